@@ -1,0 +1,177 @@
+#include "commands.h"
+
+#include "stderrprompter.h"
+
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "model/validation.h"
+#include "project/projectfile.h"
+#include "report/printfile.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+const char kUsage[] =
+    "usage:\n"
+    "  planox-cli design PROJECT.plx [--report FILE]\n"
+    "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate]\n";
+
+int usageError(const QString& problem) {
+    std::fprintf(stderr, "planox-cli: %s\n%s", problem.toUtf8().constData(), kUsage);
+    return kExitUsage;
+}
+
+// The arguments after the command: the project path first, then options with their values.
+struct Options {
+    QString project;
+    QHash<QString, QString> values;
+};
+
+std::optional<Options> parseOptions(const QStringList& arguments, const QStringList& known, QString* problem) {
+    Options options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(u"--"_qs)) {
+            if (!known.contains(argument)) {
+                *problem = u"unknown option "_qs + argument;
+                return std::nullopt;
+            }
+            if (i + 1 >= arguments.size()) {
+                *problem = argument + u" needs a value";
+                return std::nullopt;
+            }
+            options.values.insert(argument, arguments[++i]);
+        } else if (options.project.isEmpty()) {
+            options.project = argument;
+        } else {
+            *problem = u"unexpected argument "_qs + argument;
+            return std::nullopt;
+        }
+    }
+    if (options.project.isEmpty()) {
+        *problem = u"no project file given"_qs;
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
+    QString message;
+    std::optional<FormState> form = readProjectFile(path, &message);
+    if (!form)
+        prompter.showMessage(message, kAppTitle);
+    return form;
+}
+
+int exitCodeOf(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Acceptable:
+        return kExitAcceptable;
+    case RunOutcome::SectionInadequate:
+    case RunOutcome::ElasticInadequate:
+    case RunOutcome::UltimateInadequate:
+        return kExitNotAcceptable;
+    case RunOutcome::OutOfScope:
+        return kExitOutOfScope;
+    case RunOutcome::InputInvalid:
+    case RunOutcome::NotComputable:
+        return kExitInputInvalid;
+    case RunOutcome::ReportNotWritten:
+        return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+int designCommand(const QStringList& arguments) {
+    QString problem;
+    const std::optional<Options> options = parseOptions(arguments, {u"--report"_qs}, &problem);
+    if (!options)
+        return usageError(problem);
+    StderrPrompter prompter;
+    std::optional<FormState> form = loadProject(options->project, prompter);
+    if (!form)
+        return kExitUsage;
+    Design design(prompter);
+    return exitCodeOf(runDesign(design, *form, options->values.value(u"--report"_qs, kReportFileName)));
+}
+
+std::optional<PrintSections> parseSections(const QString& list, QString* problem) {
+    PrintSections sections;
+    for (const QString& name : list.split(u',', Qt::SkipEmptyParts)) {
+        if (name == u"input")
+            sections.inputData = true;
+        else if (name == u"elastic")
+            sections.elastic = true;
+        else if (name == u"ultimate")
+            sections.ultimate = true;
+        else {
+            *problem = u"unknown section "_qs + name + u" (input, elastic, ultimate)";
+            return std::nullopt;
+        }
+    }
+    return sections;
+}
+
+int printCommand(const QStringList& arguments) {
+    QString problem;
+    const std::optional<Options> options =
+        parseOptions(arguments, {u"--output"_qs, u"--sections"_qs}, &problem);
+    if (!options)
+        return usageError(problem);
+    const QString output = options->values.value(u"--output"_qs);
+    if (output.isEmpty())
+        return usageError(u"print needs --output FILE"_qs);
+
+    StderrPrompter prompter;
+    std::optional<FormState> form = loadProject(options->project, prompter);
+    if (!form)
+        return kExitUsage;
+    PrintSections sections = PrintSections::ticked(form->print);
+    if (options->values.contains(u"--sections"_qs)) {
+        const std::optional<PrintSections> chosen = parseSections(options->values.value(u"--sections"_qs), &problem);
+        if (!chosen)
+            return usageError(problem);
+        sections = *chosen;
+    }
+
+    // As PRINT TABLES does, the inputs are validated before anything is printed.
+    Design design(prompter);
+    if (!validateAll(design, *form)) {
+        design.state.inputInvalid = false;
+        return kExitInputInvalid;
+    }
+    switch (writePrintFile(design, *form, output, sections)) {
+    case PrintOutcome::NothingChosen:
+        prompter.showMessage(u"no section chosen: nothing printed"_qs, kAppTitle);
+        return kExitAcceptable;
+    case PrintOutcome::Written:
+        return design.state.outOfScope ? kExitOutOfScope : kExitAcceptable;
+    case PrintOutcome::NotComputable:
+        return kExitInputInvalid;
+    case PrintOutcome::NotWritten:
+        return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+} // namespace
+
+int runCommand(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return usageError(u"no command given"_qs);
+    const QString& command = arguments.first();
+    if (command == u"design")
+        return designCommand(arguments);
+    if (command == u"print")
+        return printCommand(arguments);
+    if (command == u"--help" || command == u"-h") {
+        std::fputs(kUsage, stdout);
+        return kExitAcceptable;
+    }
+    return usageError(u"unknown command "_qs + command);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/prompter.h"
+
+// Speaks to the user of the command line: each message box becomes one line on standard error,
+// and every question is answered No.
+class StderrPrompter : public Prompter {
+public:
+    void showMessage(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    void focusField(Field) override {}
+};

@@ -1,0 +1,112 @@
+#include "rundesign.h"
+
+#include "barejoist.h"
+#include "compositesection.h"
+#include "deflection.h"
+#include "design.h"
+#include "shear.h"
+#include "slabties.h"
+#include "slenderness.h"
+#include "ultimate.h"
+
+#include "../model/validation.h"
+
+#include <QFileInfo>
+
+bool hasReport(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Acceptable:
+    case RunOutcome::SectionInadequate:
+    case RunOutcome::ElasticInadequate:
+    case RunOutcome::UltimateInadequate:
+    case RunOutcome::OutOfScope:
+        return true;
+    case RunOutcome::InputInvalid:
+    case RunOutcome::NotComputable:
+    case RunOutcome::ReportNotWritten:
+        return false;
+    }
+    return false;
+}
+
+QString sectionVerdictText() { return u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs; }
+QString elasticVerdictText() {
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_qs;
+}
+QString ultimateVerdictText() {
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_qs;
+}
+QString ultimatePrintVerdictText() {
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي نهايي  نميباشد"_qs;
+}
+
+QString notComputableMessage() {
+    return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_qs;
+}
+
+QString fileNotWrittenMessage(const QString& path, const QString& reason) {
+    return u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» ساخته يا نوشته نشد: " + reason;
+}
+
+bool runSteps(Design& design, std::initializer_list<DesignStep> steps) {
+    for (DesignStep step : steps) {
+        step(design);
+        if (design.state.outOfScope || design.state.notComputable)
+            return false;
+    }
+    return true;
+}
+
+bool prepareRun(Design& d, FormState& form) {
+    d.state.elasticAdequate = true;
+    d.state.ultimateAdequate = true;
+    d.state.sectionAdequate = true;
+    d.state.inputInvalid = false;
+    d.state.outOfScope = false;
+    d.state.notComputable = false;
+    const bool valid = validateAll(d, form);
+    d.state.inputInvalid = false;
+    return valid && checkDesignRange(d, form);
+}
+
+RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
+    if (!prepareRun(d, form))
+        return RunOutcome::InputInvalid;
+    if (!openReportStream(d, reportPath)) {
+        d.prompter.showMessage(fileNotWrittenMessage(reportPath, d.report.errorText()), kAppTitle);
+        return RunOutcome::ReportNotWritten;
+    }
+
+    runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
+                 designUltimate, checkSlabAndTies});
+
+    RunOutcome outcome = RunOutcome::Acceptable;
+    if (d.state.notComputable) {
+        // Nothing misleading reaches the disk: the previous report stays as it was.
+        d.report.discard();
+        d.prompter.showMessage(notComputableMessage(), kAppTitle);
+        return RunOutcome::NotComputable;
+    }
+    if (d.state.outOfScope) {
+        outcome = RunOutcome::OutOfScope;
+    } else {
+        auto report = [&](bool& flag, const QString& text, RunOutcome failed) {
+            d.prompter.showMessage(text, kAppTitle);
+            writeReportLine(d, text);
+            flag = true;
+            outcome = failed;
+        };
+        if (!d.state.sectionAdequate)
+            report(d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
+        else if (!d.state.elasticAdequate)
+            report(d.state.elasticAdequate, elasticVerdictText(), RunOutcome::ElasticInadequate);
+        else if (!d.state.ultimateAdequate)
+            report(d.state.ultimateAdequate, ultimateVerdictText(), RunOutcome::UltimateInadequate);
+    }
+
+    if (!d.report.close()) {
+        d.prompter.showMessage(fileNotWrittenMessage(reportPath, d.report.errorText()), kAppTitle);
+        return RunOutcome::ReportNotWritten;
+    }
+    return outcome;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "../model/formstate.h"
+
+#include <QString>
+
+class Design;
+
+// How a design run ended.
+enum class RunOutcome {
+    Acceptable,          // every check passed; no verdict line
+    SectionInadequate,   // a member, shear or deflection check failed
+    ElasticInadequate,   // an elastic stress control failed
+    UltimateInadequate,  // the ultimate moment check failed
+    OutOfScope,          // node spacing of 60 cm or more: the report ends after its message
+    InputInvalid,        // validation refused the inputs; no report touched
+    NotComputable,       // the inputs lie beyond what the arithmetic can serve; no report touched
+    ReportNotWritten,    // the report file could not be created or written
+};
+
+// True when the run left a report for the results window.
+bool hasReport(RunOutcome outcome);
+
+inline const QString kReportFileName = QStringLiteral("natayej");
+
+// The messages that close a run or a print rerun, one per adequacy flag.
+QString sectionVerdictText();
+QString elasticVerdictText();
+QString ultimateVerdictText();      // as a run reports it
+QString ultimatePrintVerdictText(); // as a print rerun closes with it
+
+// Validates the inputs, writes the report of every design step to `reportPath` and reports the
+// overall verdict. The caller shows the report when hasReport() and enables the print options
+// when the outcome is Acceptable.
+RunOutcome runDesign(Design& design, FormState& form, const QString& reportPath = kReportFileName);
+
+// The steps of a run after validation, in order; each stops the sequence when the run can go no
+// further (node spacing beyond the limit, or values that cannot be computed).
+using DesignStep = void (*)(Design&);
+bool runSteps(Design& design, std::initializer_list<DesignStep> steps);
+
+// Sets the flags a run starts with, validates and checks the design range. False when the run
+// must end there (inputInvalid is then back to false).
+bool prepareRun(Design& design, FormState& form);
+
+// The message shown when a computed value is not finite.
+QString notComputableMessage();
+// The message shown when the report or print file cannot be written.
+QString fileNotWrittenMessage(const QString& path, const QString& reason);

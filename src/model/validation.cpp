@@ -1,0 +1,91 @@
+#include "validation.h"
+
+#include "fields.h"
+#include "numberreader.h"
+#include "readoperations.h"
+
+#include "../design/design.h"
+#include "../design/numbertext.h"
+
+#include <cmath>
+
+QString slabRebarNote(double spacing, double plateWidth) {
+    const double clearDistance = spacing - plateWidth;
+    QString note = toPlainText(spacing) + u"-" + toPlainText(plateWidth);
+    if (clearDistance > 75)
+        note += u">75ميلگردهاي جهت عمود بر تيرچه در دال بايد بر اساس ضوابط خمش و حداقل برابر ميلگردهاي افت و حرارت تعيين شوند"_qs;
+    else
+        note += u"<75استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs;
+    return note;
+}
+
+namespace {
+
+// The message of the first cross-field rule the inputs break, or an empty text.
+QString firstBrokenRule(const JoistInput& in) {
+    const double theta = in.diagonalAngle * 3.14 / 180;
+    const double minimumPlate = in.span >= 400 ? 10 : 8;
+    if (in.plateWidth < minimumPlate || 2.0 / 7 * in.floorThickness > in.plateWidth)
+        return minimumPlate == 10
+                   ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
+                   : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+    if (in.slabThickness < 5 || (in.spacing - in.plateWidth) / 12 > in.slabThickness)
+        return u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
+    // 2h / tan θ is the distance between two successive diagonals, the plate width the web width.
+    if ((in.joistHeight + in.joistHeight) / std::tan(theta) * (in.plateWidth * 0.0015) > in.diagonalBarArea)
+        return u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_qs;
+    if (in.floorThickness < in.joistHeight)
+        return u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_qs;
+    if (in.joistHeight + 2 > in.floorThickness)
+        return u"ارتفاع سقف بايد حداقل 2 سانتيمتر (براي رعايت حداقل 2 سانتيمتر پوشش بتن بر روي تيرچه) از ارتفاع تيرچه بيشتر باشد"_qs;
+    if (in.slabThickness > in.floorThickness)
+        return u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_qs;
+    if (in.plateThickness > in.joistHeight)
+        return u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_qs;
+    if (in.liveLoad + in.deadLoad < in.constructionLoad)
+        return u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
+    if (in.floorThickness - in.joistHeight > in.slabThickness)
+        return u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_qs;
+    return {};
+}
+
+} // namespace
+
+bool validateAll(Design& d, FormState& form) {
+    bool everyFieldAccepted = true;
+    for (int i = 0; i < kFieldCount; ++i)
+        everyFieldAccepted = readField(d, form, static_cast<Field>(i)) && everyFieldAccepted;
+    readPlateWidth(d, form);
+    readPlateThickness(d, form);
+    readAngle(d, form);
+    readTopBar(d, form);
+    readDiagonalBar(d, form);
+    readBottomBar(d, form);
+    readBarSteel(d, form);
+    readPlateSteel(d, form);
+
+    d.state.slabRebarNote = slabRebarNote(d.input.spacing, d.input.plateWidth);
+
+    const QString broken = firstBrokenRule(d.input);
+    if (!broken.isEmpty()) {
+        d.state.inputInvalid = true;
+        d.prompter.showMessage(broken, kAppTitle);
+        return false;
+    }
+    return everyFieldAccepted;
+}
+
+bool checkDesignRange(Design& d, const FormState& form) {
+    for (int i = 0; i < kFieldCount; ++i) {
+        const Field field = static_cast<Field>(i);
+        // The texts are the rewritten ones, so their numbers are the values the run would use.
+        if (std::fabs(readNumber(form.text(field))) >= kLargestDesignValue) {
+            d.prompter.showMessage(u"مقدار «"_qs + fieldInfo(field).label.trimmed() +
+                                       u"» بيش از حد بزرگ است. اين برنامه مقادير کمتر از 100000 را محاسبه ميکند",
+                                   kAppTitle);
+            d.prompter.focusField(field);
+            return false;
+        }
+    }
+    return true;
+}

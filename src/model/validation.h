@@ -1,0 +1,23 @@
+#pragma once
+
+#include "formstate.h"
+
+#include <QString>
+
+class Design;
+
+// Rereads every field and list, builds the slab reinforcement note and applies the cross-field
+// rules; the first failing rule shows its message and sets inputInvalid. True when the inputs may
+// be designed: no rule failed and no typed field was refused, so that a run never designs with a
+// value the user does not see.
+bool validateAll(Design& design, FormState& form);
+
+// The note on slab bars across the joists, for the clear distance between two joists.
+QString slabRebarNote(double spacing, double plateWidth);
+
+// The largest value a typed field may hold for a run, in the field's own unit (metres for the
+// span): beyond it the design would lose its meaning in the arithmetic or take too long.
+inline constexpr double kLargestDesignValue = 100000;
+
+// True when every accepted value lies below kLargestDesignValue; otherwise shows which does not.
+bool checkDesignRange(Design& design, const FormState& form);
