@@ -1,0 +1,45 @@
+// The Windows-1256 code page of every file the system writes.
+#include "design/codepage.h"
+
+#include <QTest>
+
+class TestCodepage : public QObject {
+    Q_OBJECT
+private slots:
+    void everyByteRoundTrips();
+    void persianTextsEncode();
+    void foreignCharactersRefused_data();
+    void foreignCharactersRefused();
+};
+
+void TestCodepage::everyByteRoundTrips() {
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i)
+        bytes.append(char(i));
+    const QString text = codepage::decode(bytes);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(codepage::encode(text), std::optional<QByteArray>(bytes));
+}
+
+void TestCodepage::persianTextsEncode() {
+    // Arabic yeh and keheh, as the report writes them.
+    const std::optional<QByteArray> bytes = codepage::encode(u"کيلوگرم"_qs);
+    QVERIFY(bytes);
+    QCOMPARE(bytes->toHex(), QByteArray("98ede1e690d1e3"));
+}
+
+void TestCodepage::foreignCharactersRefused_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Persian yeh") << u"\u06CC"_qs;
+    QTest::newRow("Persian digit") << u"\u06F4"_qs;
+    QTest::newRow("Greek") << u"\u03C0"_qs;
+    QTest::newRow("emoji") << u"\U0001F600"_qs;
+}
+
+void TestCodepage::foreignCharactersRefused() {
+    QFETCH(QString, text);
+    QVERIFY(!codepage::encode(u"a"_qs + text + u"b"));
+}
+
+QTEST_GUILESS_MAIN(TestCodepage)
+#include "tst_codepage.moc"

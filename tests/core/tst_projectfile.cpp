@@ -1,0 +1,205 @@
+// The 28-line project file: its path, its bytes, reading it back and refusing a damaged one.
+#include "project/projectfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The start-up window and the print dialog in its starting state, line by line.
+const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,   u"500"_qs,  u"200"_qs,  u"300"_qs,  u"22.5"_qs, u"25"_qs,
+                                u"5.0"_qs, u"60"_qs,   u"210"_qs,  u"2"_qs,    u"1"_qs,    u"0"_qs,    u"9"_qs,
+                                u"2"_qs,   u"9"_qs,    u"1"_qs,    u"0"_qs,    u"0"_qs,    u"0"_qs,    u"0"_qs,
+                                u"0"_qs,   u"True"_qs, u"True"_qs, QString(),  u"False"_qs, u"True"_qs, u"False"_qs};
+
+QByteArray linesToBytes(const QStringList& lines, const char* lineEnd = "\r\n") {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toLatin1() + lineEnd;
+    return bytes;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestProjectFile : public QObject {
+    Q_OBJECT
+private slots:
+    void paths_data();
+    void paths();
+    void startupFileByteForByte();
+    void roundTrip();
+    void indexLinesRound_data();
+    void indexLinesRound();
+    void lenientForms();
+    void refused_data();
+    void refused();
+    void unencodableTextRefused();
+    void failedSaveKeepsOldFile();
+};
+
+void TestProjectFile::paths_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("beam") << u"C:\\work"_qs << u"beam"_qs << u"\\"_qs << u"C:\\work\\beam.plx"_qs;
+    QTest::newRow("beam.plx") << u"C:\\work"_qs << u"beam.plx"_qs << u"\\"_qs << u"C:\\work\\beam.plx"_qs;
+    QTest::newRow("beam.PLX") << u"C:\\work"_qs << u"beam.PLX"_qs << u"\\"_qs << u"C:\\work\\beam.PLX.plx"_qs;
+    QTest::newRow("drive root") << u"C:\\"_qs << u"beam"_qs << u"\\"_qs << u"C:\\beam.plx"_qs;
+    QTest::newRow("this platform") << u"/home/eng/work"_qs << u"beam"_qs << u"/"_qs << u"/home/eng/work/beam.plx"_qs;
+    QTest::newRow("file-system root") << u"/"_qs << u"beam.plx"_qs << u"/"_qs << u"/beam.plx"_qs;
+}
+
+void TestProjectFile::paths() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, separator);
+    QFETCH(QString, path);
+    QCOMPARE(formProjectPath(folder, name, separator.front()), path);
+}
+
+void TestProjectFile::startupFileByteForByte() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"TEXT1.plx"_qs);
+    QString message;
+    QVERIFY(saveProjectFile(path, FormState::startup(), &message));
+    QCOMPARE(readAll(path), linesToBytes(kStartupLines));
+}
+
+void TestProjectFile::roundTrip() {
+    FormState form = FormState::startup();
+    form.text(Field::Span) = u"5.25"_qs;
+    form.text(Field::LiveLoad) = QString(); // an empty field is saved as an empty line
+    form.selection(List::Angle) = 8;
+    form.selection(List::TopBar) = -1;
+    form.print.inputData = 1;
+    form.print.toTextFile = 1;
+    form.print.fileName = u"جدول.txt"_qs;
+    form.print.fileNameEnabled = true;
+    form.print.browseEnabled = true;
+    form.print.elasticEnabled = false;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"beam.plx"_qs);
+    QString message;
+    QVERIFY(saveProjectFile(path, form, &message));
+    const std::optional<FormState> read = readProjectFile(path, &message);
+    QVERIFY2(read, qPrintable(message));
+    QCOMPARE(*read, form);
+    // Saving what was opened writes the same bytes.
+    const QByteArray first = readAll(path);
+    QVERIFY(saveProjectFile(path, *read, &message));
+    QCOMPARE(readAll(path), first);
+}
+
+void TestProjectFile::indexLinesRound_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("selection");
+    QTest::newRow("1.5 to even") << u"1.5"_qs << 2;
+    QTest::newRow("2.5 to even") << u"2.5"_qs << 2;
+    QTest::newRow("no selection") << u"-1"_qs << -1;
+    QTest::newRow("not a number reads 0") << u"x"_qs << 0;
+    QTest::newRow("trailing text") << u"3 cm"_qs << 3;
+}
+
+void TestProjectFile::indexLinesRound() {
+    QFETCH(QString, line);
+    QFETCH(int, selection);
+    QStringList lines = kStartupLines;
+    lines[10] = line; // plate width
+    ProjectError error;
+    const std::optional<FormState> form = decodeProject(linesToBytes(lines), &error);
+    QVERIFY2(form, qPrintable(error.message));
+    QCOMPARE(form->selection(List::PlateWidth), selection);
+}
+
+void TestProjectFile::lenientForms() {
+    // Other letter cases of the enabled state, LF-only line ends and lines past the 28th.
+    QStringList lines = kStartupLines;
+    lines[22] = u"TRUE"_qs;
+    lines[25] = u"false"_qs;
+    lines << u"a 29th line is never read"_qs;
+    ProjectError error;
+    const std::optional<FormState> form = decodeProject(linesToBytes(lines, "\n"), &error);
+    QVERIFY2(form, qPrintable(error.message));
+    QVERIFY(form->print.elasticEnabled);
+    QVERIFY(!form->print.fileNameEnabled);
+    QCOMPARE(form->texts, FormState::startup().texts);
+}
+
+void TestProjectFile::refused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    auto changed = [](int line, const QString& text) {
+        QStringList lines = kStartupLines;
+        lines[line - 1] = text;
+        return linesToBytes(lines);
+    };
+    QTest::newRow("ends before line 28") << linesToBytes(kStartupLines.mid(0, 27)) << 28;
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("plate width past its list") << changed(11, u"13"_qs) << 11;
+    QTest::newRow("plate thickness below -1") << changed(12, u"-2"_qs) << 12;
+    QTest::newRow("angle past its list") << changed(13, u"9"_qs) << 13;
+    QTest::newRow("diagonal bar past its list") << changed(15, u"9"_qs) << 15;
+    QTest::newRow("plate steel past its list") << changed(18, u"2"_qs) << 18;
+    QTest::newRow("tick state 2") << changed(20, u"2"_qs) << 20;
+    QTest::newRow("tick state -1") << changed(22, u"-1"_qs) << 22;
+    QTest::newRow("enabled state Yes") << changed(23, u"Yes"_qs) << 23;
+    QTest::newRow("enabled state 1") << changed(28, u"1"_qs) << 28;
+    QTest::newRow("byte-order mark") << (QByteArray("\xEF\xBB\xBF") + linesToBytes(kStartupLines)) << 1;
+    QTest::newRow("binary bytes") << changed(3, QString(QChar(0)) + u"500"_qs) << 3;
+}
+
+void TestProjectFile::refused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    ProjectError error;
+    QVERIFY(!decodeProject(bytes, &error));
+    QCOMPARE(error.line, line);
+    QVERIFY(!error.message.isEmpty());
+
+    // Read from disk, the message names the file and the line.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"broken.plx"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QString message;
+    QVERIFY(!readProjectFile(path, &message));
+    QVERIFY(message.contains(QFileInfo(path).absoluteFilePath()));
+    QVERIFY(message.contains(u"سطر "_qs + QString::number(line)));
+}
+
+void TestProjectFile::unencodableTextRefused() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"beam.plx"_qs);
+    QString message;
+    QVERIFY(saveProjectFile(path, FormState::startup(), &message));
+    const QByteArray before = readAll(path);
+
+    FormState form = FormState::startup();
+    form.print.fileName = u"جدول\u06CC.txt"_qs; // Persian yeh, which the code page lacks
+    QVERIFY(!saveProjectFile(path, form, &message));
+    QVERIFY(message.contains(u"سطر 25"_qs));
+    QCOMPARE(readAll(path), before);
+}
+
+void TestProjectFile::failedSaveKeepsOldFile() {
+    QString message;
+    QVERIFY(!saveProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, FormState::startup(),
+                             &message));
+    QVERIFY(message.contains(u"beam.plx"_qs));
+    QVERIFY(!readProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, &message));
+    QVERIFY(message.contains(u"beam.plx"_qs));
+}
+
+QTEST_GUILESS_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
