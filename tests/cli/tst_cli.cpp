@@ -1,0 +1,215 @@
+// The real planox-cli on project fixtures: exit codes, messages and the files it writes.
+#include "design/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QStringList messages; // standard error, one message a line
+};
+
+QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList decodedLines(const QByteArray& bytes) {
+    QStringList lines = codepage::decode(bytes).split(u"\r\n"_qs);
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs;
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void designExitCodes_data();
+    void designExitCodes();
+    void reportFileFormat();
+    void reportOption();
+    void invalidInputLeavesReport();
+    void unreadableProjects_data();
+    void unreadableProjects();
+    void usageErrors_data();
+    void usageErrors();
+    void printSections_data();
+    void printSections();
+    void printNothingChosen();
+
+private:
+    Result run(const QStringList& arguments);
+    QTemporaryDir dir_;
+};
+
+void TestCli::init() {
+    QVERIFY(dir_.isValid());
+    QDir::setCurrent(dir_.path());
+    QFile::remove(u"natayej"_qs);
+}
+
+Result TestCli::run(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    process.start(QStringLiteral(PLANOX_CLI), arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    Result result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.messages = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    return result;
+}
+
+void TestCli::designExitCodes_data() {
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("start-up joist") << u"startup"_qs << 1 << QStringList{kSectionVerdict};
+    QTest::newRow("every check passes") << u"acceptable"_qs << 0 << QStringList();
+    QTest::newRow("elastic stresses fail")
+        << u"elastic-fails"_qs << 1
+        << QStringList{u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_qs};
+    QTest::newRow("cross-field rule") << u"slab-too-thin"_qs << 3
+                                      << QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs};
+    QTest::newRow("node spacing beyond the limit")
+        << u"node-spacing-beyond-limit"_qs << 4
+        << QStringList{u"فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين "
+                       u"ميلگرد قطري بايد با فرمولهاي اندرکنش تنشهاي محوري وخمشي محاسبه شود، که اين برنامه قادر به "
+                       u"انجام آن نيست"_qs};
+}
+
+void TestCli::designExitCodes() {
+    QFETCH(QString, project);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, messages);
+    const Result result = run({u"design"_qs, fixture(project)});
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.messages, messages);
+    QCOMPARE(QFile::exists(dir_.filePath(u"natayej"_qs)), exitCode != 3);
+}
+
+void TestCli::reportFileFormat() {
+    QCOMPARE(run({u"design"_qs, fixture(u"startup"_qs)}).exitCode, 1);
+    const QByteArray bytes = readAll(dir_.filePath(u"natayej"_qs));
+    QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), bytes.count('\n')); // no bare line feeds
+    QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+    const QStringList lines = decodedLines(bytes);
+    QCOMPARE(lines.first(), u"واحد: کيلوگرم و سانتيمتر"_qs);
+    QCOMPARE(lines.last(), kSectionVerdict);
+    QCOMPARE(codepage::encode(lines.join(u"\r\n"_qs) + u"\r\n").value(), bytes);
+}
+
+void TestCli::reportOption() {
+    const QString report = dir_.filePath(u"beam-report.txt"_qs);
+    QCOMPARE(run({u"design"_qs, fixture(u"acceptable"_qs), u"--report"_qs, report}).exitCode, 0);
+    QVERIFY(QFile::exists(report));
+    QVERIFY(!QFile::exists(dir_.filePath(u"natayej"_qs)));
+    QCOMPARE(decodedLines(readAll(report)).last(), u"تعداد کلافها حداقل برابر 1 ميباشد"_qs);
+
+    const Result unwritable =
+        run({u"design"_qs, fixture(u"acceptable"_qs), u"--report"_qs, dir_.filePath(u"no-folder/report"_qs)});
+    QCOMPARE(unwritable.exitCode, 2);
+    QCOMPARE(unwritable.messages.size(), 1);
+    QVERIFY(unwritable.messages.first().contains(u"no-folder/report"_qs));
+}
+
+void TestCli::invalidInputLeavesReport() {
+    QFile old(dir_.filePath(u"natayej"_qs));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an earlier report\r\n");
+    old.close();
+    QCOMPARE(run({u"design"_qs, fixture(u"slab-too-thin"_qs)}).exitCode, 3);
+    QCOMPARE(readAll(dir_.filePath(u"natayej"_qs)), QByteArray("an earlier report\r\n"));
+}
+
+void TestCli::unreadableProjects_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("ends before line 28") << fixture(u"ends-before-line-28"_qs) << u"سطر 28"_qs;
+    QTest::newRow("missing file") << u"no-such-project.plx"_qs << u"no-such-project.plx"_qs;
+}
+
+void TestCli::unreadableProjects() {
+    QFETCH(QString, path);
+    QFETCH(QString, named);
+    const Result result = run({u"design"_qs, path});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY2(result.messages.first().contains(named), qPrintable(result.messages.first()));
+    QVERIFY(!QFile::exists(dir_.filePath(u"natayej"_qs)));
+}
+
+void TestCli::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no command") << QStringList();
+    QTest::newRow("unknown command") << QStringList{u"build"_qs, fixture(u"startup"_qs)};
+    QTest::newRow("no project") << QStringList{u"design"_qs};
+    QTest::newRow("unknown option") << QStringList{u"design"_qs, fixture(u"startup"_qs), u"--colour"_qs, u"red"_qs};
+    QTest::newRow("option without value") << QStringList{u"design"_qs, fixture(u"startup"_qs), u"--report"_qs};
+    QTest::newRow("print without output") << QStringList{u"print"_qs, fixture(u"startup"_qs)};
+    QTest::newRow("unknown section") << QStringList{u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, u"out.txt"_qs,
+                                                    u"--sections"_qs, u"tables"_qs};
+}
+
+void TestCli::usageErrors() {
+    QFETCH(QStringList, arguments);
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(!result.messages.isEmpty());
+    QVERIFY(result.messages.join(u'\n').contains(u"usage:"_qs));
+}
+
+void TestCli::printSections_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("inputSectionLines");
+    QTest::addColumn<bool>("elastic");
+    QTest::addColumn<bool>("ultimate");
+    QTest::newRow("ticks saved in the project") << QStringList() << 21 << true << false;
+    QTest::newRow("input only") << QStringList{u"--sections"_qs, u"input"_qs} << 21 << false << false;
+    QTest::newRow("ultimate only") << QStringList{u"--sections"_qs, u"ultimate"_qs} << 0 << false << true;
+    QTest::newRow("everything") << QStringList{u"--sections"_qs, u"input,elastic,ultimate"_qs} << 21 << true << true;
+}
+
+void TestCli::printSections() {
+    QFETCH(QStringList, options);
+    QFETCH(int, inputSectionLines);
+    QFETCH(bool, elastic);
+    QFETCH(bool, ultimate);
+    const QString output = dir_.filePath(u"tables.txt"_qs);
+    const Result result =
+        run(QStringList{u"print"_qs, fixture(u"print-input-and-elastic"_qs), u"--output"_qs, output} + options);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.messages, QStringList()); // a printout shows no verdict box
+    const QStringList lines = decodedLines(readAll(output));
+    QCOMPARE(lines.first(), QString(92, u'-'));
+    QCOMPARE(lines.contains(u"اطلاعات ورودي"_qs), inputSectionLines > 0);
+    if (inputSectionLines > 0)
+        QCOMPARE(lines.at(inputSectionLines), QString(92, u'-'));
+    QCOMPARE(lines.contains(u":کنترل تنش ها"_qs), elastic);
+    QCOMPARE(lines.contains(u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_qs), ultimate);
+    QCOMPARE(lines.last() == kSectionVerdict, elastic || ultimate);
+}
+
+void TestCli::printNothingChosen() {
+    const QString output = dir_.filePath(u"nothing.txt"_qs);
+    const Result result = run({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, output});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QFile::exists(output));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
