@@ -99,12 +99,13 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
     QList<QByteArray> raw = bytes.split('\n');
     if (!raw.isEmpty() && raw.back().isEmpty())
         raw.removeLast();
-    if (raw.size() < kProjectLineCount)
-        return refuse(raw.size() + 1, u"فايل پيش از سطر 28 تمام شده است"_qs);
 
     FormState form;
     PrintState& p = form.print;
     for (int i = 0; i < kProjectLineCount; ++i) {
+        // The lines there are come first: a file of some other kind is named so at its first line.
+        if (i >= raw.size())
+            return refuse(i + 1, u"فايل پيش از سطر 28 تمام شده است"_qs);
         QByteArray lineBytes = raw[i];
         if (lineBytes.endsWith('\r'))
             lineBytes.chop(1);

@@ -1,0 +1,2 @@
+# The fuzz targets; each has fuzz<name>.cpp and a seed corpus in corpus/<name>/.
+set(planox_fuzz_targets projectfile numberreader designrun)
