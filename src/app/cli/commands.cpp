@@ -1,9 +1,15 @@
 #include "commands.h"
 
+#include "sizecommand.h"
 #include "stderrprompter.h"
+#include "summarytable.h"
+#ifdef PLANOX_WITH_PDF
+#include "pdfcommand.h"
+#endif
 
 #include "design/design.h"
 #include "design/rundesign.h"
+#include "design/summary.h"
 #include "model/validation.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
@@ -18,8 +24,9 @@ namespace {
 
 const char kUsage[] =
     "usage:\n"
-    "  planox-cli design PROJECT.plx [--report FILE]\n"
-    "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate]\n";
+    "  planox-cli design PROJECT.plx [--report FILE] [--summary]\n"
+    "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
+    "  planox-cli size   PROJECT.plx [--top N] [--json]\n";
 
 int usageError(const QString& problem) {
     std::fprintf(stderr, "planox-cli: %s\n%s", problem.toUtf8().constData(), kUsage);
@@ -87,7 +94,9 @@ int exitCodeOf(RunOutcome outcome) {
     return kExitUsage;
 }
 
-int designCommand(const QStringList& arguments) {
+int designCommand(QStringList arguments) {
+    // --summary takes no value: it also prints the utilisation of every check on standard output.
+    const bool summary = arguments.removeAll(u"--summary"_qs) > 0;
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, {u"--report"_qs}, &problem);
     if (!options)
@@ -97,7 +106,10 @@ int designCommand(const QStringList& arguments) {
     if (!form)
         return kExitUsage;
     Design design(prompter);
-    return exitCodeOf(runDesign(design, *form, options->values.value(u"--report"_qs, kReportFileName)));
+    const RunOutcome outcome = runDesign(design, *form, options->values.value(u"--report"_qs, kReportFileName));
+    if (summary && hasReport(outcome))
+        printUtilisationTable(utilisationSummary(design.input, design.state));
+    return exitCodeOf(outcome);
 }
 
 std::optional<PrintSections> parseSections(const QString& list, QString* problem) {
@@ -117,7 +129,13 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
     return sections;
 }
 
-int printCommand(const QStringList& arguments) {
+int printCommand(QStringList arguments) {
+    // --pdf takes no value: the output is then a PDF report instead of the text print file.
+    const bool pdf = arguments.removeAll(u"--pdf"_qs) > 0;
+#ifndef PLANOX_WITH_PDF
+    if (pdf)
+        return usageError(u"this build has no PDF output"_qs);
+#endif
     QString problem;
     const std::optional<Options> options =
         parseOptions(arguments, {u"--output"_qs, u"--sections"_qs}, &problem);
@@ -145,7 +163,15 @@ int printCommand(const QStringList& arguments) {
         design.state.inputInvalid = false;
         return kExitInputInvalid;
     }
-    switch (writePrintFile(design, *form, output, sections)) {
+    PrintOutcome outcome = PrintOutcome::NothingChosen;
+#ifdef PLANOX_WITH_PDF
+    if (pdf) {
+        outcome = sections.any() ? writePdfFile(design, *form, output, sections, QFileInfo(options->project).fileName())
+                                 : PrintOutcome::NothingChosen;
+    } else
+#endif
+        outcome = writePrintFile(design, *form, output, sections);
+    switch (outcome) {
     case PrintOutcome::NothingChosen:
         prompter.showMessage(u"no section chosen: nothing printed"_qs, kAppTitle);
         return kExitAcceptable;
@@ -167,6 +193,8 @@ int runCommand(const QStringList& arguments) {
     const QString& command = arguments.first();
     if (command == u"design")
         return designCommand(arguments);
+    if (command == u"size")
+        return sizeCommand(arguments);
     if (command == u"print")
         return printCommand(arguments);
     if (command == u"--help" || command == u"-h") {

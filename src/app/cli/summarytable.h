@@ -1,0 +1,13 @@
+#pragma once
+
+#include "design/summary.h"
+
+#include <QList>
+#include <QString>
+
+// The utilisation of every check as a plain-text table, one line per check after a header line:
+// ratio, demand, capacity, verdict and the check's Persian label, each line ending in "\n".
+QString utilisationTable(const QList<UtilisationItem>& items);
+
+// Writes the table to standard output in UTF-8.
+void printUtilisationTable(const QList<UtilisationItem>& items);

@@ -1,0 +1,235 @@
+// planox-cli size and design --summary, run as the real program on projects in a temporary folder.
+#include "sizingcases.h"
+
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "design/summary.h"
+#include "project/projectfile.h"
+#include "sizing/sectionchoice.h"
+#include "sizing/silentprompter.h"
+#include "sizing/sizing.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A joist that no section of the lists can carry: a 9 m span under heavy loads.
+FormState overloaded() {
+    return sizingcases::joist({u"9.0"_qs, u"70"_qs, u"900"_qs, u"500"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs,
+                               u"60"_qs, u"210"_qs});
+}
+
+FormState outOfScope() {
+    FormState form = FormState::startup();
+    form.text(Field::DiagonalAngle) = u"35"_qs;
+    form.selection(List::DiagonalBar) = 4;
+    return form;
+}
+
+QStringList outputLines(const QString& out) { return out.split(u'\n', Qt::SkipEmptyParts); }
+
+} // namespace
+
+class TestSizeCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sizeJson_data();
+    void sizeJson();
+    void sizeTable();
+    void sizeWhenNothingPasses();
+    void sizeRefusedInputs();
+    void sizeUsage_data();
+    void sizeUsage();
+    void designSummary_data();
+    void designSummary();
+
+private:
+    QString project(const QString& name, const FormState& form);
+    CliRun run(const QStringList& arguments);
+
+    QTemporaryDir dir_;
+};
+
+void TestSizeCli::initTestCase() { QVERIFY(dir_.isValid()); }
+
+QString TestSizeCli::project(const QString& name, const FormState& form) {
+    const QString path = dir_.filePath(name + u".plx");
+    QString message;
+    if (!saveProjectFile(path, form, &message))
+        qFatal("%s", qPrintable(message));
+    return path;
+}
+
+CliRun TestSizeCli::run(const QStringList& arguments) {
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    process.start(QString::fromUtf8(PLANOX_CLI), arguments);
+    CliRun result;
+    if (!process.waitForFinished(120000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void TestSizeCli::sizeJson_data() {
+    QTest::addColumn<FormState>("form");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("count");
+    const QList<sizingcases::Case> cases = sizingcases::cases();
+    QTest::newRow("start-up inputs, ten by default") << cases[0].form << QStringList{} << 10;
+    QTest::newRow("start-up inputs, top 3") << cases[0].form << QStringList{u"--top"_qs, u"3"_qs} << 3;
+    QTest::newRow("long span, top 25") << cases[1].form << QStringList{u"--top"_qs, u"25"_qs} << 25;
+}
+
+void TestSizeCli::sizeJson() {
+    QFETCH(FormState, form);
+    QFETCH(QStringList, options);
+    QFETCH(int, count);
+    // The project's own member selections must not matter.
+    form.selections = {12, 9, 8, 0, 0, 0, form.selection(List::BarSteel), form.selection(List::PlateSteel)};
+    const CliRun cli = run(QStringList{u"size"_qs, project(u"joist"_qs, form), u"--json"_qs} + options);
+    QCOMPARE(cli.exitCode, 0);
+
+    SizingOptions sizing;
+    sizing.count = count;
+    const SizingResult expected = sizeJoist(form, sizing);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(cli.out.toUtf8(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonArray array = document.array();
+    QCOMPARE(array.size(), count);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QJsonObject object = array[i].toObject();
+        QCOMPARE(object.keys(), (QStringList{u"angle"_qs, u"bottomBar"_qs, u"diagonalBar"_qs, u"governing"_qs,
+                                             u"plateThickness"_qs, u"plateWidth"_qs, u"topBar"_qs, u"weight"_qs}));
+        const SizedSection& s = expected.sections[i];
+        const SectionChoice shown{object[u"plateWidth"].toInt(-1),  object[u"plateThickness"].toInt(-1),
+                                  object[u"angle"].toInt(-1),       object[u"topBar"].toInt(-1),
+                                  object[u"diagonalBar"].toInt(-1), object[u"bottomBar"].toInt(-1)};
+        QCOMPARE(shown, s.choice);
+        QCOMPARE(object[u"weight"].toDouble(), s.weight);
+        QCOMPARE(object[u"governing"].toString(), s.governing);
+    }
+}
+
+void TestSizeCli::sizeTable() {
+    const CliRun cli = run({u"size"_qs, project(u"startup"_qs, FormState::startup())});
+    QCOMPARE(cli.exitCode, 0);
+    const QStringList lines = outputLines(cli.out);
+    const QList<SizedSection> expected = sizeJoist(FormState::startup()).sections;
+    QCOMPARE(lines.size(), 1 + expected.size());
+    QVERIFY(lines[0].startsWith(u"rank"_qs));
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        FormState shown;
+        expected[i].choice.applyTo(shown);
+        const QStringList cells = lines[i + 1].split(u' ', Qt::SkipEmptyParts);
+        // Rank, weight, the six members as their lists show them, the governing ratio and label.
+        const QStringList members{shown.selectedText(List::PlateWidth),  shown.selectedText(List::PlateThickness),
+                                  shown.selectedText(List::Angle),       shown.selectedText(List::TopBar),
+                                  shown.selectedText(List::DiagonalBar), shown.selectedText(List::BottomBar)};
+        const QStringList expectedCells = QStringList{QString::number(i + 1), QString::number(expected[i].weight, 'f', 3)} +
+                                          members + QStringList{QString::number(expected[i].governingRatio, 'f', 3)};
+        QCOMPARE(cells.mid(0, 9), expectedCells);
+        QVERIFY(lines[i + 1].endsWith(expected[i].governing));
+    }
+}
+
+void TestSizeCli::sizeWhenNothingPasses() {
+    const QString path = project(u"overloaded"_qs, overloaded());
+    const CliRun json = run({u"size"_qs, path, u"--json"_qs});
+    QCOMPARE(json.exitCode, 1);
+    QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().size(), 0);
+    QVERIFY(!json.err.isEmpty());
+    const CliRun table = run({u"size"_qs, path});
+    QCOMPARE(table.exitCode, 1);
+    QVERIFY(table.out.isEmpty());
+}
+
+void TestSizeCli::sizeRefusedInputs() {
+    const FormState form = sizingcases::cases().last().form;
+    const CliRun cli = run({u"size"_qs, project(u"refused"_qs, form), u"--json"_qs});
+    QCOMPARE(cli.exitCode, 3);
+    QVERIFY(cli.out.isEmpty());
+    QCOMPARE(outputLines(cli.err), sizeJoist(form).messages);
+}
+
+void TestSizeCli::sizeUsage_data() {
+    QTest::addColumn<QStringList>("arguments"); // after "size"; "@" stands for a valid project
+    QTest::newRow("no project") << QStringList{};
+    QTest::newRow("top of zero") << QStringList{u"@"_qs, u"--top"_qs, u"0"_qs};
+    QTest::newRow("top without a number") << QStringList{u"@"_qs, u"--top"_qs};
+    QTest::newRow("top that is not a number") << QStringList{u"@"_qs, u"--top"_qs, u"ten"_qs};
+    QTest::newRow("unknown option") << QStringList{u"@"_qs, u"--fast"_qs};
+    QTest::newRow("two projects") << QStringList{u"@"_qs, u"@"_qs};
+    QTest::newRow("missing project file") << QStringList{dir_.filePath(u"none.plx"_qs)};
+}
+
+void TestSizeCli::sizeUsage() {
+    QFETCH(QStringList, arguments);
+    const QString path = project(u"usage"_qs, FormState::startup());
+    arguments.replaceInStrings(QRegularExpression(u"^@$"_qs), path);
+    const CliRun cli = run(QStringList{u"size"_qs} + arguments);
+    QCOMPARE(cli.exitCode, 2);
+    QVERIFY(cli.out.isEmpty());
+    QVERIFY(!cli.err.isEmpty());
+}
+
+void TestSizeCli::designSummary_data() {
+    QTest::addColumn<FormState>("form");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("rows");
+    FormState passing = FormState::startup();
+    SectionChoice{2, 0, 0, 9, 3, 0}.applyTo(passing);
+    QTest::newRow("start-up inputs") << FormState::startup() << 1 << 14;
+    QTest::newRow("passing design") << passing << 0 << 14;
+    QTest::newRow("node spacing beyond its limit") << outOfScope() << 4 << 1;
+}
+
+void TestSizeCli::designSummary() {
+    QFETCH(FormState, form);
+    QFETCH(int, exitCode);
+    QFETCH(int, rows);
+    const QString path = project(u"design"_qs, form);
+    const CliRun plain = run({u"design"_qs, path});
+    QCOMPARE(plain.exitCode, exitCode);
+    QVERIFY(plain.out.isEmpty());
+
+    const CliRun cli = run({u"design"_qs, path, u"--summary"_qs});
+    QCOMPARE(cli.exitCode, exitCode);
+    QCOMPARE(cli.err, plain.err);
+    SilentPrompter prompter;
+    Design design(prompter);
+    FormState same = form;
+    runDesign(design, same, dir_.filePath(u"natayej-here"_qs));
+    const QList<UtilisationItem> items = utilisationSummary(design.input, design.state);
+    QCOMPARE(items.size(), rows);
+    const QStringList lines = outputLines(cli.out);
+    QCOMPARE(lines.size(), 1 + rows);
+    QVERIFY(lines[0].startsWith(u"ratio"_qs));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QStringList cells = lines[i + 1].split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(cells[0], QString::number(items[i].ratio, 'f', 3));
+        QCOMPARE(cells[1], QString::number(items[i].demand, 'f', 2));
+        QCOMPARE(cells[2], QString::number(items[i].capacity, 'f', 2));
+        QCOMPARE(cells[3], items[i].passes ? u"pass"_qs : u"FAIL"_qs);
+        QVERIFY(lines[i + 1].endsWith(u"  "_qs + items[i].label));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSizeCli)
+#include "tst_sizecli.moc"
