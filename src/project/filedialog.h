@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+
+class DialogHost;
+class Form3;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The save-and-open dialog: a drive (mounted volume), a folder, the files of that folder that match
+// the chosen type, and a name. It lives as long as the main window, so its folder and name carry
+// over from one use to the next; the direct SAVE of a named project writes to them.
+class Form4 : public QDialog {
+    Q_OBJECT
+public:
+    Form4(DialogHost& host, Form3& printDialog, QWidget* parent = nullptr);
+
+    static QString saveCaption() { return u"SAVE AS..."_qs; }
+    static QString openCaption() { return u"OPEN FILE..."_qs; }
+
+    // Shows the dialog with the caption over the disabled main window and takes the snapshot.
+    void openDialog(const QString& caption);
+    void def();
+    void candef();
+
+    // Writes or reads the project at the dialog's folder and name; a refusal sets stayOpen.
+    void savefile();
+    void openfile();
+
+    // The folder whose files the list shows, in this platform's notation.
+    QString folder() const { return folder_; }
+    void setFolder(const QString& folder);
+    void setDrive(const QString& root);
+    QString drive() const;
+
+    bool stayOpen = false;
+
+    QComboBox* Drive1;
+    QListWidget* Dir1;
+    QListWidget* File1;
+    QLineEdit* Text1;
+    QComboBox* Combo1;
+    QPushButton* OK;
+    QPushButton* CANCEL;
+
+private:
+    void okClicked();
+    void cancelClicked();
+    void reject() override;
+    void refreshFolders();
+    void refreshFiles();
+    QString formPath();
+
+    struct Snapshot {
+        QString fileFolder, drive, folder, currentFilePath, name;
+    };
+    DialogHost& host_;
+    Form3& printDialog_;
+    QString folder_;
+    QString fileFolder_;
+    Snapshot snapshot_;
+};

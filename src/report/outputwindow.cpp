@@ -1,0 +1,40 @@
+#include "outputwindow.h"
+
+#include "directionmarks.h"
+
+#include "ui/uifont.h"
+
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+Form5::Form5(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      RichTextBox1(new QTextEdit(this)) {
+    setObjectName(u"Form5"_qs);
+    setWindowTitle(u"خروجي برنامه"_qs);
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1040, 680);
+    RichTextBox1->setObjectName(u"RichTextBox1"_qs);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
+    RichTextBox1->setFont(persianFont(8.25, true, true));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichTextBox1);
+}
+
+void Form5::setReport(const QString& text) {
+    QStringList lines = text.split(u"\r\n"_qs);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines)
+        line = withDirectionMarks(line);
+    QTextOption option = RichTextBox1->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    RichTextBox1->document()->setDefaultTextOption(option);
+    RichTextBox1->setPlainText(lines.join(u'\n'));
+}
+
+QString Form5::plainText() const { return withoutDirectionMarks(RichTextBox1->toPlainText()); }

@@ -1,0 +1,110 @@
+#include "pdfreport.h"
+
+#include "reportprinter.h"
+#include "utilisationpanel.h"
+
+#include "design/codepage.h"
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "sizing/silentprompter.h"
+#include "ui/sectiondrawing.h"
+#include "ui/uifont.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList linesOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = codepage::decode(file.readAll()).split(QString::fromLatin1(codepage::kLineEnd));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The first page: a heading, the drawing on the upper half, the utilisation bars below it.
+void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) {
+    const qreal dpi = painter.device()->logicalDpiY();
+    QFont heading = persianFont(16, true);
+    painter.setFont(heading);
+    const qreal headingHeight = dpi * 0.5;
+    QString title = u"PLANOX"_qs;
+    if (!report.heading.isEmpty())
+        title += u"   "_qs + report.heading;
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignCenter, title);
+
+    // The drawing is painted by the window's own picture at its natural size, scaled to fit.
+    Picture1 picture;
+    picture.resize(picture.sizeHint());
+    picture.showInput(report.input);
+    const QRectF drawingArea(page.left(), page.top() + headingHeight, page.width(), page.height() * 0.5);
+    const qreal scale = std::min(drawingArea.width() / picture.width(), drawingArea.height() / picture.height());
+    painter.save();
+    painter.translate(drawingArea.center().x() - picture.width() * scale / 2, drawingArea.top());
+    painter.scale(scale, scale);
+    picture.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+
+    if (report.utilisation.isEmpty())
+        return;
+    painter.setFont(persianFont(9));
+    const qreal top = drawingArea.bottom() + dpi * 0.2;
+    paintUtilisation(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), report.utilisation);
+}
+
+} // namespace
+
+std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, PrintSections sections,
+                                          PrintOutcome* outcome) {
+    QTemporaryDir scratch;
+    const QString printPath = scratch.filePath(kPrintFileName);
+    *outcome = writePrintFile(design, form, printPath, sections);
+    if (*outcome != PrintOutcome::Written)
+        return std::nullopt;
+
+    PdfReport report;
+    report.lines = linesOfFile(printPath);
+    SilentPrompter silent;
+    Design run(silent);
+    FormState copy = form;
+    const RunOutcome ran = runDesign(run, copy, scratch.filePath(kReportFileName));
+    report.input = run.input;
+    if (hasReport(ran))
+        report.utilisation = utilisationSummary(run.input, run.state);
+    return report;
+}
+
+bool writePdfReport(const QString& path, const PdfReport& report, QString* message) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *message = fileNotWrittenMessage(path, file.errorString());
+        return false;
+    }
+    bool painted = false;
+    {
+        // The pages, margins and resolution of a print to PDF, so that the lines fall as they do there.
+        QPrinter reference(QPrinter::HighResolution);
+        reference.setOutputFormat(QPrinter::PdfFormat);
+        reportprinter::preparePrinter(reference);
+        QPdfWriter writer(&file);
+        writer.setPageLayout(reference.pageLayout());
+        writer.setResolution(reference.resolution());
+        writer.setCreator(u"PLANOX"_qs);
+        writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
+        painted = reportprinter::printLines(writer, report.lines, [&report](QPainter& painter, const QRectF& page) {
+            paintCover(painter, page, report);
+        });
+    }
+    if (!painted || !file.commit()) {
+        *message = fileNotWrittenMessage(path, file.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "design/summary.h"
+#include "model/formstate.h"
+#include "model/joistinput.h"
+#include "printfile.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Design;
+
+// A report as a PDF file: a first page with the joist drawn to scale and the utilisation of every
+// check, then the print file's lines laid out exactly as the printer lays them out.
+struct PdfReport {
+    QStringList lines;
+    JoistInput input;
+    QList<UtilisationItem> utilisation; // empty when the inputs give no complete design run
+    QString heading;                    // the project's name, or empty
+};
+
+// The report's parts for `form`: the print file of `sections` through the session's reruns, as
+// PRINT TABLES writes it, and the drawing and utilisation of a silent design run that leaves the
+// session's report untouched. Empty, with the reruns' outcome in `outcome`, when no print file
+// came of it.
+std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, PrintSections sections,
+                                          PrintOutcome* outcome);
+
+// Writes the PDF whole or not at all; false with a message naming the file when it cannot.
+bool writePdfReport(const QString& path, const PdfReport& report, QString* message);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "model/formstate.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class DialogHost;
+class Form5;
+class QCheckBox;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+// The print dialog: which sections to print (input data, elastic design, ultimate design) and
+// whether to a text file or a printer. It lives as long as the main window and keeps its state
+// between openings; opening it takes a snapshot that CANCEL puts back.
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form3(DialogHost& host, QWidget* parent = nullptr);
+    ~Form3() override;
+
+    // Resets every control to the starting state.
+    void form3load();
+    // Takes the snapshot CANCEL restores, and candef puts it back.
+    void def();
+    void candef();
+
+    // The dialog's state as a project file keeps it, and applying one (the text-file tick first,
+    // so that its rule runs before the enabled states are set).
+    PrintState state() const;
+    void setState(const PrintState& state);
+
+    // A design run in which every check passed enables the two design options.
+    void enableDesignOptions();
+
+    // Shows the dialog over the disabled main window and takes the snapshot.
+    void openDialog();
+
+    // How BROWSE asks for a file and how the printer is chosen; tests replace them. The printer
+    // chooser sets orientation and copies and returns false when the user cancels.
+    std::function<QString(QWidget*)> chooseTextFile;
+    std::function<bool(QPrinter&, QWidget*)> choosePrinter;
+    // Where the printer path prints: a printer, or a PDF file when set.
+    QString pdfOutput;
+
+    Form5& outputWindow();
+
+    QCheckBox* Check1;
+    QCheckBox* Check2;
+    QCheckBox* Check3;
+    QCheckBox* Check11;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* OK;
+    QPushButton* CANCEL;
+    QLineEdit* Text1;
+
+signals:
+    // A print through the printer path finished (true) or failed and brought the dialog back.
+    void printed(bool succeeded);
+
+private:
+    void textFileTicked();
+    void browse();
+    void cancel();
+    void accept() override;
+    void reject() override;
+    void showAgain();
+    bool printToPrinter(const QStringList& lines);
+
+    struct Snapshot {
+        int check1 = 0, check2 = 0, check3 = 0, check11 = 0;
+        bool fileNameEnabled = false;
+        QString fileName;
+    };
+    DialogHost& host_;
+    Snapshot snapshot_;
+    Form5* output_ = nullptr;
+};

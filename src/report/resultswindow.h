@@ -1,0 +1,36 @@
+#pragma once
+
+#include "design/summary.h"
+
+#include <QWidget>
+
+class QTabWidget;
+class QTextEdit;
+class UtilisationPanel;
+
+// The results window: a read-only view of the whole report of the last design run, right-aligned
+// and right to left, and on a second page the utilisation of every check of that run. It holds
+// no state of its own beyond what it shows.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+    // Replaces the view's text by the whole report file and brings the window to the front
+    // without blocking the main window. False when the file could not be read (the view is
+    // then empty).
+    bool showResults(const QString& reportPath);
+
+    // The checks of the run just shown; the page's tab names the highest ratio. An empty list
+    // (a run that ended before its checks) leaves the page empty.
+    void showUtilisation(const QList<UtilisationItem>& items);
+
+    QTextEdit* view() const { return RichTextBox1; }
+    QTabWidget* pages() const { return pages_; }
+    UtilisationPanel* utilisation() const { return utilisation_; }
+
+private:
+    QTabWidget* pages_;
+    QTextEdit* RichTextBox1;
+    UtilisationPanel* utilisation_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/formstate.h"
+
+#include <QString>
+
+class Design;
+class Prompter;
+
+// What the print dialog and the save-and-open dialog need of the main window: its inputs, its
+// design session, its enabled state and title, and the project's file name.
+class DialogHost {
+public:
+    virtual ~DialogHost() = default;
+
+    // The ten texts and eight selections the main window shows (the print state is the print
+    // dialog's own and is left at its default here).
+    virtual FormState mainForm() const = 0;
+    // Fills the main window's fields and lists; selecting the angle loads it.
+    virtual void applyMainForm(const FormState& form) = 0;
+    virtual Design& design() = 0;
+    virtual Prompter& prompter() = 0;
+
+    virtual void setMainEnabled(bool enabled) = 0;
+    virtual void bringMainToFront() = 0;
+    virtual void setMainTitle(const QString& title) = 0;
+
+    virtual bool hasFileName() const = 0;
+    virtual void setHasFileName(bool named) = 0;
+    virtual QString currentFilePath() const = 0;
+    virtual void setCurrentFilePath(const QString& path) = 0;
+};

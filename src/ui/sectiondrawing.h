@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/joistinput.h"
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QWidget>
+
+// Where each part of the joist lands in the picture, in pixels: a cross-section above (bottom
+// plate, top angle, bars, web, rib, slab and floor outline) and a side view below (the web bar
+// zig-zagging between the chords at its angle). Both views share one scale, so every part is
+// drawn to scale; `scale` is pixels per cm.
+struct SectionGeometry {
+    double scale = 0;
+    bool drawable = false;
+
+    // Cross-section.
+    QRectF floorOutline;      // underside of the plate to the top of the slab, over the width shown
+    QRectF slab;
+    QRectF rib;               // the concrete around the joist below the slab
+    bool slabCut = false;     // the joist spacing is too wide to show whole: the slab is broken off
+    QRectF plate;
+    QPolygonF angle;          // the L of the top-chord angle
+    QRectF web;               // the diagonal bar where the section cuts it
+    QRectF topBar;            // empty when there is no top bar
+    QRectF bottomBar;         // where the bottom bar lies; `bottomBarPresent` tells whether it does
+    bool bottomBarPresent = false;
+
+    // Side view.
+    QRectF sideSlab;
+    QRectF sideConcrete;      // plate top to floor top
+    QRectF sidePlate;
+    QRectF sideAngle;
+    QList<QLineF> diagonals;  // centre lines of the web bar
+    double diagonalWidth = 0; // pixels
+    QPointF angleCorner;      // first bottom node, where the angle of the web bar is marked
+
+    // Anchors of the member labels and of the dimensions.
+    QPointF plateAnchor, angleAnchor, bottomBarAnchor, diagonalAnchor;
+    double sectionLeft = 0;   // left edge of the cross-section's drawing, for the height dimensions
+    double labelColumn = 0;   // right edge of the label column
+};
+
+// Lays the joist out in a picture of the given size. Values that are zero, negative, not finite or
+// absurdly large are held within bounds, so that any input gives a finite, drawable layout.
+SectionGeometry sectionGeometry(const JoistInput& input, const QSizeF& size);
+
+// Picture1: the joist drawn from the values it was last given, with the names of its members.
+class Picture1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture1(QWidget* parent = nullptr);
+
+    void showInput(const JoistInput& input);
+    const JoistInput& input() const { return input_; }
+
+    QSize sizeHint() const override { return {500, 540}; }
+    QSize minimumSizeHint() const override { return {320, 360}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    JoistInput input_;
+};

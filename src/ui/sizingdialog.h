@@ -1,0 +1,67 @@
+#pragma once
+
+#include "model/formstate.h"
+#include "sizing/sizing.h"
+
+#include <QDialog>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class QThread;
+class QTimer;
+
+// SIZE JOIST: searches the member lists for the lightest joists that pass every check with the
+// window's other inputs, on a worker thread so that the window stays responsive, and offers the
+// lightest ones. Choosing one hands its six list positions back; cancelling hands nothing back.
+class SizingDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `apply` receives the chosen section; it is not called when the search is cancelled.
+    SizingDialog(const FormState& form, std::function<void(const SectionChoice&)> apply, QWidget* parent = nullptr);
+    ~SizingDialog() override;
+
+    // Starts the search; the dialog shows its progress and then the results.
+    void start(const SizingOptions& options = {});
+    bool searching() const { return worker_ != nullptr; }
+
+    QProgressBar* progress() const { return progress_; }
+    QTableWidget* results() const { return table_; }
+    QPushButton* useButton() const { return use_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QLabel* status() const { return status_; }
+
+signals:
+    // The search ended: finished, cancelled, or refused for its inputs.
+    void searchEnded(SizingStatus status);
+
+protected:
+    void reject() override;
+
+private:
+    void finish();
+    void showResult();
+    void useChosen();
+    void stopSearch();
+
+    FormState form_;
+    std::function<void(const SectionChoice&)> apply_;
+
+    std::atomic<bool> cancelRequested_{false};
+    std::atomic<qint64> settled_{0};
+    std::atomic<qint64> total_{0};
+    SizingResult result_;
+    QThread* worker_ = nullptr;
+    QTimer* poll_ = nullptr;
+
+    QLabel* status_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QPushButton* use_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};

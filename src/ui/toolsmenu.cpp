@@ -1,0 +1,79 @@
+#include "toolsmenu.h"
+
+#include "mainwindow.h"
+#include "sizingdialog.h"
+
+#include "model/validation.h"
+#include "project/filedialog.h"
+#include "report/pdfreport.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace {
+
+void chooseSection(Form1& window, const SectionChoice& choice) {
+    FormState form = window.mainForm();
+    choice.applyTo(form);
+    const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
+                            List::TopBar,     List::DiagonalBar,    List::BottomBar};
+    // Each list reacts as to a user's choice; the angle loads its section.
+    for (List member : members)
+        window.list(member)->setCurrentIndex(form.selection(member));
+}
+
+void askAndExport(Form1& window) {
+    const QString path = QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs,
+                                                      u"PDF file (*.pdf)"_qs);
+    if (!path.isEmpty())
+        exportPdfReport(window, path);
+}
+
+} // namespace
+
+void addToolsMenu(Form1& window) {
+    QMenu* tools = window.menuBar()->addMenu(u"&TOOLS"_qs);
+    QAction* size = tools->addAction(u"&SIZE JOIST..."_qs);
+    size->setObjectName(u"SIZEJOIST"_qs);
+    QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });
+    QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
+    pdf->setObjectName(u"EXPORTPDF"_qs);
+    QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExport(window); });
+}
+
+SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
+    auto* dialog = new SizingDialog(window.formState(),
+                                    [&window](const SectionChoice& choice) { chooseSection(window, choice); }, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->start(options);
+    return dialog;
+}
+
+bool exportPdfReport(Form1& window, const QString& path) {
+    // As PRINT TABLES does, the inputs are validated before anything is written.
+    FormState form = window.mainForm();
+    const bool valid = validateAll(window.design(), form);
+    window.applyMainForm(form);
+    if (!valid) {
+        window.design().state.inputInvalid = false;
+        return false;
+    }
+    PrintOutcome outcome = PrintOutcome::NothingChosen;
+    const std::optional<PdfReport> report =
+        preparePdfReport(window.design(), form, PrintSections{true, true, true}, &outcome);
+    window.applyMainForm(form);
+    if (!report)
+        return false;
+    PdfReport named = *report;
+    if (window.hasFileName())
+        named.heading = window.fileDialog()->Text1->text();
+    QString message;
+    if (!writePdfReport(path, named, &message)) {
+        window.prompter().showMessage(message, kAppTitle);
+        return false;
+    }
+    return true;
+}

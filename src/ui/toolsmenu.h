@@ -1,0 +1,20 @@
+#pragma once
+
+#include "sizing/sizing.h"
+
+#include <QString>
+
+class Form1;
+class SizingDialog;
+
+// The TOOLS menu of the main window, beside FILE: sizing the joist from the member lists and
+// exporting the report as a PDF file.
+void addToolsMenu(Form1& window);
+
+// Opens the sizing dialog over the window and starts the search on the window's inputs; the
+// section chosen from it goes into the six member lists.
+SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options = {});
+
+// Writes the PDF report of the window's inputs (input data and both designs) to `path`; false,
+// after a message, when the inputs are refused or the file cannot be written.
+bool exportPdfReport(Form1& window, const QString& path);

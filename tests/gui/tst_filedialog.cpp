@@ -1,0 +1,548 @@
+// The save-and-open dialog over the main window: the 28 lines a save writes, a project that comes
+// back from a file unchanged, the names a request forms, the overwrite question, the four
+// refusals, CANCEL, the file types, the title, and what opening a file sets off.
+#include "dialogsession.h"
+
+#include "model/catalogues.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString kOverwriteQuestion =
+    u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_qs;
+const QString kSaveNameMessage = u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_qs;
+const QString kOpenNameMessage = u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_qs;
+const QString kMissingFileMessage =
+    u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_qs;
+const QString kUntitled = u"PLANOX......UNTITLED"_qs;
+
+// The main window at start-up with the print dialog in its starting state, line by line.
+const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,    u"500"_qs,  u"200"_qs,  u"300"_qs,  u"22.5"_qs,
+                                u"25"_qs,  u"5.0"_qs,   u"60"_qs,   u"210"_qs,  u"2"_qs,    u"1"_qs,
+                                u"0"_qs,   u"9"_qs,     u"2"_qs,    u"9"_qs,    u"1"_qs,    u"0"_qs,
+                                u"0"_qs,   u"0"_qs,     u"0"_qs,    u"0"_qs,    u"True"_qs, u"True"_qs,
+                                QString(), u"False"_qs, u"True"_qs, u"False"_qs};
+
+QString title(const QString& path) {
+    return u"PLANOX   "_qs + path;
+}
+
+void typeName(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+QStringList listed(const QListWidget* list) {
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    names.sort();
+    return names;
+}
+
+void clickFile(QListWidget* list, const QString& name) {
+    const QList<QListWidgetItem*> items = list->findItems(name, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+} // namespace
+
+class TestFileDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startupSave();
+    void saveOpenSaveKeepsTheLines();
+    void namesFormThePath_data();
+    void namesFormThePath();
+    void rootFolderTakesNoSecondSeparator();
+    void overwriteQuestion_data();
+    void overwriteQuestion();
+    void directSaveAsksNothing();
+    void refusals_data();
+    void refusals();
+    void unwritableSave_data();
+    void unwritableSave();
+    void cancelRestoresTheOpeningState();
+    void fileTypes();
+    void malformedFileChangesNothing_data();
+    void malformedFileChangesNothing();
+    void openLoadsTheAngleAndShowsNoMessage();
+    void openSetsTheNameBoxStatesAfterTheTick_data();
+    void openSetsTheNameBoxStatesAfterTheTick();
+
+private:
+    // Opens the dialog as SAVE AS... or OPEN do, types the name and presses OK.
+    void request(bool forOpen, const QString& name);
+    void show(bool forOpen);
+    Form4& dialog() const { return session_->files(); }
+
+    std::unique_ptr<DialogSession> session_;
+};
+
+void TestFileDialog::init() {
+    session_ = std::make_unique<DialogSession>();
+    QVERIFY(session_->ready());
+    dialog().setFolder(session_->folder());
+    QCOMPARE(dialog().folder(), session_->folder());
+}
+
+void TestFileDialog::cleanup() {
+    session_.reset();
+}
+
+void TestFileDialog::show(bool forOpen) {
+    if (forOpen)
+        session_->window->openCommand();
+    else
+        session_->window->saveAsCommand();
+    QVERIFY(dialog().isVisible());
+    QVERIFY(!session_->window->isEnabled());
+    QCOMPARE(dialog().windowTitle(), forOpen ? u"OPEN FILE..."_qs : u"SAVE AS..."_qs);
+}
+
+void TestFileDialog::request(bool forOpen, const QString& name) {
+    show(forOpen);
+    typeName(dialog().Text1, name);
+    dialog().OK->click();
+}
+
+void TestFileDialog::startupSave() {
+    // SAVE on a project without a name asks for one.
+    session_->window->saveCommand();
+    QVERIFY(dialog().isVisible());
+    QCOMPARE(dialog().windowTitle(), u"SAVE AS..."_qs);
+    QCOMPARE(dialog().Text1->text(), u"TEXT1"_qs);
+    typeName(dialog().Text1, u"beam"_qs);
+    dialog().OK->click();
+
+    const QString path = session_->path(u"beam.plx"_qs);
+    QCOMPARE(fileBytes(path), fileFormOf(kStartupLines));
+    QVERIFY(!dialog().isVisible());
+    QVERIFY(session_->window->isEnabled());
+    QVERIFY(session_->window->hasFileName());
+    QCOMPARE(session_->window->currentFilePath(), path);
+    QCOMPARE(session_->window->windowTitle(), title(path));
+    QCOMPARE(listed(dialog().File1), QStringList{u"beam.plx"_qs});
+    QVERIFY(session_->prompter.messages.isEmpty());
+    QVERIFY(session_->prompter.questions.isEmpty());
+}
+
+void TestFileDialog::saveOpenSaveKeepsTheLines() {
+    Form1& window = *session_->window;
+    // Texts that the next read would refuse are kept as they are; a list may have no selection;
+    // the print file may have a Persian name.
+    window.field(Field::Span)->clear();
+    window.field(Field::DiagonalAngle)->setText(u"abc"_qs);
+    window.list(List::Angle)->setCurrentIndex(5);
+    window.list(List::PlateWidth)->setCurrentIndex(-1);
+    PrintState print;
+    print.inputData = 1;
+    print.ultimateDesign = 1;
+    print.toTextFile = 1;
+    print.elasticEnabled = false;
+    print.fileName = u"گزارش تيرچه.txt"_qs;
+    print.fileNameEnabled = print.browseEnabled = true;
+    window.setPrintState(print);
+    QStringList lines = kStartupLines;
+    lines[0] = QString();
+    lines[8] = u"abc"_qs;
+    lines[12] = u"5"_qs;
+    lines[10] = u"-1"_qs;
+    lines[18] = lines[20] = lines[21] = u"1"_qs;
+    lines[22] = u"False"_qs;
+    lines[24] = print.fileName;
+    lines[25] = lines[27] = u"True"_qs;
+
+    request(false, u"first"_qs);
+    const QString first = session_->path(u"first.plx"_qs);
+    QCOMPARE(fileBytes(first), fileFormOf(lines));
+
+    session_->prompter.answer = true;
+    window.newProject();
+    QCOMPARE(window.windowTitle(), kUntitled);
+    request(true, u"first"_qs);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(window.windowTitle(), title(first));
+    QVERIFY(window.hasFileName());
+    QCOMPARE(window.field(Field::Span)->text(), QString());
+    QCOMPARE(window.list(List::PlateWidth)->currentIndex(), -1);
+    QCOMPARE(window.printState(), print);
+
+    request(false, u"second"_qs);
+    const QString second = session_->path(u"second.plx"_qs);
+    QCOMPARE(window.windowTitle(), title(second));
+    QCOMPARE(linesOfFile(fileBytes(second)), lines);
+    QCOMPARE(fileBytes(second), fileBytes(first));
+    QCOMPARE(session_->prompter.messages.size(), 0);
+}
+
+void TestFileDialog::namesFormThePath_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("beam") << u"beam"_qs << u"beam.plx"_qs;
+    QTest::newRow("beam.plx") << u"beam.plx"_qs << u"beam.plx"_qs;
+    QTest::newRow("beam.PLX") << u"beam.PLX"_qs << u"beam.PLX.plx"_qs;
+    QTest::newRow("the name box as it opens") << u"TEXT1"_qs << u"TEXT1.plx"_qs;
+}
+
+void TestFileDialog::namesFormThePath() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    request(false, name);
+    const QString path = session_->folder() + QDir::separator() + file;
+    QCOMPARE(session_->window->currentFilePath(), path);
+    QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files), QStringList{file});
+    QCOMPARE(session_->window->windowTitle(), title(path));
+
+    // Opening by the same name finds the same file.
+    request(true, name);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(session_->window->currentFilePath(), path);
+    QVERIFY(session_->prompter.messages.isEmpty());
+}
+
+void TestFileDialog::rootFolderTakesNoSecondSeparator() {
+    const QString root = QDir::toNativeSeparators(QDir::rootPath());
+    dialog().setFolder(root);
+    QCOMPARE(dialog().folder(), root);
+    const QString name = u"planox-no-such-project-8f3c"_qs;
+    request(true, name);
+    QCOMPARE(session_->window->currentFilePath(), root + name + u".plx"_qs);
+}
+
+void TestFileDialog::overwriteQuestion_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes") << true;
+    QTest::newRow("No") << false;
+}
+
+void TestFileDialog::overwriteQuestion() {
+    QFETCH(bool, answer);
+    request(false, u"beam"_qs);
+    const QString path = session_->path(u"beam.plx"_qs);
+    const QByteArray before = fileBytes(path);
+    session_->window->field(Field::Span)->setText(u"6.0"_qs);
+
+    session_->prompter.answer = answer;
+    request(false, u"beam"_qs);
+    QCOMPARE(session_->prompter.questions.size(), 1);
+    QCOMPARE(session_->prompter.questions.first().text, kOverwriteQuestion);
+    QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_qs);
+    QVERIFY(session_->prompter.messages.isEmpty());
+    QCOMPARE(dialog().isVisible(), !answer);
+    QVERIFY(!dialog().stayOpen);
+    QStringList lines = kStartupLines;
+    if (answer)
+        lines[0] = u"6.0"_qs;
+    QCOMPARE(fileBytes(path), answer ? fileFormOf(lines) : before);
+}
+
+void TestFileDialog::directSaveAsksNothing() {
+    request(false, u"beam"_qs);
+    const QString path = session_->path(u"beam.plx"_qs);
+    session_->window->field(Field::Span)->setText(u"6.0"_qs);
+
+    session_->window->saveCommand();
+    QVERIFY(!dialog().isVisible());
+    QVERIFY(session_->window->isEnabled());
+    QVERIFY(session_->prompter.questions.isEmpty());
+    QStringList lines = kStartupLines;
+    lines[0] = u"6.0"_qs;
+    QCOMPARE(fileBytes(path), fileFormOf(lines));
+    QCOMPARE(session_->window->windowTitle(), title(path));
+}
+
+void TestFileDialog::refusals_data() {
+    QTest::addColumn<bool>("forOpen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("existing"); // a file already in the folder
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("messageTitle");
+    QTest::addColumn<QString>("formed"); // the file currentFilePath names afterwards; none when untouched
+    QTest::newRow("No to the overwrite question")
+        << false << u"beam"_qs << u"beam.plx"_qs << false << true << QString() << QString() << u"beam.plx"_qs;
+    QTest::newRow("empty name on save")
+        << false << QString() << QString() << false << false << kSaveNameMessage << kAppTitle << u".plx"_qs;
+    QTest::newRow("empty name on save, a file named .plx there")
+        << false << QString() << u".plx"_qs << true << true << kSaveNameMessage << kAppTitle << u".plx"_qs;
+    QTest::newRow("empty name on open")
+        << true << QString() << QString() << false << false << kOpenNameMessage << kAppTitle << QString();
+    QTest::newRow("open a missing file") << true << u"missing"_qs << QString() << false << false
+                                         << kMissingFileMessage << u"errore BOX"_qs << u"missing.plx"_qs;
+}
+
+void TestFileDialog::refusals() {
+    QFETCH(bool, forOpen);
+    QFETCH(QString, name);
+    QFETCH(QString, existing);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, message);
+    QFETCH(QString, messageTitle);
+    QFETCH(QString, formed);
+    if (!existing.isEmpty())
+        QVERIFY(writeBytes(session_->path(existing), "an older project\r\n"));
+    const QStringList filesBefore = QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden);
+    Form1& window = *session_->window;
+    window.setCurrentFilePath(u"before"_qs);
+    session_->prompter.answer = answer;
+
+    request(forOpen, name);
+    QCOMPARE(session_->prompter.questions.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_qs);
+    QCOMPARE(session_->prompter.messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(session_->prompter.messages.first().text, message);
+        QCOMPARE(session_->prompter.messages.first().title, messageTitle);
+    }
+    // The dialog stays open as the user left it; nothing else changes.
+    QVERIFY(dialog().isVisible());
+    QVERIFY(!window.isEnabled());
+    QVERIFY(!dialog().stayOpen);
+    QCOMPARE(dialog().Text1->text(), name);
+    QCOMPARE(dialog().folder(), session_->folder());
+    QCOMPARE(window.windowTitle(), kUntitled);
+    QVERIFY(!window.hasFileName());
+    QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    if (!existing.isEmpty())
+        QCOMPARE(fileBytes(session_->path(existing)), QByteArray("an older project\r\n"));
+    QCOMPARE(window.currentFilePath(), formed.isEmpty() ? u"before"_qs : session_->path(formed));
+
+    // The operation itself leaves stayOpen set for the dialog's OK to read.
+    if (forOpen)
+        dialog().openfile();
+    else
+        dialog().savefile();
+    QVERIFY(dialog().stayOpen);
+}
+
+void TestFileDialog::unwritableSave_data() {
+    QTest::addColumn<bool>("direct");  // the direct SAVE of a named project, or through the dialog
+    QTest::addColumn<QString>("span"); // the span field's text
+    QTest::addColumn<bool>("blocked"); // a folder stands where the file should go
+    QTest::addColumn<int>("line");     // the line the message names; 0 for none
+    QTest::newRow("a folder in the way") << false << u"4.0"_qs << true << 0;
+    QTest::newRow("a folder in the way, direct SAVE") << true << u"4.0"_qs << true << 0;
+    QTest::newRow("a text outside the code page") << false << u"4.0 中"_qs << false << 1;
+    QTest::newRow("a text outside the code page, direct SAVE") << true << u"4.0 中"_qs << false << 1;
+}
+
+void TestFileDialog::unwritableSave() {
+    QFETCH(bool, direct);
+    QFETCH(QString, span);
+    QFETCH(bool, blocked);
+    QFETCH(int, line);
+    Form1& window = *session_->window;
+    const QString path = session_->path(u"beam.plx"_qs);
+    if (direct) {
+        request(false, u"beam"_qs);
+        QVERIFY(!dialog().isVisible());
+        if (blocked)
+            QVERIFY(QFile::remove(path));
+    }
+    if (blocked)
+        QVERIFY(QDir(session_->dir.path()).mkdir(u"beam.plx"_qs));
+    const QByteArray before = fileBytes(path);
+    const QString titleBefore = window.windowTitle();
+    window.field(Field::Span)->setText(span);
+    session_->prompter.answer = true;
+
+    if (direct)
+        window.saveCommand();
+    else
+        request(false, u"beam"_qs);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const RecordingPrompter::Message message = session_->prompter.messages.first();
+    QCOMPARE(message.title, kAppTitle);
+    QVERIFY2(message.text.contains(path), qPrintable(message.text));
+    if (line)
+        QVERIFY2(message.text.contains(u"سطر "_qs + QString::number(line)), qPrintable(message.text));
+    // Nothing is written, nothing claims success, and a refused dialog stays open.
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(window.windowTitle(), titleBefore);
+    QCOMPARE(window.hasFileName(), direct);
+    QCOMPARE(dialog().isVisible(), !direct);
+    QVERIFY(!dialog().stayOpen);
+}
+
+void TestFileDialog::cancelRestoresTheOpeningState() {
+    Form1& window = *session_->window;
+    request(false, u"beam"_qs);
+    const QString saved = session_->path(u"beam.plx"_qs);
+    QVERIFY(QDir(session_->dir.path()).mkdir(u"other"_qs));
+
+    // A refused open changes currentFilePath; moving elsewhere changes the folder.
+    request(true, u"missing"_qs);
+    QVERIFY(dialog().isVisible());
+    QCOMPARE(window.currentFilePath(), session_->path(u"missing.plx"_qs));
+    dialog().setFolder(session_->path(u"other"_qs));
+    typeName(dialog().Text1, u"elsewhere"_qs);
+    QVERIFY(listed(dialog().File1).isEmpty());
+
+    dialog().CANCEL->click();
+    QVERIFY(!dialog().isVisible());
+    QVERIFY(window.isEnabled());
+    QCOMPARE(window.currentFilePath(), saved);
+    QCOMPARE(dialog().folder(), session_->folder());
+    QCOMPARE(dialog().Text1->text(), u"beam"_qs);
+    QCOMPARE(listed(dialog().File1), QStringList{u"beam.plx"_qs});
+    QCOMPARE(window.windowTitle(), title(saved));
+    QVERIFY(window.hasFileName());
+
+    // The direct SAVE still writes to the file the title names.
+    window.field(Field::Span)->setText(u"6.0"_qs);
+    window.saveCommand();
+    QStringList lines = kStartupLines;
+    lines[0] = u"6.0"_qs;
+    QCOMPARE(fileBytes(saved), fileFormOf(lines));
+    QVERIFY(QDir(session_->path(u"other"_qs)).isEmpty());
+}
+
+void TestFileDialog::fileTypes() {
+    QVERIFY(writeBytes(session_->path(u"a.plx"_qs), fileFormOf(kStartupLines)));
+    QVERIFY(writeBytes(session_->path(u"notes.txt"_qs), "notes\r\n"));
+    QVERIFY(writeBytes(session_->path(u"README"_qs), "readme\r\n"));
+    QVERIFY(QDir(session_->dir.path()).mkdir(u"folder.plx"_qs));
+    dialog().setFolder(session_->folder());
+    show(true);
+    QComboBox* types = dialog().Combo1;
+    QCOMPARE(types->count(), 2);
+    QCOMPARE(types->itemText(0), u"PLX"_qs);
+    QCOMPARE(types->itemText(1), u"ALL FILES"_qs);
+    QCOMPARE(types->currentIndex(), 0);
+    QCOMPARE(listed(dialog().File1), QStringList{u"a.plx"_qs});
+
+    types->setCurrentIndex(1);
+    QCOMPARE(listed(dialog().File1), (QStringList{u"README"_qs, u"a.plx"_qs, u"notes.txt"_qs}));
+
+    // A clicked name goes into the name box whole; OK adds ".plx" to a name without it.
+    clickFile(dialog().File1, u"notes.txt"_qs);
+    QCOMPARE(dialog().Text1->text(), u"notes.txt"_qs);
+    dialog().OK->click();
+    QCOMPARE(session_->prompter.texts(), QStringList{kMissingFileMessage});
+    QCOMPARE(session_->window->currentFilePath(), session_->path(u"notes.txt.plx"_qs));
+
+    clickFile(dialog().File1, u"a.plx"_qs);
+    QCOMPARE(dialog().Text1->text(), u"a.plx"_qs);
+    dialog().OK->click();
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(session_->window->windowTitle(), title(session_->path(u"a.plx"_qs)));
+
+    types->setCurrentIndex(0);
+    QCOMPARE(listed(dialog().File1), QStringList{u"a.plx"_qs});
+}
+
+void TestFileDialog::malformedFileChangesNothing_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text"); // the line's text; none to end the file before it
+    QTest::newRow("ends before line 28") << 28 << QString();
+    QTest::newRow("ends before line 12") << 12 << QString();
+    QTest::newRow("index past the list") << 13 << u"9"_qs;
+    QTest::newRow("index below -1") << 11 << u"-2"_qs;
+    QTest::newRow("tick neither 0 nor 1") << 22 << u"2"_qs;
+    QTest::newRow("enabled neither True nor False") << 27 << u"Yes"_qs;
+}
+
+void TestFileDialog::malformedFileChangesNothing() {
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QStringList lines = kStartupLines;
+    lines[0] = u"7.5"_qs; // a field the refused file would change first
+    if (text.isEmpty())
+        lines = lines.mid(0, line - 1);
+    else
+        lines[line - 1] = text;
+    const QString path = session_->path(u"damaged.plx"_qs);
+    QVERIFY(writeBytes(path, fileFormOf(lines)));
+
+    Form1& window = *session_->window;
+    window.list(List::Angle)->setCurrentIndex(3);
+    window.printDialog()->Check2->click();
+    const FormState before = window.formState();
+    const double angleArea = window.design().input.angle.area;
+
+    request(true, u"damaged"_qs);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const RecordingPrompter::Message message = session_->prompter.messages.first();
+    QCOMPARE(message.title, kAppTitle);
+    QVERIFY2(message.text.contains(QFileInfo(path).absoluteFilePath()), qPrintable(message.text));
+    QVERIFY2(message.text.contains(QString::number(line)), qPrintable(message.text));
+    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.design().input.angle.area, angleArea);
+    QCOMPARE(window.windowTitle(), kUntitled);
+    QVERIFY(!window.hasFileName());
+    QVERIFY(dialog().isVisible());
+    QVERIFY(!dialog().stayOpen);
+}
+
+void TestFileDialog::openLoadsTheAngleAndShowsNoMessage() {
+    QStringList lines = kStartupLines;
+    lines[0] = u"abc"_qs; // refused at the next read, not now
+    lines[12] = u"4"_qs;
+    QVERIFY(writeBytes(session_->path(u"angle.plx"_qs), fileFormOf(lines)));
+    Form1& window = *session_->window;
+    const AngleSection& wanted = catalogues::angles()[4].section;
+    QVERIFY(window.design().input.angle.area != wanted.area);
+
+    request(true, u"angle"_qs);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(window.list(List::Angle)->currentIndex(), 4);
+    QCOMPARE(window.design().input.angle.area, wanted.area);
+    QCOMPARE(window.design().input.angle.inertia, wanted.inertia);
+    QCOMPARE(window.field(Field::Span)->text(), u"abc"_qs);
+    QVERIFY(session_->prompter.messages.isEmpty());
+}
+
+void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick_data() {
+    QTest::addColumn<bool>("tickedBefore");
+    QTest::addColumn<int>("tick");
+    QTest::addColumn<bool>("nameEnabled");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<bool>("browseEnabled");
+    // Each row gives states that the tick's own rule would not.
+    QTest::newRow("ticked, name box closed") << false << 1 << false << true << false;
+    QTest::newRow("cleared, name box open") << true << 0 << true << false << true;
+}
+
+void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick() {
+    QFETCH(bool, tickedBefore);
+    QFETCH(int, tick);
+    QFETCH(bool, nameEnabled);
+    QFETCH(bool, okEnabled);
+    QFETCH(bool, browseEnabled);
+    Form3& print = session_->print();
+    if (tickedBefore)
+        print.Check11->click();
+    auto enabled = [](bool on) { return on ? u"True"_qs : u"False"_qs; };
+    QStringList lines = kStartupLines;
+    lines[21] = QString::number(tick);
+    lines[24] = QString();
+    lines[25] = enabled(nameEnabled);
+    lines[26] = enabled(okEnabled);
+    lines[27] = enabled(browseEnabled);
+    QVERIFY(writeBytes(session_->path(u"states.plx"_qs), fileFormOf(lines)));
+
+    request(true, u"states"_qs);
+    QVERIFY(!dialog().isVisible());
+    QCOMPARE(print.Check11->isChecked(), tick == 1);
+    QCOMPARE(print.Text1->isEnabled(), nameEnabled);
+    QCOMPARE(print.OK->isEnabled(), okEnabled);
+    QCOMPARE(print.Command3->isEnabled(), browseEnabled);
+}
+
+QTEST_MAIN(TestFileDialog)
+#include "tst_filedialog.moc"

@@ -1,0 +1,211 @@
+// NEW and EXIT on the main window: the question each asks, what only Yes changes, and that No
+// leaves the program as it was.
+#include "mainwindowdriver.h"
+
+#include "report/printdialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTimer>
+
+namespace {
+
+const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs;
+const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs;
+
+// Starts a command of the main window the way the user named in `how` would.
+void start(MainWindowDriver& d, const QString& how, const char* buttonName, const char* entryName,
+           Qt::Key key) {
+    if (how == u"button") {
+        QTest::mouseClick(d.button(buttonName), Qt::LeftButton);
+    } else if (how == u"menu") {
+        QAction* entry = d.window.findChild<QAction*>(QString::fromLatin1(entryName));
+        QVERIFY(entry);
+        entry->trigger();
+    } else {
+        // The shortcut pressed while typing in a field, where the focus usually is.
+        d.field(Field::LiveLoad)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(d.field(Field::LiveLoad), key, Qt::ControlModifier);
+    }
+}
+
+// Moves the focus from the fields to the buttons, so that the fields have been read and a click
+// on a button changes no text by reading the field it leaves.
+void focusOnButtons(MainWindowDriver& d) {
+    d.button("Command1")->setFocus(Qt::TabFocusReason);
+}
+
+// Leaves the window far from its start-up state: typed fields, lists, title, file name and the
+// print dialog's ticks all changed.
+void changeEverything(MainWindowDriver& d) {
+    d.typeInto(Field::Span, u"7"_qs);
+    d.typeInto(Field::SlabThickness, u"6"_qs);
+    QTest::keyClick(d.field(Field::SlabThickness), Qt::Key_Tab);
+    d.list(List::PlateWidth)->setCurrentIndex(5);
+    d.list(List::Angle)->setCurrentIndex(3);
+    d.list(List::TopBar)->setCurrentIndex(2);
+    d.list(List::PlateSteel)->setCurrentIndex(1);
+    d.window.setMainTitle(Form1::fileTitle(u"beam.plx"_qs));
+    d.window.setCurrentFilePath(u"beam.plx"_qs);
+    d.window.setHasFileName(true);
+    Form3* print = d.window.printDialog();
+    for (QCheckBox* tick : {print->Check1, print->Check2, print->Check3, print->Check11})
+        tick->setChecked(true);
+    print->Text1->setText(u"tables.txt"_qs);
+    focusOnButtons(d);
+    d.prompter.clear();
+}
+
+struct Shown {
+    QStringList texts;
+    QList<int> selections;
+    QString title;
+    bool hasFileName;
+    PrintState print;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown shown(const MainWindowDriver& d) {
+    Shown s;
+    for (int i = 0; i < kFieldCount; ++i)
+        s.texts << d.field(Field(i))->text();
+    for (int i = 0; i < kListCount; ++i)
+        s.selections << d.list(List(i))->currentIndex();
+    s.title = d.window.windowTitle();
+    s.hasFileName = d.window.hasFileName();
+    s.print = d.window.printState();
+    return s;
+}
+
+} // namespace
+
+class TestMainWindowCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void startsUntitled();
+    void newProjectAnsweredNoChangesNothing();
+    void newProjectAnsweredYes_data();
+    void newProjectAnsweredYes();
+    void exitQuestion_data();
+    void exitQuestion();
+};
+
+void TestMainWindowCommands::startsUntitled() {
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    const Shown now = shown(d);
+    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs,
+                                     u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
+    QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
+    QVERIFY(!now.hasFileName);
+    // Only the angle is loaded; the other inputs wait for their first read.
+    QCOMPARE(d.window.design().input.angle.area, 1.74);
+    QCOMPARE(d.window.design().input.plateWidth, 0.0);
+    QCOMPARE(MainWindowDriver::focusName(), u"Text1"_qs);
+    QCOMPARE(d.prompter.questions.size(), 0);
+}
+
+void TestMainWindowCommands::newProjectAnsweredNoChangesNothing() {
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    changeEverything(d);
+    const Shown before = shown(d);
+    const JoistInput input = d.window.design().input;
+
+    d.prompter.answer = false;
+    QTest::mouseClick(d.button("Command1"), Qt::LeftButton);
+
+    QCOMPARE(d.prompter.questions.size(), 1);
+    QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
+    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_qs);
+    QVERIFY(shown(d) == before);
+    QCOMPARE(d.window.currentFilePath(), u"beam.plx"_qs);
+    QCOMPARE(d.window.design().input.angle.area, input.angle.area);
+    QCOMPARE(d.window.design().input.span, input.span);
+}
+
+void TestMainWindowCommands::newProjectAnsweredYes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("NEW button") << u"button"_qs;
+    QTest::newRow("FILE menu entry") << u"menu"_qs;
+    QTest::newRow("Ctrl+N in a field") << u"shortcut"_qs;
+}
+
+void TestMainWindowCommands::newProjectAnsweredYes() {
+    QFETCH(QString, how);
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    changeEverything(d);
+    QCOMPARE(d.window.design().input.span, 700.0);
+
+    d.prompter.answer = true;
+    start(d, how, "Command1", "NEW", Qt::Key_N);
+
+    QCOMPARE(d.prompter.questions.size(), 1);
+    QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
+    QCOMPARE(d.prompter.texts(), QStringList());
+    const Shown now = shown(d);
+    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs,
+                                     u"25"_qs, u"5"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
+    QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
+    QVERIFY(!now.hasFileName);
+    // Selecting the first angle loaded it; the typed values wait until their fields are read.
+    QCOMPARE(d.window.design().input.angle.area, 1.74);
+    QCOMPARE(d.window.design().input.span, 700.0);
+
+    Form3* print = d.window.printDialog();
+    for (QCheckBox* tick : {print->Check1, print->Check2, print->Check3, print->Check11}) {
+        QVERIFY2(!tick->isChecked(), qPrintable(tick->objectName()));
+        QVERIFY2(tick->isEnabled(), qPrintable(tick->objectName()));
+    }
+    QVERIFY(print->Text1->text().isEmpty());
+    QVERIFY(!print->Text1->isEnabled());
+}
+
+void TestMainWindowCommands::exitQuestion_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("EXIT button, No") << u"button"_qs << false;
+    QTest::newRow("FILE menu EXIT, No") << u"menu"_qs << false;
+    QTest::newRow("Ctrl+E in a field, No") << u"shortcut"_qs << false;
+    QTest::newRow("Ctrl+E in a field, Yes") << u"shortcut"_qs << true;
+    QTest::newRow("EXIT button, Yes") << u"button"_qs << true;
+}
+
+void TestMainWindowCommands::exitQuestion() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    focusOnButtons(d);
+    const Shown before = shown(d);
+    d.prompter.answer = answer;
+
+    // The command runs inside the application's event loop, as in the program. A loop that is still
+    // running afterwards ends with the code 7 from here; Yes ends it with 0 on its own.
+    QObject guard;
+    constexpr int kStillRunning = 7;
+    QTimer::singleShot(0, &guard, [&] {
+        start(d, how, "Command4", "EXIT", Qt::Key_E);
+        QTimer::singleShot(0, &guard, [] { QCoreApplication::exit(kStillRunning); });
+    });
+    const int code = QCoreApplication::exec();
+
+    QCOMPARE(d.prompter.questions.size(), 1);
+    QCOMPARE(d.prompter.questions.first().text, kExitQuestion);
+    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_qs);
+    if (answer) {
+        QCOMPARE(code, 0);
+        QVERIFY(!d.window.isVisible());
+    } else {
+        QCOMPARE(code, kStillRunning);
+        QVERIFY(d.window.isVisible());
+        QVERIFY(d.window.isEnabled());
+        QVERIFY(shown(d) == before);
+    }
+}
+
+QTEST_MAIN(TestMainWindowCommands)
+#include "tst_mainwindowcommands.moc"

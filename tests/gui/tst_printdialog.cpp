@@ -1,0 +1,569 @@
+// The print dialog as a user drives it: the text-file tick and its rule, SELECT ALL and DESELECT
+// ALL, CANCEL back to the state of the opening, OK writing the print file of the ticked sections
+// and showing it, the printer path (printed to PDF files here), and the failures that bring the
+// dialog back.
+#include "dialogsession.h"
+
+#include "design/design.h"
+#include "model/validation.h"
+#include "report/outputwindow.h"
+#include "report/printfile.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextEdit>
+
+#include <optional>
+
+namespace {
+
+const QString kEmptyNameMessage = u"لطفا نام فايل متني خروجي را وارد نماييد"_qs;
+
+void setTick(QCheckBox* box, bool ticked) {
+    if (box->isChecked() != ticked)
+        box->click();
+}
+
+// Replaces the file-name field's text by typing, as a user does; the field must be enabled.
+void typeName(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+// The joist that passes every check: the start-up joist with a lighter live load and other members.
+FormState passingJoist() {
+    FormState form = FormState::startup();
+    form.text(Field::LiveLoad) = u"200"_qs;
+    form.selections = {2, 0, 0, 9, 4, 3, 1, 0};
+    return form;
+}
+
+// The text a view shows for a file: its lines, one paragraph each.
+QString shownText(const QByteArray& bytes) {
+    return linesOfFile(bytes).join(u'\n');
+}
+
+// The text of a PDF, or nothing when the PDF tools are missing.
+std::optional<QString> pdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {u"-enc"_qs, u"UTF-8"_qs, pdf, u"-"_qs});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The runs of digits and Latin letters of a text, in order: what survives any reordering that a
+// PDF text extractor applies to the Persian words around them.
+QStringList latinRuns(const QString& text) {
+    QStringList runs;
+    QString run;
+    for (QChar c : text) {
+        if (c.unicode() < 0x80 && c.isLetterOrNumber()) {
+            run += c;
+        } else if (!run.isEmpty()) {
+            runs << run;
+            run.clear();
+        }
+    }
+    if (!run.isEmpty())
+        runs << run;
+    return runs;
+}
+
+// The Persian words of a text, in order, with shaped letters taken back to their plain forms.
+QStringList persianWords(const QString& text) {
+    QStringList words;
+    QString word;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c.script() == QChar::Script_Arabic && c.isLetter()) {
+            word += c;
+        } else if (!word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+// The pages of a PDF, counted by their page objects.
+qsizetype pageCount(const QByteArray& pdf) {
+    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
+    return QString::fromLatin1(pdf).count(page);
+}
+
+} // namespace
+
+class TestPrintDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void textFileTickRule_data();
+    void textFileTickRule();
+    void browse_data();
+    void browse();
+    void selectAllAndDeselectAll();
+    void cancelRestoresTheOpeningState_data();
+    void cancelRestoresTheOpeningState();
+    void stateKeptBetweenOpenings();
+    void designOptionsAfterRun_data();
+    void designOptionsAfterRun();
+    void okWithNothingTicked_data();
+    void okWithNothingTicked();
+    void sectionsToTextFile_data();
+    void sectionsToTextFile();
+    void printerPathToPdf();
+    void printingTwiceGivesTwoJobs();
+    void cancelledPrinterDialogBringsDialogBack();
+    void failedPrintJobIsReported();
+    void unwritablePrintPath_data();
+    void unwritablePrintPath();
+
+private:
+    // Opens the dialog as PRINT TABLES does.
+    void open();
+    void ok() { session_->print().OK->click(); }
+
+    std::unique_ptr<DialogSession> session_;
+    QString browseResult_;
+    int printerCalls_ = 0;
+    bool printerAccepts_ = true;
+};
+
+void TestPrintDialog::init() {
+    session_ = std::make_unique<DialogSession>();
+    QVERIFY(session_->ready());
+    browseResult_.clear();
+    printerCalls_ = 0;
+    printerAccepts_ = true;
+    Form3& dialog = session_->print();
+    dialog.chooseTextFile = [this](QWidget*) { return browseResult_; };
+    dialog.choosePrinter = [this](QPrinter&, QWidget*) {
+        ++printerCalls_;
+        return printerAccepts_;
+    };
+}
+
+void TestPrintDialog::cleanup() {
+    session_.reset();
+}
+
+void TestPrintDialog::open() {
+    QVERIFY(session_->window->printTablesCommand());
+    QVERIFY(session_->print().isVisible());
+    QVERIFY(!session_->window->isEnabled());
+}
+
+void TestPrintDialog::textFileTickRule_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("okWhenTickedAgain");
+    QTest::newRow("no file name") << QString() << false;
+    QTest::newRow("a file name") << u"out.txt"_qs << true;
+}
+
+void TestPrintDialog::textFileTickRule() {
+    QFETCH(QString, typed);
+    QFETCH(bool, okWhenTickedAgain);
+    open();
+    Form3& d = session_->print();
+    QVERIFY(!d.Text1->isEnabled());
+    QVERIFY(!d.Command3->isEnabled());
+    QVERIFY(d.OK->isEnabled());
+
+    // Ticking with an empty name disables OK and opens the name field and BROWSE.
+    d.Check11->click();
+    QVERIFY(d.Text1->isEnabled());
+    QVERIFY(d.Command3->isEnabled());
+    QVERIFY(!d.OK->isEnabled());
+
+    // Typing a name leaves OK as it is.
+    typeName(d.Text1, typed);
+    QVERIFY(!d.OK->isEnabled());
+
+    // Clearing the tick enables OK whatever the name, and closes the name field and BROWSE.
+    d.Check11->click();
+    QVERIFY(!d.Text1->isEnabled());
+    QVERIFY(!d.Command3->isEnabled());
+    QVERIFY(d.OK->isEnabled());
+    QCOMPARE(d.Text1->text(), typed);
+
+    d.Check11->click();
+    QCOMPARE(d.OK->isEnabled(), okWhenTickedAgain);
+}
+
+void TestPrintDialog::browse_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("a file chosen") << u"report.txt"_qs;
+    QTest::newRow("cancelled") << QString();
+}
+
+void TestPrintDialog::browse() {
+    QFETCH(QString, chosen);
+    open();
+    Form3& d = session_->print();
+    d.Check11->click();
+    QVERIFY(!d.OK->isEnabled());
+    browseResult_ = chosen.isEmpty() ? QString() : session_->path(chosen);
+    d.Command3->click();
+    QCOMPARE(d.Text1->text(), browseResult_);
+    QCOMPARE(d.OK->isEnabled(), !chosen.isEmpty());
+}
+
+void TestPrintDialog::selectAllAndDeselectAll() {
+    open();
+    Form3& d = session_->print();
+    d.Check11->click();
+    d.Check2->click();
+    d.Command1->click();
+    for (QCheckBox* box : {d.Check1, d.Check2, d.Check3})
+        QVERIFY(box->isChecked());
+    QVERIFY(d.Check11->isChecked());
+    d.Command2->click();
+    for (QCheckBox* box : {d.Check1, d.Check2, d.Check3})
+        QVERIFY(!box->isChecked());
+    QVERIFY(d.Check11->isChecked());
+}
+
+void TestPrintDialog::cancelRestoresTheOpeningState_data() {
+    QTest::addColumn<bool>("toTextFile"); // at the opening
+    QTest::addColumn<QString>("name");    // at the opening
+    QTest::newRow("printer") << false << QString();
+    QTest::newRow("text file with a name") << true << u"first.txt"_qs;
+    QTest::newRow("text file without a name") << true << QString();
+}
+
+void TestPrintDialog::cancelRestoresTheOpeningState() {
+    QFETCH(bool, toTextFile);
+    QFETCH(QString, name);
+    Form3& d = session_->print();
+    // The state the dialog is opened with, as an opened project leaves it.
+    PrintState earlier;
+    earlier.inputData = 1;
+    earlier.ultimateDesign = 1;
+    earlier.toTextFile = toTextFile;
+    earlier.fileName = name.isEmpty() ? QString() : session_->path(name);
+    earlier.fileNameEnabled = earlier.browseEnabled = toTextFile;
+    earlier.okEnabled = !(toTextFile && name.isEmpty());
+    session_->window->setPrintState(earlier);
+    open();
+    const PrintState opening = d.state();
+    QCOMPARE(opening, earlier);
+
+    // Every change a user can make: ticks, the target, the name chosen and then typed over...
+    d.Command2->click();
+    d.Check2->click();
+    if (!toTextFile)
+        d.Check11->click();
+    browseResult_ = session_->path(u"second.txt"_qs);
+    d.Command3->click();
+    typeName(d.Text1, u"typed.txt"_qs);
+    if (toTextFile)
+        d.Check11->click();
+    QVERIFY(d.state() != opening);
+
+    // ...is undone by CANCEL, OK's state included.
+    d.CANCEL->click();
+    QVERIFY(!d.isVisible());
+    QVERIFY(session_->window->isEnabled());
+    QCOMPARE(d.Check1->isChecked(), opening.inputData != 0);
+    QCOMPARE(d.Check2->isChecked(), opening.elasticDesign != 0);
+    QCOMPARE(d.Check3->isChecked(), opening.ultimateDesign != 0);
+    QCOMPARE(d.Check11->isChecked(), opening.toTextFile != 0);
+    QCOMPARE(d.Text1->text(), opening.fileName);
+    QCOMPARE(d.Text1->isEnabled(), opening.fileNameEnabled);
+    QCOMPARE(d.OK->isEnabled(), opening.okEnabled);
+    QCOMPARE(d.state(), opening);
+    QVERIFY(session_->prompter.messages.isEmpty());
+}
+
+void TestPrintDialog::stateKeptBetweenOpenings() {
+    Form3& d = session_->print();
+    open();
+    d.Check1->click();
+    d.Check11->click();
+    browseResult_ = session_->path(u"kept.txt"_qs);
+    d.Command3->click();
+    const PrintState chosen = d.state();
+    ok();
+    QVERIFY(QFileInfo::exists(browseResult_));
+
+    // OK keeps the state; the next opening starts from it and its CANCEL returns to it.
+    open();
+    QCOMPARE(d.state(), chosen);
+    d.Command1->click();
+    d.CANCEL->click();
+    open();
+    QCOMPARE(d.state(), chosen);
+}
+
+void TestPrintDialog::designOptionsAfterRun_data() {
+    QTest::addColumn<bool>("passing");
+    QTest::newRow("a check fails") << false;
+    QTest::newRow("every check passes") << true;
+}
+
+void TestPrintDialog::designOptionsAfterRun() {
+    QFETCH(bool, passing);
+    // A project saved after a failed design keeps both options disabled.
+    PrintState disabled;
+    disabled.elasticEnabled = false;
+    disabled.ultimateEnabled = false;
+    session_->window->setPrintState(disabled);
+    session_->window->applyMainForm(passing ? passingJoist() : FormState::startup());
+    session_->window->runCommand();
+    QCOMPARE(session_->print().Check2->isEnabled(), passing);
+    QCOMPARE(session_->print().Check3->isEnabled(), passing);
+}
+
+void TestPrintDialog::okWithNothingTicked_data() {
+    QTest::addColumn<bool>("toTextFile");
+    QTest::newRow("text file") << true;
+    QTest::newRow("printer") << false;
+}
+
+void TestPrintDialog::okWithNothingTicked() {
+    QFETCH(bool, toTextFile);
+    Form3& d = session_->print();
+    open();
+    const QString name = session_->path(u"nothing.txt"_qs);
+    if (toTextFile) {
+        d.Check11->click();
+        browseResult_ = name;
+        d.Command3->click();
+    }
+    ok();
+    QVERIFY(!d.isVisible());
+    QVERIFY(session_->window->isEnabled());
+    QVERIFY(!QFileInfo::exists(name));
+    QVERIFY(!QFileInfo::exists(session_->path(kPrintFileName)));
+    QVERIFY(!d.outputWindow().isVisible());
+    QCOMPARE(printerCalls_, 0);
+    QVERIFY(session_->prompter.messages.isEmpty());
+}
+
+void TestPrintDialog::sectionsToTextFile_data() {
+    QTest::addColumn<bool>("inputData");
+    QTest::addColumn<bool>("elastic");
+    QTest::addColumn<bool>("ultimate");
+    QTest::newRow("input data") << true << false << false;
+    QTest::newRow("input data, elastic") << true << true << false;
+    QTest::newRow("all three") << true << true << true;
+    QTest::newRow("elastic, ultimate") << false << true << true;
+    QTest::newRow("elastic") << false << true << false;
+    QTest::newRow("ultimate") << false << false << true;
+    QTest::newRow("input data, ultimate") << true << false << true;
+}
+
+void TestPrintDialog::sectionsToTextFile() {
+    QFETCH(bool, inputData);
+    QFETCH(bool, elastic);
+    QFETCH(bool, ultimate);
+    Form3& d = session_->print();
+    open();
+    setTick(d.Check1, inputData);
+    setTick(d.Check2, elastic);
+    setTick(d.Check3, ultimate);
+    d.Check11->click();
+    browseResult_ = session_->path(u"tables.txt"_qs);
+    d.Command3->click();
+    // The inputs as PRINT TABLES left them, for the same print written by the core elsewhere.
+    const FormState shown = session_->window->mainForm();
+    ok();
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    RecordingPrompter quiet;
+    Design reference(quiet);
+    FormState form = shown;
+    validateAll(reference, form);
+    const QString expectedPath = elsewhere.filePath(u"tables.txt"_qs);
+    QCOMPARE(writePrintFile(reference, form, expectedPath, {inputData, elastic, ultimate}),
+             PrintOutcome::Written);
+    const QByteArray expected = fileBytes(expectedPath);
+    QVERIFY(expected.startsWith(QByteArray(92, '-').append("\r\n")));
+
+    const QByteArray written = fileBytes(browseResult_);
+    QCOMPARE(linesOfFile(written), linesOfFile(expected));
+    QCOMPARE(written, expected);
+    QVERIFY(!QFileInfo::exists(session_->path(kPrintFileName)));
+
+    Form5& output = d.outputWindow();
+    QVERIFY(output.isVisible());
+    QCOMPARE(output.windowTitle(), u"خروجي برنامه"_qs);
+    QCOMPARE(output.plainText(), shownText(written));
+    QCOMPARE(printerCalls_, 0);
+    QVERIFY(!d.isVisible());
+    QVERIFY(session_->window->isEnabled());
+    QVERIFY(quiet.messages.isEmpty());
+    QVERIFY(session_->prompter.messages.isEmpty());
+}
+
+void TestPrintDialog::printerPathToPdf() {
+    Form3& d = session_->print();
+    QSignalSpy printed(&d, &Form3::printed);
+    open();
+    d.Check1->click();
+    d.Check2->click();
+    d.pdfOutput = session_->path(u"job.pdf"_qs);
+    ok();
+
+    QCOMPARE(printerCalls_, 1);
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.first().first().toBool(), true);
+    QVERIFY(!d.isVisible());
+    QVERIFY(!d.outputWindow().isVisible());
+    QVERIFY(session_->window->isEnabled());
+    // The printer path prints "printfile", which stays on disk, and the view holds its text.
+    const QByteArray printFile = fileBytes(session_->path(kPrintFileName));
+    QVERIFY(printFile.startsWith(QByteArray(92, '-')));
+    QCOMPARE(d.outputWindow().plainText(), shownText(printFile));
+    QVERIFY(fileBytes(d.pdfOutput).startsWith("%PDF"));
+
+    const std::optional<QString> text = pdfText(d.pdfOutput);
+    if (!text)
+        QSKIP("pdftotext (poppler-utils) is not installed, so the printed text cannot be read back");
+    // Every number and Latin word of the report, in the report's order.
+    QStringList expected;
+    for (const QString& line : linesOfFile(printFile))
+        expected << latinRuns(line);
+    QVERIFY(expected.size() > 50);
+    QCOMPARE(latinRuns(*text), expected);
+    // And every Persian word, shaped (the extractor gives the presentation forms), in order.
+    QStringList words;
+    for (const QString& line : linesOfFile(printFile))
+        words << persianWords(line);
+    QVERIFY(words.contains(u"قبول"_qs));
+    QCOMPARE(persianWords(*text), words);
+}
+
+void TestPrintDialog::printingTwiceGivesTwoJobs() {
+    Form3& d = session_->print();
+    const QStringList pdfs{session_->path(u"first.pdf"_qs), session_->path(u"second.pdf"_qs)};
+    QList<int> pages;
+    for (const QString& pdf : pdfs) {
+        open();
+        setTick(d.Check1, true);
+        d.pdfOutput = pdf;
+        ok();
+        const QByteArray bytes = fileBytes(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        pages << int(pageCount(bytes));
+    }
+    QCOMPARE(printerCalls_, 2);
+    // Each job starts on fresh pages of its own: the second is not the first one continued.
+    QVERIFY(pages[0] >= 1);
+    QCOMPARE(pages[1], pages[0]);
+    const std::optional<QString> first = pdfText(pdfs[0]);
+    if (first)
+        QCOMPARE(*pdfText(pdfs[1]), *first);
+}
+
+void TestPrintDialog::cancelledPrinterDialogBringsDialogBack() {
+    Form3& d = session_->print();
+    QSignalSpy printed(&d, &Form3::printed);
+    open();
+    d.Command1->click();
+    d.pdfOutput = session_->path(u"never.pdf"_qs);
+    printerAccepts_ = false;
+    const PrintState atOk = d.state();
+    ok();
+
+    QCOMPARE(printerCalls_, 1);
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.first().first().toBool(), false);
+    QVERIFY(d.isVisible());
+    QVERIFY(d.isEnabled());
+    QVERIFY(!session_->window->isEnabled());
+    QCOMPARE(d.state(), atOk);
+    QVERIFY(QFileInfo::exists(session_->path(kPrintFileName)));
+    QVERIFY(!QFileInfo::exists(d.pdfOutput));
+
+    // The dialog that came back works: a second try prints.
+    printerAccepts_ = true;
+    ok();
+    QCOMPARE(printed.count(), 2);
+    QCOMPARE(printed.last().first().toBool(), true);
+    QVERIFY(QFileInfo::exists(d.pdfOutput));
+    QVERIFY(session_->window->isEnabled());
+}
+
+void TestPrintDialog::failedPrintJobIsReported() {
+    Form3& d = session_->print();
+    QSignalSpy printed(&d, &Form3::printed);
+    open();
+    d.Command1->click();
+    // The printer takes the job and then cannot write it.
+    d.pdfOutput = session_->path(u"missing/out.pdf"_qs);
+    ok();
+
+    QCOMPARE(printed.count(), 1);
+    QCOMPARE(printed.first().first().toBool(), false);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    QVERIFY(session_->prompter.messages.first().text.contains(d.pdfOutput));
+    QVERIFY(d.isVisible());
+}
+
+void TestPrintDialog::unwritablePrintPath_data() {
+    QTest::addColumn<bool>("toTextFile");
+    QTest::addColumn<QString>("name");        // the file name the user gives, inside the working folder
+    QTest::addColumn<QString>("folderNamed"); // a folder made where the file should go
+    QTest::newRow("text file in a missing folder") << true << u"missing/out.txt"_qs << QString();
+    QTest::newRow("text file named as a folder") << true << u"taken"_qs << u"taken"_qs;
+    QTest::newRow("name emptied after OK was enabled") << true << QString() << QString();
+    QTest::newRow("printfile named as a folder") << false << QString() << kPrintFileName;
+}
+
+void TestPrintDialog::unwritablePrintPath() {
+    QFETCH(bool, toTextFile);
+    QFETCH(QString, name);
+    QFETCH(QString, folderNamed);
+    if (!folderNamed.isEmpty())
+        QVERIFY(QDir(session_->dir.path()).mkdir(folderNamed));
+    Form3& d = session_->print();
+    open();
+    d.Command1->click();
+    if (toTextFile) {
+        d.Check11->click();
+        browseResult_ = session_->path(u"chosen.txt"_qs);
+        d.Command3->click();
+        QVERIFY(d.OK->isEnabled());
+        typeName(d.Text1, name.isEmpty() ? QString() : session_->path(name));
+    }
+    d.pdfOutput = session_->path(u"never.pdf"_qs);
+    const PrintState atOk = d.state();
+    ok();
+
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const RecordingPrompter::Message message = session_->prompter.messages.first();
+    QCOMPARE(message.title, kAppTitle);
+    if (name.isEmpty() && toTextFile)
+        QCOMPARE(message.text, kEmptyNameMessage);
+    else
+        QVERIFY2(message.text.contains(
+                     QFileInfo(toTextFile ? session_->path(name) : session_->path(kPrintFileName))
+                         .absoluteFilePath()),
+                 qPrintable(message.text));
+    QVERIFY(d.isVisible());
+    QVERIFY(!session_->window->isEnabled());
+    QCOMPARE(d.state(), atOk);
+    QVERIFY(!d.outputWindow().isVisible());
+    QCOMPARE(printerCalls_, 0);
+    QVERIFY(!QFileInfo::exists(d.pdfOutput));
+}
+
+QTEST_MAIN(TestPrintDialog)
+#include "tst_printdialog.moc"
