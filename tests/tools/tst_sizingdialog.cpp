@@ -1,0 +1,131 @@
+// SIZE JOIST in the desktop program: the search runs beside a responsive window, cancelling it
+// leaves the member lists as they were, and the section chosen from the results goes into them.
+#include "model/readoperations.h"
+#include "sizing/sectionchoice.h"
+#include "support/recordingprompter.h"
+#include "ui/mainwindow.h"
+#include "ui/sizingdialog.h"
+#include "ui/toolsmenu.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+class TestSizingDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void toolsMenuSitsBesideFile();
+    void cancelStopsSearchAndKeepsLists();
+    void chosenSectionGoesIntoLists();
+    void refusedInputsAreShown();
+};
+
+namespace {
+
+QList<int> selectionsOf(const Form1& window) {
+    QList<int> selections;
+    for (int i = 0; i < kListCount; ++i)
+        selections << window.list(static_cast<List>(i))->currentIndex();
+    return selections;
+}
+
+// A few entries of each list: enough for several passing sections, searched in a moment.
+SizingOptions smallSearch() {
+    SizingOptions options;
+    options.count = 5;
+    options.catalogue.plateWidths = {1, 2, 3};
+    options.catalogue.plateThicknesses = {0, 1, 2};
+    options.catalogue.angles = {0, 1, 2};
+    options.catalogue.topBars = {9};
+    options.catalogue.diagonalBars = {2, 3, 4};
+    options.catalogue.bottomBars = {3, 9};
+    return options;
+}
+
+} // namespace
+
+void TestSizingDialog::toolsMenuSitsBesideFile() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    QStringList menus;
+    for (QAction* action : window.menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{u"&FILE"_qs, u"&TOOLS"_qs}));
+    QVERIFY(window.findChild<QAction*>(u"SIZEJOIST"_qs));
+    QCOMPARE(window.findChild<QAction*>(u"SIZEJOIST"_qs)->text(), u"&SIZE JOIST..."_qs);
+    QCOMPARE(window.findChild<QAction*>(u"EXPORTPDF"_qs)->text(), u"&EXPORT PDF REPORT..."_qs);
+}
+
+void TestSizingDialog::cancelStopsSearchAndKeepsLists() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    const QList<int> before = selectionsOf(window);
+
+    // The whole catalogue: far more than the moment before CANCEL is clicked.
+    SizingDialog* dialog = openSizingDialog(window);
+    QSignalSpy ended(dialog, &SizingDialog::searchEnded);
+    QVERIFY(dialog->searching());
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Cancelled);
+    QVERIFY(!dialog->searching());
+    QCOMPARE(selectionsOf(window), before);
+    QCOMPARE(prompter.messages.size(), 0);
+}
+
+void TestSizingDialog::chosenSectionGoesIntoLists() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    const QList<int> grades = selectionsOf(window).mid(6);
+    SizingDialog* dialog = openSizingDialog(window, smallSearch());
+    QSignalSpy ended(dialog, &SizingDialog::searchEnded);
+    // The window keeps its events flowing while the worker searches.
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Completed);
+    QCOMPARE(dialog->progress()->value(), dialog->progress()->maximum());
+    QVERIFY(dialog->results()->rowCount() > 1);
+    QVERIFY(dialog->useButton()->isEnabled());
+
+    // The second row, to see that the choice follows the selection.
+    const SizingResult expected = sizeJoist(window.formState(), smallSearch());
+    const SectionChoice second = expected.sections.at(1).choice;
+    QCOMPARE(dialog->results()->item(1, 1)->text(), QString::number(expected.sections.at(1).weight, 'f', 3));
+    dialog->results()->selectRow(1);
+    QTest::mouseClick(dialog->useButton(), Qt::LeftButton);
+
+    QCOMPARE(SectionChoice::of(window.formState()), second);
+    QCOMPARE(selectionsOf(window).mid(6), grades);
+    // The angle list loaded its section as a user's choice would.
+    RecordingPrompter quiet;
+    Design scratch(quiet);
+    FormState form = window.formState();
+    loadAngleSection(scratch, form);
+    QCOMPARE(window.design().input.angle.area, scratch.input.angle.area);
+    QCOMPARE(window.design().input.angle.inertia, scratch.input.angle.inertia);
+}
+
+void TestSizingDialog::refusedInputsAreShown() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    FormState form = window.formState();
+    form.text(Field::Span) = u"-4"_qs;
+    SizingDialog dialog(form, [](const SectionChoice&) { QFAIL("nothing may be applied"); });
+    QSignalSpy ended(&dialog, &SizingDialog::searchEnded);
+    dialog.start(smallSearch());
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::InputInvalid);
+    QCOMPARE(dialog.results()->rowCount(), 0);
+    QVERIFY(dialog.status()->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs));
+    QVERIFY(!dialog.useButton()->isEnabled());
+}
+
+QTEST_MAIN(TestSizingDialog)
+#include "tst_sizingdialog.moc"

@@ -1,0 +1,85 @@
+// The utilisation page of the results window: after each run, every check of that run as demand
+// over capacity, the highest ratio named on the page's tab, red while a check fails.
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "report/resultswindow.h"
+#include "report/utilisationpanel.h"
+#include "support/recordingprompter.h"
+#include "ui/mainwindow.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestUtilisationPage : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void followsEachRun_data();
+    void followsEachRun();
+
+private:
+    QTemporaryDir dir_;
+    QString previousFolder_;
+};
+
+void TestUtilisationPage::init() {
+    QVERIFY(dir_.isValid());
+    previousFolder_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+}
+
+void TestUtilisationPage::cleanup() { QDir::setCurrent(previousFolder_); }
+
+void TestUtilisationPage::followsEachRun_data() {
+    QTest::addColumn<QString>("liveLoad");
+    QTest::addColumn<QList<int>>("members");
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("start-up joist: the web bar fails") << u"200"_qs << QList<int>{2, 1, 0, 9, 2, 9} << true;
+    QTest::newRow("a passing joist") << u"200"_qs << QList<int>{2, 0, 0, 9, 4, 3} << false;
+}
+
+void TestUtilisationPage::followsEachRun() {
+    QFETCH(QString, liveLoad);
+    QFETCH(QList<int>, members);
+    QFETCH(bool, failing);
+
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    FormState form = window.formState();
+    form.text(Field::LiveLoad) = liveLoad;
+    for (int i = 0; i < members.size(); ++i)
+        form.selections[i] = members[i];
+    window.applyMainForm(form);
+    window.runCommand();
+
+    // The same run on its own gives the checks the page must show.
+    RecordingPrompter quiet;
+    Design alone(quiet);
+    FormState copy = window.formState();
+    QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_qs))));
+    const QList<UtilisationItem> expected = utilisationSummary(alone.input, alone.state);
+
+    Form2* results = window.resultsWindow();
+    QVERIFY(results);
+    const QList<UtilisationItem>& shown = results->utilisation()->items();
+    QCOMPARE(shown.size(), expected.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        QCOMPARE(shown[i].label, expected[i].label);
+        QCOMPARE(shown[i].ratio, expected[i].ratio);
+        QCOMPARE(shown[i].passes, expected[i].passes);
+    }
+    const UtilisationItem& governing = expected[governingItem(expected)];
+    QCOMPARE(results->pages()->tabText(1), u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
+    QCOMPARE(results->pages()->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28), failing);
+    // The report itself is what a run shows first.
+    QCOMPARE(results->pages()->currentIndex(), 0);
+}
+
+QTEST_MAIN(TestUtilisationPage)
+#include "tst_utilisationpage.moc"
