@@ -107,7 +107,6 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     setTabOrder();
     showUntitledTitle();
     printDialog_ = std::make_unique<Form3>(*this, this);
-    fileDialog_ = std::make_unique<Form4>(*this, *printDialog_, this);
 
     for (int i = 0; i < kFieldCount; ++i)
         fields_[i]->setText(form_.texts[i]);
@@ -473,12 +472,19 @@ void Form1::saveCommand() {
         return;
     }
     // A named project is written at once to the file the title names, without a question.
-    fileDialog_->savefile();
-    fileDialog_->stayOpen = false;
+    fileDialog()->savefile();
+    fileDialog()->stayOpen = false;
 }
 
-void Form1::saveAsCommand() { fileDialog_->openDialog(Form4::saveCaption()); }
-void Form1::openCommand() { fileDialog_->openDialog(Form4::openCaption()); }
+void Form1::saveAsCommand() { fileDialog()->openDialog(Form4::saveCaption()); }
+void Form1::openCommand() { fileDialog()->openDialog(Form4::openCaption()); }
+
+Form4* Form1::fileDialog() {
+    // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.
+    if (!fileDialog_)
+        fileDialog_ = std::make_unique<Form4>(*this, *printDialog_, this);
+    return fileDialog_.get();
+}
 
 bool Form1::printTablesCommand() {
     ++busy_;

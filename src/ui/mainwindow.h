@@ -65,7 +65,8 @@ public:
     void setCurrentFilePath(const QString& path) override { currentFilePath_ = path; }
 
     Form3* printDialog() const { return printDialog_.get(); }
-    Form4* fileDialog() const { return fileDialog_.get(); }
+    // The save-and-open dialog, built at its first use.
+    Form4* fileDialog();
     // "PLANOX......UNTITLED", or the file a project was saved to or opened from.
     void showUntitledTitle();
     void showFileTitle(const QString& filePath);

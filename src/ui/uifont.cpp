@@ -1,5 +1,7 @@
 #include "uifont.h"
 
+#include <QFontDatabase>
+
 const QStringList& persianFontFamilies() {
     static const QStringList families{u"Tahoma"_qs,
                                       u"Lotus"_qs,
@@ -11,9 +13,26 @@ const QStringList& persianFontFamilies() {
     return families;
 }
 
+namespace {
+
+// The faces of the list that this machine has: asking the font system for a missing face costs a
+// full fallback search each time a font is first used, a good part of the window's start-up.
+const QStringList& installedPersianFamilies() {
+    static const QStringList installed = [] {
+        QStringList found;
+        for (const QString& family : persianFontFamilies())
+            if (QFontDatabase::hasFamily(family))
+                found << family;
+        return found.isEmpty() ? persianFontFamilies() : found;
+    }();
+    return installed;
+}
+
+} // namespace
+
 QFont persianFont(qreal pointSize, bool bold, bool italic) {
     QFont font;
-    font.setFamilies(persianFontFamilies());
+    font.setFamilies(installedPersianFamilies());
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
