@@ -1,17 +1,22 @@
 #include "codepage.h"
 
-#include <QHash>
 #include <QStringDecoder>
+
+#include <array>
+#include <cstdint>
+#include <memory>
 
 namespace codepage {
 
 namespace {
 
 // Both directions of the code page, built once from Qt's own converter, so that encoding is a
-// look-up and a character without a byte is known for certain rather than replaced.
+// look-up and a character without a byte is known for certain rather than replaced. Characters
+// are found by their high byte first: the code page uses only a handful of 256-character blocks.
 struct Table {
+    using Block = std::array<std::int16_t, 256>; // the byte of each character of the block, or -1
     QString charOfByte;
-    QHash<char16_t, char> byteOfChar;
+    std::array<std::unique_ptr<Block>, 256> blocks;
 
     Table() {
         QByteArray everyByte(256, Qt::Uninitialized);
@@ -20,8 +25,20 @@ struct Table {
         QStringDecoder decoder("windows-1256");
         charOfByte = decoder.decode(everyByte);
         Q_ASSERT(charOfByte.size() == 256);
-        for (int i = 0; i < charOfByte.size(); ++i)
-            byteOfChar.insert(charOfByte[i].unicode(), char(i));
+        for (int i = 0; i < charOfByte.size(); ++i) {
+            const char16_t c = charOfByte[i].unicode();
+            std::unique_ptr<Block>& block = blocks[c >> 8];
+            if (!block) {
+                block = std::make_unique<Block>();
+                block->fill(-1);
+            }
+            (*block)[c & 0xFF] = std::int16_t(i);
+        }
+    }
+
+    int byteOf(char16_t c) const {
+        const Block* block = blocks[c >> 8].get();
+        return block ? (*block)[c & 0xFF] : -1;
     }
 };
 
@@ -35,16 +52,18 @@ const Table& table() {
 std::optional<QByteArray> encode(const QString& text) {
     const Table& t = table();
     QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = in[i].unicode();
         if (c < 0x80) {
-            bytes[i] = char(c);
+            out[i] = char(c);
             continue;
         }
-        const auto found = t.byteOfChar.constFind(c);
-        if (found == t.byteOfChar.constEnd())
+        const int byte = t.byteOf(c);
+        if (byte < 0)
             return std::nullopt;
-        bytes[i] = *found;
+        out[i] = char(byte);
     }
     return bytes;
 }
@@ -52,8 +71,10 @@ std::optional<QByteArray> encode(const QString& text) {
 QString decode(const QByteArray& bytes) {
     const Table& t = table();
     QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    const QChar* chars = t.charOfByte.constData();
     for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = t.charOfByte[static_cast<unsigned char>(bytes[i])];
+        out[i] = chars[static_cast<unsigned char>(bytes[i])];
     return text;
 }
 

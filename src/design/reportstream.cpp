@@ -26,7 +26,9 @@ void ReportStream::openInMemory() {
     path_.clear();
     error_.clear();
     failed_ = false;
+    // A whole report is a few kilobytes: room for it at once rather than growth line by line.
     memory_.clear();
+    memory_.reserve(16 * 1024);
     inMemory_ = true;
 }
 
