@@ -7,6 +7,7 @@
 #include "model/readoperations.h"
 #include "project/projectfile.h"
 #include "support/recordingprompter.h"
+#include "support/testfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -129,17 +130,6 @@ Expected withElevenNines(Field field, bool fresh) {
         return {{rangeMessage(u"مقاومت فشاري بتن"_qs)}, RunOutcome::InputInvalid, true};
     }
     Q_UNREACHABLE();
-}
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A report's lines are whole lines with no number text that is not a number.

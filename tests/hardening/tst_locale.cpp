@@ -12,6 +12,7 @@
 #include "project/projectfile.h"
 #include "report/printfile.h"
 #include "support/recordingprompter.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A joist whose report shows numbers of every kind: fractions, thousands and negative values.
 FormState joist() {

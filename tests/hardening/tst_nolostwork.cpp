@@ -5,6 +5,7 @@
 #include "project/projectfile.h"
 #include "report/printfile.h"
 #include "support/recordingprompter.h"
+#include "support/testfiles.h"
 
 #include "savedjoists.h"
 
@@ -17,17 +18,6 @@
 #include <QThread>
 
 namespace {
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // The bytes each file has once a joist is saved whole.
 struct Saved {

@@ -3,6 +3,7 @@
 #include "design/codepage.h"
 #include "design/summary.h"
 #include "support/recordingprompter.h"
+#include "support/testfiles.h"
 #include "ui/mainwindow.h"
 #include "ui/toolsmenu.h"
 
@@ -16,11 +17,6 @@
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
-
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A line as text extraction can be trusted to give it back: a PDF keeps glyphs, not the order of
 // the neutral characters between right-to-left and left-to-right runs, and its Persian comes back

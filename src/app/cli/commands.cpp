@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "options.h"
 #include "sizecommand.h"
 #include "stderrprompter.h"
 #include "summarytable.h"
@@ -28,44 +29,7 @@ const char kUsage[] =
     "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
     "  planox-cli size   PROJECT.plx [--top N] [--json]\n";
 
-int usageError(const QString& problem) {
-    std::fprintf(stderr, "planox-cli: %s\n%s", problem.toUtf8().constData(), kUsage);
-    return kExitUsage;
-}
-
-// The arguments after the command: the project path first, then options with their values.
-struct Options {
-    QString project;
-    QHash<QString, QString> values;
-};
-
-std::optional<Options> parseOptions(const QStringList& arguments, const QStringList& known, QString* problem) {
-    Options options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument.startsWith(u"--"_qs)) {
-            if (!known.contains(argument)) {
-                *problem = u"unknown option "_qs + argument;
-                return std::nullopt;
-            }
-            if (i + 1 >= arguments.size()) {
-                *problem = argument + u" needs a value";
-                return std::nullopt;
-            }
-            options.values.insert(argument, arguments[++i]);
-        } else if (options.project.isEmpty()) {
-            options.project = argument;
-        } else {
-            *problem = u"unexpected argument "_qs + argument;
-            return std::nullopt;
-        }
-    }
-    if (options.project.isEmpty()) {
-        *problem = u"no project file given"_qs;
-        return std::nullopt;
-    }
-    return options;
-}
+int usageError(const QString& problem) { return usageError(problem, kUsage); }
 
 std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
     QString message;
@@ -96,7 +60,7 @@ int exitCodeOf(RunOutcome outcome) {
 
 int designCommand(QStringList arguments) {
     // --summary takes no value: it also prints the utilisation of every check on standard output.
-    const bool summary = arguments.removeAll(u"--summary"_qs) > 0;
+    const bool summary = takeFlag(arguments, u"--summary"_qs);
     QString problem;
     const std::optional<Options> options = parseOptions(arguments, {u"--report"_qs}, &problem);
     if (!options)
@@ -131,7 +95,7 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
 
 int printCommand(QStringList arguments) {
     // --pdf takes no value: the output is then a PDF report instead of the text print file.
-    const bool pdf = arguments.removeAll(u"--pdf"_qs) > 0;
+    const bool pdf = takeFlag(arguments, u"--pdf"_qs);
 #ifndef PLANOX_WITH_PDF
     if (pdf)
         return usageError(u"this build has no PDF output"_qs);

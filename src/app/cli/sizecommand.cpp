@@ -1,6 +1,7 @@
 #include "sizecommand.h"
 
 #include "commands.h"
+#include "options.h"
 #include "stderrprompter.h"
 
 #include "model/formstate.h"
@@ -21,47 +22,28 @@ constexpr int kDefaultCount = 10;
 const char kSizeUsage[] = "usage:\n"
                           "  planox-cli size PROJECT.plx [--top N] [--json]\n";
 
-int sizeUsageError(const QString& problem) {
-    std::fprintf(stderr, "planox-cli: %s\n%s", problem.toUtf8().constData(), kSizeUsage);
-    return kExitUsage;
-}
-
 struct SizeOptions {
     QString project;
     int count = kDefaultCount;
     bool json = false;
 };
 
-std::optional<SizeOptions> parseSizeOptions(const QStringList& arguments, QString* problem) {
-    SizeOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == u"--json") {
-            options.json = true;
-        } else if (argument == u"--top") {
-            bool ok = false;
-            const int count = i + 1 < arguments.size() ? arguments[i + 1].toInt(&ok) : 0;
-            if (!ok || count < 1) {
-                *problem = u"--top needs a whole number of at least 1"_qs;
-                return std::nullopt;
-            }
-            options.count = count;
-            ++i;
-        } else if (argument.startsWith(u"--"_qs)) {
-            *problem = u"unknown option "_qs + argument;
-            return std::nullopt;
-        } else if (options.project.isEmpty()) {
-            options.project = argument;
-        } else {
-            *problem = u"unexpected argument "_qs + argument;
+std::optional<SizeOptions> parseSizeOptions(QStringList arguments, QString* problem) {
+    SizeOptions size;
+    size.json = takeFlag(arguments, u"--json"_qs);
+    const std::optional<Options> options = parseOptions(arguments, {u"--top"_qs}, problem);
+    if (!options)
+        return std::nullopt;
+    size.project = options->project;
+    if (options->values.contains(u"--top"_qs)) {
+        bool ok = false;
+        size.count = options->values.value(u"--top"_qs).toInt(&ok);
+        if (!ok || size.count < 1) {
+            *problem = u"--top needs a whole number of at least 1"_qs;
             return std::nullopt;
         }
     }
-    if (options.project.isEmpty()) {
-        *problem = u"no project file given"_qs;
-        return std::nullopt;
-    }
-    return options;
+    return size;
 }
 
 void writeOut(const QString& text) {
@@ -111,7 +93,7 @@ int sizeCommand(const QStringList& arguments) {
     QString problem;
     const std::optional<SizeOptions> options = parseSizeOptions(arguments, &problem);
     if (!options)
-        return sizeUsageError(problem);
+        return usageError(problem, kSizeUsage);
 
     StderrPrompter prompter;
     QString message;
