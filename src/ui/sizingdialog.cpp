@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -144,7 +145,9 @@ void SizingDialog::showResult() {
         status_->setText(u"No section of the member lists passes every check with these inputs."_qs);
         return;
     }
-    status_->setText(QString::number(result_.sectionCount) + u" sections searched; the lightest "_qs +
+    // Thousands grouped as engineers read counts, whatever the machine's locale.
+    const QLocale english(QLocale::English);
+    status_->setText(english.toString(result_.sectionCount) + u" sections searched; the lightest "_qs +
                      QString::number(result_.sections.size()) + u" that pass every check:");
     table_->setRowCount(int(result_.sections.size()));
     for (int row = 0; row < result_.sections.size(); ++row) {
