@@ -87,17 +87,8 @@ void BM_DesignComputeOnly(benchmark::State& state) {
             state.SkipWithError("the start-up inputs are refused");
             return;
         }
-        const JoistInput& in = design.input;
-        DesignState& s = design.state;
-        s.bare = computeBareJoist(in);
-        s.composite = computeCompositeSection(in, s.bare);
-        s.stresses = computeStressControls(in, s.bare, s.composite);
-        s.slenderness = computeSlenderness(in, s.bare);
-        s.shear = computeShear(in, s.bare);
-        s.deflection = computeDeflection(in, s.bare, s.composite);
-        s.ultimate = computeUltimate(in, s.bare, s.composite);
-        s.slabAndTies = computeSlabAndTies(in, s.bare);
-        benchmark::DoNotOptimize(s);
+        design.state = computeDesign(design.input);
+        benchmark::DoNotOptimize(design.state);
     }
 }
 BENCHMARK(BM_DesignComputeOnly)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "shear.h"
 #include "slabties.h"
 #include "slenderness.h"
+#include "stresscontrols.h"
 #include "ultimate.h"
 
 #include "../model/validation.h"
@@ -109,4 +110,17 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
         return RunOutcome::ReportNotWritten;
     }
     return outcome;
+}
+
+DesignState computeDesign(const JoistInput& in) {
+    DesignState state;
+    state.bare = computeBareJoist(in);
+    state.composite = computeCompositeSection(in, state.bare);
+    state.stresses = computeStressControls(in, state.bare, state.composite);
+    state.slenderness = computeSlenderness(in, state.bare);
+    state.shear = computeShear(in, state.bare);
+    state.deflection = computeDeflection(in, state.bare, state.composite);
+    state.ultimate = computeUltimate(in, state.bare, state.composite);
+    state.slabAndTies = computeSlabAndTies(in, state.bare);
+    return state;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "designstate.h"
+
 #include "../model/formstate.h"
+#include "../model/joistinput.h"
 
 #include <QString>
 
@@ -38,6 +41,10 @@ RunOutcome runDesign(Design& design, FormState& form, const QString& reportPath 
 // further (node spacing beyond the limit, or values that cannot be computed).
 using DesignStep = void (*)(Design&);
 bool runSteps(Design& design, std::initializer_list<DesignStep> steps);
+
+// Every step's values for `input`, computed without a line of report text: what a run that
+// reaches its last step leaves in its state. The flags of a run stay at their defaults.
+DesignState computeDesign(const JoistInput& input);
 
 // Sets the flags a run starts with, validates and checks the design range. False when the run
 // must end there (inputInvalid is then back to false).

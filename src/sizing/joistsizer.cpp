@@ -6,6 +6,7 @@
 #include "../design/compositesection.h"
 #include "../design/deflection.h"
 #include "../design/design.h"
+#include "../design/rundesign.h"
 #include "../design/shear.h"
 #include "../design/slabties.h"
 #include "../design/slenderness.h"
@@ -323,14 +324,7 @@ double JoistSizer::weight(const SectionChoice& c) const {
 
 SizedSection JoistSizer::describe(const SectionChoice& choice) const {
     const JoistInput in = inputOf(choice);
-    DesignState state;
-    state.bare = computeBareJoist(in);
-    state.composite = computeCompositeSection(in, state.bare);
-    state.stresses = computeStressControls(in, state.bare, state.composite);
-    state.slenderness = computeSlenderness(in, state.bare);
-    state.shear = computeShear(in, state.bare);
-    state.deflection = computeDeflection(in, state.bare, state.composite);
-    state.ultimate = computeUltimate(in, state.bare, state.composite);
+    const DesignState state = computeDesign(in);
     const QList<UtilisationItem> items = utilisationSummary(in, state);
     const qsizetype governing = governingItem(items);
     SizedSection section;
