@@ -94,7 +94,17 @@ SectionGeometry sectionGeometry(const JoistInput& input, const QSizeF& size) {
     g.drawable = true;
     const double s = g.scale;
 
-    const Mapper cut{drawLeft + drawWidth / 2, (sectionTop + sectionBottom + height * s) / 2, s};
+    // The height the views leave free is shared equally above, between and below them, so that a
+    // joist drawn as wide as the picture does not leave one wide band in the middle.
+    const double viewHeight = height * s;
+    const double dimensionRoom = sideTop - sectionBottom; // the dimensions between the views
+    const double spare = std::max(0.0, (sideBottom - sectionTop) - (2 * viewHeight + dimensionRoom));
+    const double gap = dimensionRoom + spare / 3;
+    const double sectionBase = sectionTop + spare / 3 + viewHeight;
+    const double sideBase = sectionBase + gap + viewHeight;
+    g.split = sectionBase + gap / 2;
+
+    const Mapper cut{drawLeft + drawWidth / 2, sectionBase, s};
     const double slabBottom = std::max(0.0, d.floor - d.slab);
     g.sectionLeft = cut.originX - halfWidth * s;
     if (d.floor > 0) {
@@ -123,7 +133,7 @@ SectionGeometry sectionGeometry(const JoistInput& input, const QSizeF& size) {
     g.bottomBarAnchor = g.bottomBar.center();
 
     // Side view: a stretch of the span with the web bar between the plate and the angle's flat leg.
-    const Mapper side{drawLeft, (sideTop + sideBottom + height * s) / 2, s};
+    const Mapper side{drawLeft, sideBase, s};
     const double length = drawWidth / s;
     if (d.floor > 0) {
         if (d.floor > tP)
@@ -435,7 +445,7 @@ void Picture1::paintEvent(QPaintEvent*) {
     paintSide(p, g, input_);
 
     p.setFont(persianFont(9.5, true));
-    const double split = height() * kSectionShare;
+    const double split = g.split;
     drawLabels(p,
                {{u"نبشي بالا"_qs, g.angleAnchor, g.angleAnchor.y()},
                 {u"منلگرد تقويتي پايين"_qs, g.bottomBarAnchor, g.bottomBarAnchor.y() - 22},

@@ -42,6 +42,7 @@ struct SectionGeometry {
     QPointF plateAnchor, angleAnchor, bottomBarAnchor, diagonalAnchor;
     double sectionLeft = 0;   // left edge of the cross-section's drawing, for the height dimensions
     double labelColumn = 0;   // right edge of the label column
+    double split = 0;         // the height between the two views, where their labels part
 };
 
 // Lays the joist out in a picture of the given size. Values that are zero, negative, not finite or

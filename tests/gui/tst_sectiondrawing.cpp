@@ -1,0 +1,112 @@
+// The joist picture is drawn to scale: every member measures its input at the picture's one
+// scale, the web bar climbs at its angle, the two views stay apart and inside the picture, and
+// inputs that are zero, huge or not numbers never give a layout that cannot be drawn.
+#include "ui/sectiondrawing.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QSizeF kPicture(500, 540);
+
+// A joist of the start-up kind, lengths in cm.
+JoistInput joist(double plateWidth, double plateThickness, double legWidth, double height, double floor,
+                 double slab, double angleDegrees, double spacing) {
+    JoistInput in;
+    in.plateWidth = plateWidth;
+    in.plateThickness = plateThickness;
+    in.angle.legWidth = legWidth;
+    in.angle.thickness = legWidth / 10;
+    in.joistHeight = height;
+    in.floorThickness = floor;
+    in.slabThickness = slab;
+    in.diagonalAngle = angleDegrees;
+    in.diagonalBarDiameter = 0.8;
+    in.bottomBarDiameter = 1.0;
+    in.spacing = spacing;
+    return in;
+}
+
+bool inside(const QRectF& r) {
+    return r.isEmpty() || QRectF(QPointF(0, 0), kPicture).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r);
+}
+
+} // namespace
+
+class TestSectionDrawing : public QObject {
+    Q_OBJECT
+private slots:
+    void membersToScale_data();
+    void membersToScale();
+    void unusableInputsStayDrawable_data();
+    void unusableInputsStayDrawable();
+};
+
+void TestSectionDrawing::membersToScale_data() {
+    QTest::addColumn<JoistInput>("input");
+    QTest::newRow("start-up joist") << joist(10, 0.4, 3, 22.5, 25, 5, 60, 70);
+    QTest::newRow("wide plate, deep joist") << joist(20, 1.2, 6, 40, 45, 8, 45, 90);
+    QTest::newRow("steep web bar, spacing broken off") << joist(8, 0.3, 2.5, 18, 22, 4, 75, 600);
+}
+
+void TestSectionDrawing::membersToScale() {
+    QFETCH(JoistInput, input);
+    const SectionGeometry g = sectionGeometry(input, kPicture);
+    QVERIFY(g.drawable);
+    const double s = g.scale;
+    const double tolerance = 1e-6;
+    QVERIFY(std::fabs(g.plate.width() / s - input.plateWidth) < tolerance);
+    QVERIFY(std::fabs(g.plate.height() / s - input.plateThickness) < tolerance);
+    QVERIFY(std::fabs(g.floorOutline.height() / s - input.floorThickness) < tolerance);
+    QVERIFY(std::fabs(g.slab.height() / s - input.slabThickness) < tolerance);
+    QVERIFY(std::fabs(g.angle.boundingRect().width() / s - input.angle.legWidth) < tolerance);
+    // The side view at the same scale.
+    QVERIFY(std::fabs(g.sidePlate.height() / s - input.plateThickness) < tolerance);
+    QVERIFY(std::fabs(g.sideSlab.height() / s - input.slabThickness) < tolerance);
+
+    // The web bar climbs at its angle (the drawing takes π as 3.14, as the design does).
+    QVERIFY(!g.diagonals.isEmpty());
+    const QLineF first = g.diagonals.first();
+    const double climb = std::atan2(-first.dy(), first.dx()) * 180 / M_PI;
+    QVERIFY2(std::fabs(climb - input.diagonalAngle) < 0.1, qPrintable(QString::number(climb)));
+
+    // The cross-section above the side view, both inside the picture.
+    QVERIFY(g.floorOutline.bottom() < g.sideSlab.top());
+    QVERIFY(g.split > g.floorOutline.bottom() && g.split < g.sideSlab.top());
+    for (const QRectF& r : {g.floorOutline, g.plate, g.web, g.sideConcrete, g.sidePlate, g.sideAngle})
+        QVERIFY(inside(r));
+}
+
+void TestSectionDrawing::unusableInputsStayDrawable_data() {
+    QTest::addColumn<JoistInput>("input");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("nothing read yet") << JoistInput();
+    QTest::newRow("not numbers") << joist(nan, nan, nan, nan, nan, nan, nan, nan);
+    QTest::newRow("infinite") << joist(inf, inf, inf, inf, inf, inf, inf, inf);
+    QTest::newRow("huge") << joist(1e300, 1e300, 1e300, 1e300, 1e300, 1e300, 89.999, 1e300);
+    QTest::newRow("negative") << joist(-10, -0.4, -3, -22.5, -25, -5, -60, -70);
+    QTest::newRow("slab thicker than the floor") << joist(10, 0.4, 3, 22.5, 5, 25, 60, 70);
+    QTest::newRow("angle of 90 degrees") << joist(10, 0.4, 3, 22.5, 25, 5, 90, 70);
+}
+
+void TestSectionDrawing::unusableInputsStayDrawable() {
+    QFETCH(JoistInput, input);
+    const SectionGeometry g = sectionGeometry(input, kPicture);
+    if (!g.drawable)
+        return;
+    QVERIFY(std::isfinite(g.scale) && g.scale > 0);
+    for (const QRectF& r : {g.floorOutline, g.slab, g.rib, g.plate, g.web, g.topBar, g.bottomBar, g.sideSlab,
+                            g.sideConcrete, g.sidePlate, g.sideAngle})
+        QVERIFY(inside(r));
+    QVERIFY(g.diagonals.size() <= 400);
+    for (const QLineF& line : g.diagonals)
+        QVERIFY(std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
+                std::isfinite(line.y2()));
+}
+
+QTEST_MAIN(TestSectionDrawing)
+#include "tst_sectiondrawing.moc"
