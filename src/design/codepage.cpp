@@ -78,4 +78,13 @@ QString decode(const QByteArray& bytes) {
     return text;
 }
 
+QStringList splitLines(const QString& text) {
+    QStringList lines = text.split(QString::fromLatin1(kLineEnd));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList decodeLines(const QByteArray& bytes) { return splitLines(decode(bytes)); }
+
 } // namespace codepage

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,5 +16,9 @@ QString decode(const QByteArray& bytes);
 
 // The line end of every file the system writes.
 inline constexpr char kLineEnd[] = "\r\n";
+
+// A file's text as its lines, without their line ends (the last line's end closes no further line).
+QStringList splitLines(const QString& text);
+QStringList decodeLines(const QByteArray& bytes);
 
 } // namespace codepage

@@ -6,6 +6,7 @@ target_sources(planox_gui PRIVATE
     ../ui/sectiondrawing.h ../ui/sectiondrawing.cpp
     ../ui/uifont.h ../ui/uifont.cpp
     ../report/directionmarks.h ../report/directionmarks.cpp
+    ../report/reportview.h ../report/reportview.cpp
     ../report/resultswindow.h ../report/resultswindow.cpp
 )
 # The TOOLS menu: sizing, the utilisation panel and the PDF report.

@@ -1,6 +1,7 @@
 #include "outputwindow.h"
 
 #include "directionmarks.h"
+#include "reportview.h"
 
 #include "ui/uifont.h"
 
@@ -24,17 +25,7 @@ Form5::Form5(QWidget* parent)
 }
 
 void Form5::setReport(const QString& text) {
-    QStringList lines = text.split(u"\r\n"_qs);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        line = withDirectionMarks(line);
-    QTextOption option = RichTextBox1->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    RichTextBox1->document()->setDefaultTextOption(option);
-    RichTextBox1->setPlainText(lines.join(u'\n'));
+    showReportText(*RichTextBox1, text);
 }
 
 QString Form5::plainText() const { return withoutDirectionMarks(RichTextBox1->toPlainText()); }

@@ -23,10 +23,7 @@ QStringList linesOfFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = codepage::decode(file.readAll()).split(QString::fromLatin1(codepage::kLineEnd));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return codepage::decodeLines(file.readAll());
 }
 
 // The first page: a heading, the drawing on the upper half, the utilisation bars below it.

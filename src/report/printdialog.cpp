@@ -36,13 +36,6 @@ bool askForPrinter(QPrinter& printer, QWidget* parent) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-QStringList linesOf(const QByteArray& bytes) {
-    QStringList lines = codepage::decode(bytes).split(QString::fromLatin1(codepage::kLineEnd));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 } // namespace
 
 Form3::Form3(DialogHost& host, QWidget* parent)
@@ -252,7 +245,7 @@ void Form3::accept() {
 
     output.hide();
     host_.bringMainToFront();
-    if (!printToPrinter(linesOf(bytes))) {
+    if (!printToPrinter(codepage::decodeLines(bytes))) {
         showAgain();
         emit printed(false);
         return;

@@ -1,6 +1,6 @@
 #include "resultswindow.h"
 
-#include "directionmarks.h"
+#include "reportview.h"
 #include "utilisationpanel.h"
 
 #include "design/codepage.h"
@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,15 +30,6 @@ QSize windowSize() {
     const QRect available = screen->availableGeometry();
     return {qMin(kPreferredSize.width(), available.width() * 9 / 10),
             qMin(kPreferredSize.height(), available.height() * 85 / 100)};
-}
-
-QString displayText(const QString& report) {
-    QStringList lines = report.split(QString::fromLatin1(codepage::kLineEnd));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines)
-        line = withDirectionMarks(line);
-    return lines.join(u'\n');
 }
 
 } // namespace
@@ -89,12 +79,7 @@ bool Form2::showResults(const QString& reportPath) {
     const QByteArray bytes = read ? file.readAll() : QByteArray();
     file.close();
 
-    QTextOption option = RichTextBox1->document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    RichTextBox1->document()->setDefaultTextOption(option);
-    RichTextBox1->setPlainText(displayText(codepage::decode(bytes)));
+    showReportText(*RichTextBox1, codepage::decode(bytes));
 
     pages_->setCurrentIndex(0);
     show();

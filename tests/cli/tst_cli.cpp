@@ -21,13 +21,6 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList decodedLines(const QByteArray& bytes) {
-    QStringList lines = codepage::decode(bytes).split(u"\r\n"_qs);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs;
 
 } // namespace
@@ -107,7 +100,7 @@ void TestCli::reportFileFormat() {
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count("\r\n"), bytes.count('\n')); // no bare line feeds
     QCOMPARE(bytes.count('\r'), bytes.count('\n'));
-    const QStringList lines = decodedLines(bytes);
+    const QStringList lines = codepage::decodeLines(bytes);
     QCOMPARE(lines.first(), u"واحد: کيلوگرم و سانتيمتر"_qs);
     QCOMPARE(lines.last(), kSectionVerdict);
     QCOMPARE(codepage::encode(lines.join(u"\r\n"_qs) + u"\r\n").value(), bytes);
@@ -118,7 +111,7 @@ void TestCli::reportOption() {
     QCOMPARE(run({u"design"_qs, fixture(u"acceptable"_qs), u"--report"_qs, report}).exitCode, 0);
     QVERIFY(QFile::exists(report));
     QVERIFY(!QFile::exists(dir_.filePath(u"natayej"_qs)));
-    QCOMPARE(decodedLines(readAll(report)).last(), u"تعداد کلافها حداقل برابر 1 ميباشد"_qs);
+    QCOMPARE(codepage::decodeLines(readAll(report)).last(), u"تعداد کلافها حداقل برابر 1 ميباشد"_qs);
 
     const Result unwritable =
         run({u"design"_qs, fixture(u"acceptable"_qs), u"--report"_qs, dir_.filePath(u"no-folder/report"_qs)});
@@ -194,7 +187,7 @@ void TestCli::printSections() {
         run(QStringList{u"print"_qs, fixture(u"print-input-and-elastic"_qs), u"--output"_qs, output} + options);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.messages, QStringList()); // a printout shows no verdict box
-    const QStringList lines = decodedLines(readAll(output));
+    const QStringList lines = codepage::decodeLines(readAll(output));
     QCOMPARE(lines.first(), QString(92, u'-'));
     QCOMPARE(lines.contains(u"اطلاعات ورودي"_qs), inputSectionLines > 0);
     if (inputSectionLines > 0)

@@ -22,10 +22,7 @@ QStringList fileLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = codepage::decode(file.readAll()).split(u"\r\n"_qs);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return codepage::decodeLines(file.readAll());
 }
 
 const QString kLastTieLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_qs;

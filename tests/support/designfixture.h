@@ -15,9 +15,5 @@ inline void readForm(Design& design, FormState form) {
 
 // The lines a session's in-memory report holds.
 inline QStringList reportLines(const Design& design) {
-    QString text = codepage::decode(design.report.memoryContents());
-    QStringList lines = text.split(u"\r\n"_qs);
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast();
-    return lines;
+    return codepage::decodeLines(design.report.memoryContents());
 }

@@ -108,8 +108,7 @@ void TestPdfReport::linesReadBackInOrder() {
              0);
     QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
 
-    QStringList lines = codepage::decode(contentsOf(text)).split(QString::fromLatin1(codepage::kLineEnd));
-    lines.removeLast();
+    const QStringList lines = codepage::decodeLines(contentsOf(text));
     // The lines start on the second page; the first is the drawing and the summary.
     QCOMPARE(comparableLines(pdfText(pdf, 2)), comparableLines(lines));
 }
