@@ -43,9 +43,7 @@ void BM_DesignStepsReportClosed(benchmark::State& state) {
     Design design(prompter);
     for (auto _ : state) {
         FormState form = kStartup;
-        const bool ran = prepareRun(design, form) &&
-                         runSteps(design, {designBareJoist, checkCompositeSection, checkSlenderness,
-                                           checkShear, checkDeflection, designUltimate, checkSlabAndTies});
+        const bool ran = prepareRun(design, form) && runAllSteps(design);
         benchmark::DoNotOptimize(ran);
         benchmark::DoNotOptimize(design.state);
         if (!ran) {
@@ -63,9 +61,7 @@ void BM_DesignStepsReportInMemory(benchmark::State& state) {
     for (auto _ : state) {
         FormState form = kStartup;
         design.report.openInMemory();
-        const bool ran = prepareRun(design, form) &&
-                         runSteps(design, {designBareJoist, checkCompositeSection, checkSlenderness,
-                                           checkShear, checkDeflection, designUltimate, checkSlabAndTies});
+        const bool ran = prepareRun(design, form) && runAllSteps(design);
         const bool encoded = design.report.close();
         benchmark::DoNotOptimize(design.report.memoryContents());
         if (!ran || !encoded) {

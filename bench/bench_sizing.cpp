@@ -123,9 +123,7 @@ void BM_PlainLoopInMemory(benchmark::State& state) {
             FormState form = kStartup;
             choice.applyTo(form);
             design.report.openInMemory();
-            completed += prepareRun(design, form) &&
-                         runSteps(design, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear,
-                                           checkDeflection, designUltimate, checkSlabAndTies});
+            completed += prepareRun(design, form) && runAllSteps(design);
             design.report.close();
         }
         benchmark::DoNotOptimize(completed);

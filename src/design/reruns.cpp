@@ -36,8 +36,7 @@ bool elasticRerun(Design& d, FormState& form) {
 bool fullRerun(Design& d, FormState& form) {
     if (!prepareRun(d, form))
         return false;
-    if (!runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
-                      designUltimate, checkSlabAndTies}))
+    if (!runAllSteps(d))
         return false;
     closeFlag(d, d.state.sectionAdequate, sectionVerdictText());
     closeFlag(d, d.state.elasticAdequate, elasticVerdictText());

@@ -65,9 +65,12 @@ bool prepareRun(Design& d, FormState& form) {
     d.state.inputInvalid = false;
     d.state.outOfScope = false;
     d.state.notComputable = false;
-    const bool valid = validateAll(d, form);
-    d.state.inputInvalid = false;
-    return valid && checkDesignRange(d, form);
+    return validateInputs(d, form) && checkDesignRange(d, form);
+}
+
+bool runAllSteps(Design& d) {
+    return runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
+                        designUltimate, checkSlabAndTies});
 }
 
 RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
@@ -78,8 +81,7 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
         return RunOutcome::ReportNotWritten;
     }
 
-    runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
-                 designUltimate, checkSlabAndTies});
+    runAllSteps(d);
 
     RunOutcome outcome = RunOutcome::Acceptable;
     if (d.state.notComputable) {

@@ -41,6 +41,8 @@ RunOutcome runDesign(Design& design, FormState& form, const QString& reportPath 
 // further (node spacing beyond the limit, or values that cannot be computed).
 using DesignStep = void (*)(Design&);
 bool runSteps(Design& design, std::initializer_list<DesignStep> steps);
+// Every step of a run, as RUN takes them; false when one stopped the sequence.
+bool runAllSteps(Design& design);
 
 // Every step's values for `input`, computed without a line of report text: what a run that
 // reaches its last step leaves in its state. The flags of a run stay at their defaults.

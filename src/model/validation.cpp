@@ -89,3 +89,9 @@ bool checkDesignRange(Design& d, const FormState& form) {
     }
     return true;
 }
+
+bool validateInputs(Design& design, FormState& form) {
+    const bool valid = validateAll(design, form);
+    design.state.inputInvalid = false;
+    return valid;
+}

@@ -12,6 +12,10 @@ class Design;
 // value the user does not see.
 bool validateAll(Design& design, FormState& form);
 
+// validateAll for a use that is not a run (printing, sizing): the same reads and messages, with
+// inputInvalid left clear so that nothing of it carries over to a later run.
+bool validateInputs(Design& design, FormState& form);
+
 // The note on slab bars across the joists, for the clear distance between two joists.
 QString slabRebarNote(double spacing, double plateWidth);
 

@@ -68,12 +68,17 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
 
     PdfReport report;
     report.lines = linesOfFile(printPath);
+    // The drawing and the bars come from a silent run of its own, its report kept in memory.
     SilentPrompter silent;
     Design run(silent);
     FormState copy = form;
-    const RunOutcome ran = runDesign(run, copy, scratch.filePath(kReportFileName));
+    run.report.openInMemory();
+    const bool validated = prepareRun(run, copy);
+    if (validated)
+        runAllSteps(run);
+    const bool written = run.report.close();
     report.input = run.input;
-    if (hasReport(ran))
+    if (validated && written && !run.state.notComputable)
         report.utilisation = utilisationSummary(run.input, run.state);
     return report;
 }

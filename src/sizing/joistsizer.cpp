@@ -167,9 +167,7 @@ void JoistSizer::buildValidity(const FormState& form) {
     auto validates = [&](int width, int thickness, int webBar) {
         FormState trial = form;
         SectionChoice{width, thickness, 0, kNoBar, webBar, kNoBar}.applyTo(trial);
-        const bool valid = validateAll(design, trial);
-        design.state.inputInvalid = false;
-        return valid;
+        return validateInputs(design, trial);
     };
     // Of the members, the cross-field rules read only the plate width and the web bar (the plate
     // width rules and the diagonal bar area rule) and the plate thickness (the thickness rule), so

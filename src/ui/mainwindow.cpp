@@ -488,14 +488,12 @@ Form4* Form1::fileDialog() {
 
 bool Form1::printTablesCommand() {
     ++busy_;
-    const bool valid = validateAll(design_, form_);
+    const bool valid = validateInputs(design_, form_);
     showFormTexts();
     --busy_;
     redrawSection();
-    if (!valid) {
-        design_.state.inputInvalid = false;
+    if (!valid)
         return false;
-    }
     printDialog_->openDialog();
     return true;
 }

@@ -55,12 +55,10 @@ SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
 bool exportPdfReport(Form1& window, const QString& path) {
     // As PRINT TABLES does, the inputs are validated before anything is written.
     FormState form = window.mainForm();
-    const bool valid = validateAll(window.design(), form);
+    const bool valid = validateInputs(window.design(), form);
     window.applyMainForm(form);
-    if (!valid) {
-        window.design().state.inputInvalid = false;
+    if (!valid)
         return false;
-    }
     PrintOutcome outcome = PrintOutcome::NothingChosen;
     const std::optional<PdfReport> report =
         preparePdfReport(window.design(), form, PrintSections{true, true, true}, &outcome);

@@ -55,8 +55,7 @@ bool acceptableInMemory(const FormState& base, const SectionChoice& choice) {
     if (!prepareRun(design, form))
         return false;
     design.report.openInMemory();
-    runSteps(design, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
-                      designUltimate, checkSlabAndTies});
+    runAllSteps(design);
     const DesignState& s = design.state;
     return design.report.close() && !s.notComputable && !s.outOfScope && s.sectionAdequate && s.elasticAdequate &&
            s.ultimateAdequate;

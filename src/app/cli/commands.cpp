@@ -123,10 +123,8 @@ int printCommand(QStringList arguments) {
 
     // As PRINT TABLES does, the inputs are validated before anything is printed.
     Design design(prompter);
-    if (!validateAll(design, *form)) {
-        design.state.inputInvalid = false;
+    if (!validateInputs(design, *form))
         return kExitInputInvalid;
-    }
     PrintOutcome outcome = PrintOutcome::NothingChosen;
 #ifdef PLANOX_WITH_PDF
     if (pdf) {
