@@ -6,7 +6,7 @@
 #include "design/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
-#include "sizing/silentprompter.h"
+#include "model/silentprompter.h"
 #include "ui/sectiondrawing.h"
 #include "ui/uifont.h"
 

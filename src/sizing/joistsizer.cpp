@@ -1,7 +1,6 @@
 #include "joistsizer.h"
 
 #include "sectionweight.h"
-#include "silentprompter.h"
 
 #include "../design/compositesection.h"
 #include "../design/deflection.h"
@@ -13,6 +12,7 @@
 #include "../design/stresscontrols.h"
 #include "../design/summary.h"
 #include "../design/ultimate.h"
+#include "../model/silentprompter.h"
 #include "../model/validation.h"
 
 #include <algorithm>

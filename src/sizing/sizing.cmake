@@ -3,7 +3,6 @@ target_sources(planox_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/joistsizer.h ${CMAKE_CURRENT_LIST_DIR}/joistsizer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sectionchoice.h ${CMAKE_CURRENT_LIST_DIR}/sectionchoice.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sectionweight.h
-    ${CMAKE_CURRENT_LIST_DIR}/silentprompter.h ${CMAKE_CURRENT_LIST_DIR}/silentprompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sizing.h
     ${CMAKE_CURRENT_LIST_DIR}/sizingcatalogue.h ${CMAKE_CURRENT_LIST_DIR}/sizingcatalogue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../design/summary.h ${CMAKE_CURRENT_LIST_DIR}/../design/summary.cpp

@@ -9,6 +9,7 @@
 #include "design/summary.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
+#include "model/silentprompter.h"
 #include "model/validation.h"
 #include "project/filedialog.h"
 #include "report/printdialog.h"
@@ -48,14 +49,6 @@ const ListCaption& listCaption(List list) {
     };
     return captions[static_cast<int>(list)];
 }
-
-// Answers nothing and shows nothing: the drawing reads the fields on a scratch session with it.
-class SilentPrompter : public Prompter {
-public:
-    void showMessage(const QString&, const QString&) override {}
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    void focusField(Field) override {}
-};
 
 // The inputs as the window shows them: each field and list read on a scratch copy, a refused
 // field keeping its last accepted value. The drawing follows what the user sees, also for

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../model/prompter.h"
+#include "prompter.h"
 
 #include <QStringList>
 
