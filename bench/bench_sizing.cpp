@@ -78,6 +78,15 @@ std::vector<SectionChoice> sampleSections(int count) {
 
 constexpr int kSampleSize = 2000;
 
+// The time per section of a sample, and that time scaled to the full catalogue.
+void setSampleCounters(benchmark::State& state) {
+    using benchmark::Counter;
+    const double full = double(SizingCatalogue::full().sectionCount());
+    state.counters["per_section_s"] = Counter(kSampleSize, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["full_catalogue_s"] =
+        Counter(kSampleSize / full, Counter::kIsIterationInvariantRate | Counter::kInvert);
+}
+
 // Each iteration designs the whole sample; the counters give the time per section and that time
 // scaled to the full catalogue.
 void BM_PlainLoopSample(benchmark::State& state) {
@@ -100,12 +109,7 @@ void BM_PlainLoopSample(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(acceptable);
     }
-    const double full = double(SizingCatalogue::full().sectionCount());
-    using benchmark::Counter;
-    state.counters["per_section_s"] =
-        Counter(kSampleSize, Counter::kIsIterationInvariantRate | Counter::kInvert);
-    state.counters["full_catalogue_s"] =
-        Counter(kSampleSize / full, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    setSampleCounters(state);
     state.counters["acceptable"] = acceptable;
 }
 BENCHMARK(BM_PlainLoopSample)->UseRealTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
@@ -128,11 +132,7 @@ void BM_PlainLoopInMemory(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(completed);
     }
-    const double full = double(SizingCatalogue::full().sectionCount());
-    using benchmark::Counter;
-    state.counters["per_section_s"] = Counter(kSampleSize, Counter::kIsIterationInvariantRate | Counter::kInvert);
-    state.counters["full_catalogue_s"] =
-        Counter(kSampleSize / full, Counter::kIsIterationInvariantRate | Counter::kInvert);
+    setSampleCounters(state);
 }
 BENCHMARK(BM_PlainLoopInMemory)->UseRealTime()->MinTime(3.0)->Unit(benchmark::kMillisecond);
 
