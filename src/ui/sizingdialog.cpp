@@ -108,23 +108,25 @@ void SizingDialog::start(const SizingOptions& given) {
     poll_->start();
 }
 
-void SizingDialog::stopSearch() {
-    if (!worker_)
-        return;
-    cancelRequested_ = true;
+void SizingDialog::joinWorker() {
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
     poll_->stop();
 }
 
-void SizingDialog::finish() {
+void SizingDialog::stopSearch() {
     if (!worker_)
         return;
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
-    poll_->stop();
+    cancelRequested_ = true;
+    joinWorker();
+}
+
+void SizingDialog::finish() {
+    // A search stopped on request has been joined already.
+    if (!worker_)
+        return;
+    joinWorker();
     progress_->setValue(progress_->maximum());
     showResult();
     emit searchEnded(result_.status);
@@ -179,8 +181,6 @@ void SizingDialog::useChosen() {
 void SizingDialog::reject() {
     // Cancelling a search under way stops it; the lists are left as they were.
     if (searching()) {
-        cancelRequested_ = true;
-        status_->setText(u"Cancelling..."_qs);
         stopSearch();
         result_ = {};
         result_.status = SizingStatus::Cancelled;

@@ -48,6 +48,7 @@ private:
     void showResult();
     void useChosen();
     void stopSearch();
+    void joinWorker();
 
     FormState form_;
     std::function<void(const SectionChoice&)> apply_;
