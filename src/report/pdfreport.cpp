@@ -110,3 +110,18 @@ bool writePdfReport(const QString& path, const PdfReport& report, QString* messa
     }
     return true;
 }
+
+PrintOutcome writePdfFile(Design& design, FormState& form, const QString& path, PrintSections sections,
+                          const QString& heading) {
+    PrintOutcome outcome = PrintOutcome::NothingChosen;
+    std::optional<PdfReport> report = preparePdfReport(design, form, sections, &outcome);
+    if (!report)
+        return outcome;
+    report->heading = heading;
+    QString message;
+    if (!writePdfReport(path, *report, &message)) {
+        design.prompter.showMessage(message, kAppTitle);
+        return PrintOutcome::NotWritten;
+    }
+    return PrintOutcome::Written;
+}

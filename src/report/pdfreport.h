@@ -31,3 +31,8 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
 
 // Writes the PDF whole or not at all; false with a message naming the file when it cannot.
 bool writePdfReport(const QString& path, const PdfReport& report, QString* message);
+
+// Both together: the PDF report of `sections` for `form` at `path`, its first page headed by
+// `heading`. A file that cannot be written is named in a message through the session's prompter.
+PrintOutcome writePdfFile(Design& design, FormState& form, const QString& path, PrintSections sections,
+                          const QString& heading);

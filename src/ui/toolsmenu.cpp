@@ -59,19 +59,8 @@ bool exportPdfReport(Form1& window, const QString& path) {
     window.applyMainForm(form);
     if (!valid)
         return false;
-    PrintOutcome outcome = PrintOutcome::NothingChosen;
-    const std::optional<PdfReport> report =
-        preparePdfReport(window.design(), form, PrintSections{true, true, true}, &outcome);
+    const QString heading = window.hasFileName() ? window.fileDialog()->Text1->text() : QString();
+    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true}, heading);
     window.applyMainForm(form);
-    if (!report)
-        return false;
-    PdfReport named = *report;
-    if (window.hasFileName())
-        named.heading = window.fileDialog()->Text1->text();
-    QString message;
-    if (!writePdfReport(path, named, &message)) {
-        window.prompter().showMessage(message, kAppTitle);
-        return false;
-    }
-    return true;
+    return outcome == PrintOutcome::Written;
 }

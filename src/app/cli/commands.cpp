@@ -5,7 +5,7 @@
 #include "stderrprompter.h"
 #include "summarytable.h"
 #ifdef PLANOX_WITH_PDF
-#include "pdfcommand.h"
+#include "report/pdfreport.h"
 #endif
 
 #include "design/design.h"

@@ -2,9 +2,6 @@
 
 #include "commands.h"
 
-#include "design/design.h"
-#include "report/pdfreport.h"
-
 #include <QApplication>
 
 #include <cstring>
@@ -23,19 +20,4 @@ int runWithPainter(int argc, char* argv[]) {
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     return runCommand(arguments);
-}
-
-PrintOutcome writePdfFile(Design& design, FormState& form, const QString& path, PrintSections sections,
-                          const QString& heading) {
-    PrintOutcome outcome = PrintOutcome::NothingChosen;
-    std::optional<PdfReport> report = preparePdfReport(design, form, sections, &outcome);
-    if (!report)
-        return outcome;
-    report->heading = heading;
-    QString message;
-    if (!writePdfReport(path, *report, &message)) {
-        design.prompter.showMessage(message, kAppTitle);
-        return PrintOutcome::NotWritten;
-    }
-    return PrintOutcome::Written;
 }
