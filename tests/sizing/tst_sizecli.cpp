@@ -4,9 +4,9 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "model/silentprompter.h"
 #include "project/projectfile.h"
 #include "sizing/sectionchoice.h"
-#include "sizing/silentprompter.h"
 #include "sizing/sizing.h"
 
 #include <QJsonArray>

@@ -11,9 +11,9 @@
 #include "design/slabties.h"
 #include "design/slenderness.h"
 #include "design/ultimate.h"
+#include "model/silentprompter.h"
 #include "sizing/joistsizer.h"
 #include "sizing/sectionweight.h"
-#include "sizing/silentprompter.h"
 #include "sizing/sizing.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "model/silentprompter.h"
 #include "sizing/sectionchoice.h"
-#include "sizing/silentprompter.h"
 
 #include <QDir>
 #include <QFile>
