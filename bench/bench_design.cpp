@@ -63,7 +63,7 @@ void BM_DesignStepsReportInMemory(benchmark::State& state) {
         design.report.openInMemory();
         const bool ran = prepareRun(design, form) && runAllSteps(design);
         const bool encoded = design.report.close();
-        benchmark::DoNotOptimize(design.report.memoryContents());
+        benchmark::DoNotOptimize(design.report.contents());
         if (!ran || !encoded) {
             state.SkipWithError("the run stopped before its last step");
             return;

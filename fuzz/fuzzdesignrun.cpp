@@ -155,6 +155,7 @@ void checkPrint(Design& design, FormState& form, PrintSections sections, const Q
         FUZZ_CHECK(!prompter.messages.isEmpty() && bytes == kEarlierFile, shown);
         break;
     case PrintOutcome::NothingChosen:
+    case PrintOutcome::InputRefused: // only when the printout is to be dropped on a refusal
     case PrintOutcome::NotWritten:
         FUZZ_CHECK(false, shown);
     }

@@ -5,6 +5,7 @@
 
 #include "../model/joistinput.h"
 #include "../model/prompter.h"
+#include "../model/readoperations.h"
 
 #include <initializer_list>
 
@@ -12,7 +13,7 @@
 // The desktop program keeps one for its whole run; a test may run several side by side.
 class Design {
 public:
-    explicit Design(Prompter& prompter) : prompter(prompter) {}
+    explicit Design(Prompter& prompter) : input(startupInput()), prompter(prompter) {}
     Design(const Design&) = delete;
     Design& operator=(const Design&) = delete;
 

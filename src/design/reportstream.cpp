@@ -2,38 +2,38 @@
 
 #include "codepage.h"
 
+#include "../files/outputfile.h"
+
 ReportStream::ReportStream() = default;
 ReportStream::~ReportStream() { discard(); }
 
 bool ReportStream::openFile(const QString& path) {
-    if (isOpen())
-        close();
+    openInMemory();
     path_ = path;
-    error_.clear();
-    failed_ = false;
-    file_ = std::make_unique<QSaveFile>(path);
-    if (!file_->open(QIODevice::WriteOnly)) {
-        error_ = file_->errorString();
+    file_ = std::make_unique<OutputFile>(path);
+    if (!file_->open()) {
+        error_ = file_->errorText();
         file_.reset();
+        open_ = false;
         return false;
     }
     return true;
 }
 
 void ReportStream::openInMemory() {
-    if (isOpen())
+    if (open_)
         close();
     path_.clear();
     error_.clear();
     failed_ = false;
     // A whole report is a few kilobytes: room for it at once rather than growth line by line.
-    memory_.clear();
-    memory_.reserve(16 * 1024);
-    inMemory_ = true;
+    bytes_.clear();
+    bytes_.reserve(16 * 1024);
+    open_ = true;
 }
 
 void ReportStream::writeLine(const QString& line) {
-    if (!isOpen() || failed_)
+    if (!open_ || failed_)
         return;
     const std::optional<QByteArray> bytes = codepage::encode(line);
     if (!bytes) {
@@ -41,42 +41,32 @@ void ReportStream::writeLine(const QString& line) {
         error_ = QStringLiteral("a line holds a character that the Windows-1256 code page lacks");
         return;
     }
-    if (inMemory_) {
-        memory_ += *bytes;
-        memory_ += codepage::kLineEnd;
-        return;
-    }
-    if (file_->write(*bytes + codepage::kLineEnd) < 0) {
-        failed_ = true;
-        error_ = file_->errorString();
-    }
+    bytes_ += *bytes;
+    bytes_ += codepage::kLineEnd;
 }
 
 bool ReportStream::close() {
-    if (inMemory_) {
-        inMemory_ = false;
+    if (!open_)
         return !failed_;
-    }
+    open_ = false;
     if (!file_)
         return !failed_;
-    bool written = false;
+    const std::unique_ptr<OutputFile> file = std::move(file_);
     if (failed_) {
-        file_->cancelWriting();
-        file_->commit();
-    } else {
-        written = file_->commit();
-        if (!written)
-            error_ = file_->errorString();
+        file->discard();
+        return false;
     }
-    file_.reset();
-    return written;
+    if (!file->write(bytes_) || !file->commit()) {
+        error_ = file->errorText();
+        return false;
+    }
+    return true;
 }
 
 void ReportStream::discard() {
-    inMemory_ = false;
+    open_ = false;
     if (file_) {
-        file_->cancelWriting();
-        file_->commit();
+        file_->discard();
         file_.reset();
     }
 }

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
 
-// The current report sink: the text file every design step appends its lines to, in the Windows
-// Arabic code page with CR LF after each line. A file is replaced whole when the stream closes, so
-// an interrupted or failed run leaves the previous file as it was. A stream may also collect its
-// bytes in memory, for callers that want the text without a file.
+class OutputFile;
+
+// The current report sink: the text every design step appends its lines to, in the Windows Arabic
+// code page with CR LF after each line. The bytes are kept as they are written, and a file the
+// stream points at receives them whole when the stream closes (a regular file replaced at once),
+// so an interrupted or failed run leaves the previous file as it was. A stream may also keep its
+// bytes in memory only, for callers that want the text without a file.
 class ReportStream {
 public:
     ReportStream();
     ~ReportStream();
 
-    // Points the stream at `path`, closing (and keeping) whatever it held before.
+    // Points the stream at `path`, closing (and keeping) whatever it held before. False, with
+    // the reason in errorText(), when the file cannot be written.
     bool openFile(const QString& path);
     void openInMemory();
 
@@ -27,18 +30,18 @@ public:
     // Drops what was written; the file on disk stays as it was before the stream was opened.
     void discard();
 
-    bool isOpen() const { return file_ != nullptr || inMemory_; }
+    bool isOpen() const { return open_; }
     const QString& path() const { return path_; }
     // What went wrong with the last open, write or close, in the file system's words.
     const QString& errorText() const { return error_; }
-    // The bytes written in memory since openInMemory.
-    const QByteArray& memoryContents() const { return memory_; }
+    // The bytes written since the stream was last opened; they stay after it closes.
+    const QByteArray& contents() const { return bytes_; }
 
 private:
-    std::unique_ptr<QSaveFile> file_;
-    bool inMemory_ = false;
+    std::unique_ptr<OutputFile> file_;
+    bool open_ = false;
     bool failed_ = false;
     QString path_;
     QString error_;
-    QByteArray memory_;
+    QByteArray bytes_;
 };

@@ -10,9 +10,9 @@
 #include "stresscontrols.h"
 #include "ultimate.h"
 
+#include "../files/filemessage.h"
 #include "../model/validation.h"
 
-#include <QFileInfo>
 
 bool hasReport(RunOutcome outcome) {
     switch (outcome) {
@@ -45,10 +45,6 @@ QString notComputableMessage() {
     return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_qs;
 }
 
-QString fileNotWrittenMessage(const QString& path, const QString& reason) {
-    return u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» ساخته يا نوشته نشد: " + reason;
-}
-
 bool runSteps(Design& design, std::initializer_list<DesignStep> steps) {
     for (DesignStep step : steps) {
         step(design);
@@ -65,7 +61,7 @@ bool prepareRun(Design& d, FormState& form) {
     d.state.inputInvalid = false;
     d.state.outOfScope = false;
     d.state.notComputable = false;
-    return validateInputs(d, form) && checkDesignRange(d, form);
+    return validateInputs(d, form);
 }
 
 bool runAllSteps(Design& d) {
@@ -77,7 +73,7 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
     if (!prepareRun(d, form))
         return RunOutcome::InputInvalid;
     if (!openReportStream(d, reportPath)) {
-        d.prompter.showMessage(fileNotWrittenMessage(reportPath, d.report.errorText()), kAppTitle);
+        d.prompter.showMessage(filemessage::notWritten(reportPath, d.report.errorText()), kAppTitle);
         return RunOutcome::ReportNotWritten;
     }
 
@@ -108,7 +104,7 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
     }
 
     if (!d.report.close()) {
-        d.prompter.showMessage(fileNotWrittenMessage(reportPath, d.report.errorText()), kAppTitle);
+        d.prompter.showMessage(filemessage::notWritten(reportPath, d.report.errorText()), kAppTitle);
         return RunOutcome::ReportNotWritten;
     }
     return outcome;

@@ -48,11 +48,12 @@ bool runAllSteps(Design& design);
 // reaches its last step leaves in its state. The flags of a run stay at their defaults.
 DesignState computeDesign(const JoistInput& input);
 
-// Sets the flags a run starts with, validates and checks the design range. False when the run
-// must end there (inputInvalid is then back to false).
+// Sets the flags a run starts with and validates. False when the run must end there
+// (inputInvalid is then back to false). Every value validation accepts is designed: a run whose
+// values come out not finite ends with notComputableMessage() instead of a report, and the one
+// search of a run (the neutral axis, a hundred passes for each cm of slab) is bounded by the rules
+// themselves, which keep the slab within the floor and the floor within 3.5 plate widths.
 bool prepareRun(Design& design, FormState& form);
 
 // The message shown when a computed value is not finite.
 QString notComputableMessage();
-// The message shown when the report or print file cannot be written.
-QString fileNotWrittenMessage(const QString& path, const QString& reason);

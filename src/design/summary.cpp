@@ -1,5 +1,8 @@
 #include "summary.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 UtilisationItem item(UtilisationCheck check, const QString& label, double demand, double capacity, bool passes) {
@@ -56,11 +59,28 @@ QList<UtilisationItem> utilisationSummary(const JoistInput& in, const DesignStat
     return items;
 }
 
+double severity(const UtilisationItem& item) {
+    // A failing check whose ratio says nothing of how far it fails (a capacity of zero or less
+    // turns the ratio negative or infinite) counts as failing beyond every other.
+    if (!item.passes && !(item.ratio >= 1 && std::isfinite(item.ratio)))
+        return std::numeric_limits<double>::infinity();
+    return item.ratio;
+}
+
+bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b) {
+    if (a.passes != b.passes)
+        return !a.passes;
+    return severity(a) > severity(b);
+}
+
 qsizetype governingItem(const QList<UtilisationItem>& items) {
     qsizetype governing = -1;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        // A ratio that is not a number never governs; a strictly higher one replaces an earlier one.
-        if (items[i].ratio == items[i].ratio && (governing < 0 || items[i].ratio > items[governing].ratio))
+        // A passing ratio that is not a number never governs; only a strictly higher rank
+        // replaces an earlier item.
+        if (items[i].passes && std::isnan(items[i].ratio))
+            continue;
+        if (governing < 0 || ranksAbove(items[i], items[governing]))
             governing = i;
     }
     return governing;

@@ -44,5 +44,14 @@ struct UtilisationItem {
 // holds no checks of its own, and the caller shows no summary for it.
 QList<UtilisationItem> utilisationSummary(const JoistInput& input, const DesignState& state);
 
-// The item with the highest ratio, the earliest in report order among equals; -1 for none.
+// How far a check is used: its ratio, except that a failing check whose capacity is zero or less
+// (its ratio then negative or not finite) counts as used beyond every other.
+double severity(const UtilisationItem& item);
+
+// True when `a` governs before `b`: a failing check ranks above every passing one, whatever the
+// sign of its capacity; among checks that fail or pass alike the higher severity ranks above.
+bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b);
+
+// The item that governs: the highest by ranksAbove, the earliest in report order among equals;
+// -1 for none.
 qsizetype governingItem(const QList<UtilisationItem>& items);

@@ -94,6 +94,13 @@ void loadAngleSection(Design& d, const FormState& f) {
         d.input.angle = catalogues::angles()[index].section;
 }
 
+JoistInput startupInput() {
+    JoistInput input;
+    const int index = FormState::startup().selection(List::Angle);
+    input.angle = catalogues::angles()[index].section;
+    return input;
+}
+
 void readAngle(Design& d, const FormState& f) { loadAngleSection(d, f); }
 
 void readPlateWidth(Design& d, const FormState& f) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formstate.h"
+#include "joistinput.h"
 
 class Design;
 
@@ -30,6 +31,11 @@ void readDiagonalBar(Design& design, const FormState& form);
 void readBottomBar(Design& design, const FormState& form);
 void readBarSteel(Design& design, const FormState& form);
 void readPlateSteel(Design& design, const FormState& form);
+
+// The inputs at start-up: every value 0 until its first read, except the angle, which the angle
+// list loads as soon as it shows its start-up entry. Every session starts from it, so that the
+// command line and the sizing begin where the window does.
+JoistInput startupInput();
 
 // The read operation the main window runs when a list loses focus (none for the plate grade).
 void readList(Design& design, const FormState& form, List list);

@@ -75,21 +75,6 @@ bool validateAll(Design& d, FormState& form) {
     return everyFieldAccepted;
 }
 
-bool checkDesignRange(Design& d, const FormState& form) {
-    for (int i = 0; i < kFieldCount; ++i) {
-        const Field field = static_cast<Field>(i);
-        // The texts are the rewritten ones, so their numbers are the values the run would use.
-        if (std::fabs(readNumber(form.text(field))) >= kLargestDesignValue) {
-            d.prompter.showMessage(u"مقدار «"_qs + fieldInfo(field).label.trimmed() +
-                                       u"» بيش از حد بزرگ است. اين برنامه مقادير کمتر از 100000 را محاسبه ميکند",
-                                   kAppTitle);
-            d.prompter.focusField(field);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool validateInputs(Design& design, FormState& form) {
     const bool valid = validateAll(design, form);
     design.state.inputInvalid = false;

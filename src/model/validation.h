@@ -18,10 +18,3 @@ bool validateInputs(Design& design, FormState& form);
 
 // The note on slab bars across the joists, for the clear distance between two joists.
 QString slabRebarNote(double spacing, double plateWidth);
-
-// The largest value a typed field may hold for a run, in the field's own unit (metres for the
-// span): beyond it the design would lose its meaning in the arithmetic or take too long.
-inline constexpr double kLargestDesignValue = 100000;
-
-// True when every accepted value lies below kLargestDesignValue; otherwise shows which does not.
-bool checkDesignRange(Design& design, const FormState& form);

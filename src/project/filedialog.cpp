@@ -215,7 +215,8 @@ void Form4::openfile() {
         return;
     }
     QString message;
-    const std::optional<FormState> form = readProjectFile(path, &message);
+    // Only a regular file is opened: a FIFO would hold the window until something wrote to it.
+    const std::optional<FormState> form = readProjectFile(path, &message, FileKinds::RegularOnly);
     if (!form) {
         // A damaged file changes nothing on screen.
         prompter.showMessage(message, kAppTitle);

@@ -1,17 +1,15 @@
 #include "projectfile.h"
 
 #include "../design/codepage.h"
+#include "../files/filemessage.h"
+#include "../files/inputfile.h"
+#include "../files/outputfile.h"
 #include "../model/numberreader.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 
 namespace {
 
-constexpr qint64 kLargestProjectFile = 16 * 1024 * 1024;
 constexpr int kFirstListLine = kFieldCount + 1;                 // 11
 constexpr int kFirstPrintLine = kFieldCount + kListCount + 1;   // 19
 
@@ -148,40 +146,45 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
 }
 
 bool saveProjectFile(const QString& path, const FormState& form, QString* message) {
-    const QString shownPath = QFileInfo(path).absoluteFilePath();
     ProjectError error;
     const std::optional<QByteArray> bytes = encodeProject(form, &error);
     if (!bytes) {
         if (message)
-            *message = u"فايل «"_qs + shownPath + u"» ذخيره نشد. " + lineMessage(error.line, error.message);
+            *message = u"فايل «"_qs + filemessage::shownPath(path) + u"» ذخيره نشد. " +
+                       lineMessage(error.line, error.message);
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    OutputFile file(path);
+    if (!file.open() || !file.write(*bytes) || !file.commit()) {
         if (message)
-            *message = u"فايل «"_qs + shownPath + u"» ذخيره نشد: " + file.errorString();
+            *message = filemessage::notSaved(path, file.errorText());
         return false;
     }
     return true;
 }
 
-std::optional<FormState> readProjectFile(const QString& path, QString* message) {
-    const QString shownPath = QFileInfo(path).absoluteFilePath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+std::optional<FormState> readProjectFile(const QString& path, QString* message, FileKinds kinds) {
+    const QString shownPath = filemessage::shownPath(path);
+    auto refuse = [&](const QString& text) -> std::optional<FormState> {
         if (message)
-            *message = u"فايل «"_qs + shownPath + u"» خوانده نشد: " + file.errorString();
+            *message = text;
         return std::nullopt;
+    };
+    const InputFile file = readWholeFile(path, kLargestProjectFile, kinds);
+    switch (file.status) {
+    case InputFile::Status::Read:
+        break;
+    case InputFile::Status::NotOpened:
+    case InputFile::Status::ReadFailed:
+        return refuse(filemessage::notRead(path, file.error));
+    case InputFile::Status::NotRegular:
+        return refuse(u"فايل «"_qs + shownPath + u"» يک فايل عادي نيست و به عنوان فايل پروژه باز نميشود");
+    case InputFile::Status::TooLarge:
+        return refuse(u"فايل «"_qs + shownPath + u"» بزرگتر از آن است که فايل پروژه باشد");
     }
-    if (file.size() > kLargestProjectFile) {
-        if (message)
-            *message = u"فايل «"_qs + shownPath + u"» بزرگتر از آن است که فايل پروژه باشد";
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
     ProjectError error;
-    std::optional<FormState> form = decodeProject(bytes, &error);
-    if (!form && message)
-        *message = u"فايل «"_qs + shownPath + u"» قابل باز کردن نيست. " + lineMessage(error.line, error.message);
+    std::optional<FormState> form = decodeProject(file.bytes, &error);
+    if (!form)
+        return refuse(u"فايل «"_qs + shownPath + u"» قابل باز کردن نيست. " + lineMessage(error.line, error.message));
     return form;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../files/inputfile.h"
 #include "../model/formstate.h"
 
 #include <QByteArray>
@@ -36,4 +37,10 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
 // Writes the file atomically: a failed save leaves the old file whole. False with a message
 // naming the file (and the line, where one is to blame).
 bool saveProjectFile(const QString& path, const FormState& form, QString* message);
-std::optional<FormState> readProjectFile(const QString& path, QString* message);
+
+// The largest file taken for a project, from any source: a project is a few hundred bytes.
+inline constexpr qint64 kLargestProjectFile = 16 * 1024 * 1024;
+
+// Reads a project from a file, a pipe or a device, never more than kLargestProjectFile bytes.
+// With RegularOnly (the window) anything but a regular file is refused at once.
+std::optional<FormState> readProjectFile(const QString& path, QString* message, FileKinds kinds = FileKinds::Any);

@@ -6,25 +6,17 @@
 #include "design/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
+#include "files/filemessage.h"
+#include "files/outputfile.h"
 #include "model/silentprompter.h"
 #include "ui/sectiondrawing.h"
 #include "ui/uifont.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QTemporaryDir>
 
 namespace {
-
-QStringList linesOfFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return codepage::decodeLines(file.readAll());
-}
 
 // The first page: a heading, the drawing on the upper half, the utilisation bars below it.
 void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) {
@@ -59,15 +51,16 @@ void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) 
 } // namespace
 
 std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, PrintSections sections,
-                                          PrintOutcome* outcome) {
-    QTemporaryDir scratch;
-    const QString printPath = scratch.filePath(kPrintFileName);
-    *outcome = writePrintFile(design, form, printPath, sections);
+                                          RefusedPrintout refused, PrintOutcome* outcome, RunOutcome* verdict) {
+    // The print file's lines, written as PRINT TABLES writes them but kept in memory.
+    design.report.openInMemory();
+    *outcome = writePrintout(design, form, sections, refused, verdict);
     if (*outcome != PrintOutcome::Written)
         return std::nullopt;
+    design.report.close();
 
     PdfReport report;
-    report.lines = linesOfFile(printPath);
+    report.lines = codepage::decodeLines(design.report.contents());
     // The drawing and the bars come from a silent run of its own, its report kept in memory.
     SilentPrompter silent;
     Design run(silent);
@@ -84,9 +77,9 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
 }
 
 bool writePdfReport(const QString& path, const PdfReport& report, QString* message) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *message = fileNotWrittenMessage(path, file.errorString());
+    OutputFile file(path);
+    if (!file.open()) {
+        *message = filemessage::notWritten(path, file.errorText());
         return false;
     }
     bool painted = false;
@@ -95,7 +88,7 @@ bool writePdfReport(const QString& path, const PdfReport& report, QString* messa
         QPrinter reference(QPrinter::HighResolution);
         reference.setOutputFormat(QPrinter::PdfFormat);
         reportprinter::preparePrinter(reference);
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.device());
         writer.setPageLayout(reference.pageLayout());
         writer.setResolution(reference.resolution());
         writer.setCreator(u"PLANOX"_qs);
@@ -104,17 +97,22 @@ bool writePdfReport(const QString& path, const PdfReport& report, QString* messa
             paintCover(painter, page, report);
         });
     }
-    if (!painted || !file.commit()) {
-        *message = fileNotWrittenMessage(path, file.errorString());
+    if (!painted) {
+        file.discard();
+        *message = filemessage::notWritten(path, QString());
+        return false;
+    }
+    if (!file.commit()) {
+        *message = filemessage::notWritten(path, file.errorText());
         return false;
     }
     return true;
 }
 
 PrintOutcome writePdfFile(Design& design, FormState& form, const QString& path, PrintSections sections,
-                          const QString& heading) {
+                          const QString& heading, RefusedPrintout refused, RunOutcome* verdict) {
     PrintOutcome outcome = PrintOutcome::NothingChosen;
-    std::optional<PdfReport> report = preparePdfReport(design, form, sections, &outcome);
+    std::optional<PdfReport> report = preparePdfReport(design, form, sections, refused, &outcome, verdict);
     if (!report)
         return outcome;
     report->heading = heading;

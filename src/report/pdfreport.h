@@ -22,12 +22,12 @@ struct PdfReport {
     QString heading;                    // the project's name, or empty
 };
 
-// The report's parts for `form`: the print file of `sections` through the session's reruns, as
-// PRINT TABLES writes it, and the drawing and utilisation of a silent design run that leaves the
-// session's report untouched. Empty, with the reruns' outcome in `outcome`, when no print file
-// came of it.
+// The report's parts for `form`: the printout of `sections` through the session's reruns, as
+// PRINT TABLES writes it, and the drawing and utilisation of a silent design run. Empty, with the
+// printout's outcome in `outcome`, when no printout came of it; `verdict` receives the rerun's.
 std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, PrintSections sections,
-                                          PrintOutcome* outcome);
+                                          RefusedPrintout refused, PrintOutcome* outcome,
+                                          RunOutcome* verdict = nullptr);
 
 // Writes the PDF whole or not at all; false with a message naming the file when it cannot.
 bool writePdfReport(const QString& path, const PdfReport& report, QString* message);
@@ -35,4 +35,5 @@ bool writePdfReport(const QString& path, const PdfReport& report, QString* messa
 // Both together: the PDF report of `sections` for `form` at `path`, its first page headed by
 // `heading`. A file that cannot be written is named in a message through the session's prompter.
 PrintOutcome writePdfFile(Design& design, FormState& form, const QString& path, PrintSections sections,
-                          const QString& heading);
+                          const QString& heading, RefusedPrintout refused = RefusedPrintout::KeepWritten,
+                          RunOutcome* verdict = nullptr);

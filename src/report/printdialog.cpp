@@ -10,7 +10,6 @@
 #include "ui/uifont.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -228,13 +227,8 @@ void Form3::accept() {
         return;
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        host_.prompter().showMessage(u"فايل «"_qs + path + u"» خوانده نشد: " + file.errorString(), kAppTitle);
-        showAgain();
-        return;
-    }
-    const QByteArray bytes = file.readAll();
+    // The print file's bytes as written, not read back: the file may be a device or a FIFO.
+    const QByteArray bytes = host_.design().report.contents();
     Form5& output = outputWindow();
     output.setReport(codepage::decode(bytes));
     if (toTextFile) {

@@ -6,7 +6,6 @@
 #include "design/codepage.h"
 #include "ui/uifont.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -72,18 +71,11 @@ void Form2::showUtilisation(const QList<UtilisationItem>& items) {
     pages_->tabBar()->setTabTextColor(1, failing ? QColor(0xc6, 0x28, 0x28) : palette().color(QPalette::WindowText));
 }
 
-bool Form2::showResults(const QString& reportPath) {
+void Form2::showResults(const QByteArray& report) {
     RichTextBox1->clear();
-    QFile file(reportPath);
-    const bool read = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = read ? file.readAll() : QByteArray();
-    file.close();
-
-    showReportText(*RichTextBox1, codepage::decode(bytes));
-
+    showReportText(*RichTextBox1, codepage::decode(report));
     pages_->setCurrentIndex(0);
     show();
     raise();
     activateWindow();
-    return read;
 }

@@ -16,10 +16,10 @@ class Form2 : public QWidget {
 public:
     explicit Form2(QWidget* parent = nullptr);
 
-    // Replaces the view's text by the whole report file and brings the window to the front
-    // without blocking the main window. False when the file could not be read (the view is
-    // then empty).
-    bool showResults(const QString& reportPath);
+    // Replaces the view's text by the whole report, the bytes the run wrote to its file, and
+    // brings the window to the front without blocking the main window. The bytes are not read
+    // back from the file, which may be a device or a FIFO that gives back nothing or never ends.
+    void showResults(const QByteArray& report);
 
     // The checks of the run just shown; the page's tab names the highest ratio. An empty list
     // (a run that ended before its checks) leaves the page empty.

@@ -13,11 +13,15 @@ constexpr qreal kFullScale = 1.5;
 const QColor kPassColour(0x2e, 0x8b, 0x57);
 const QColor kFailColour(0xc6, 0x28, 0x28);
 
-// The bar, a fraction of its track; a ratio that is not finite or is negative shows no bar.
-qreal barFraction(double ratio) {
-    if (!std::isfinite(ratio) || ratio <= 0)
+// The bar, a fraction of its track; a passing ratio that is not finite or is negative shows no
+// bar, and a failing check whose capacity is zero or less fills its track.
+qreal barFraction(const UtilisationItem& item) {
+    const double used = severity(item);
+    if (!std::isfinite(used))
+        return item.passes ? 0 : 1;
+    if (used <= 0)
         return 0;
-    return std::min(ratio, kFullScale) / kFullScale;
+    return std::min(used, kFullScale) / kFullScale;
 }
 
 QString ratioText(double ratio) {
@@ -55,10 +59,10 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
         painter.drawRect(bar);
-        const qreal length = bar.width() * barFraction(item.ratio);
+        const qreal length = bar.width() * barFraction(item);
         painter.setBrush(item.passes ? kPassColour : kFailColour);
         painter.drawRect(QRectF(bar.right() - length, bar.top(), length, bar.height()));
-        if (std::isfinite(item.ratio) && item.ratio > kFullScale) {
+        if (severity(item) > kFullScale && barFraction(item) > 0) {
             // Beyond the scale: an arrow head at the bar's end.
             QPainterPath arrow;
             arrow.moveTo(bar.left() - 6, bar.center().y());

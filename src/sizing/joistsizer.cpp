@@ -109,13 +109,10 @@ JoistSizer::JoistSizer(const FormState& form) {
     SilentPrompter prompter;
     Design design(prompter);
     FormState read = form;
-    // The typed fields are read as validateAll reads them, and then checked against the design
-    // range as a run does once validation has passed.
+    // The typed fields are read as validateAll reads them.
     bool accepted = true;
     for (int i = 0; i < kFieldCount; ++i)
         accepted = readField(design, read, static_cast<Field>(i)) && accepted;
-    if (accepted)
-        accepted = checkDesignRange(design, read);
     inputsAccepted_ = accepted;
     inputMessages_ = prompter.messages();
 
@@ -493,8 +490,13 @@ SizingResult JoistSizer::search(const SizingOptions& options) const {
     report(total);
 
     std::sort_heap(kept.begin(), kept.end(), lighter);
-    for (const Found& found : kept)
-        result.sections << describe(found.choice);
+    result.sectionsFound = qsizetype(kept.size());
+    for (const Found& found : kept) {
+        if (options.sectionFound)
+            options.sectionFound(describe(found.choice));
+        else
+            result.sections << describe(found.choice);
+    }
     return result;
 }
 

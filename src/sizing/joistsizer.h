@@ -27,7 +27,7 @@ class JoistSizer {
 public:
     explicit JoistSizer(const FormState& form);
 
-    // False when a typed field is refused or lies beyond the design range: then no section passes.
+    // False when a typed field is refused: then no section passes.
     bool inputsAccepted() const { return inputsAccepted_; }
     // The messages a run would show for those inputs.
     const QStringList& inputMessages() const { return inputMessages_; }

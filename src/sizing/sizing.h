@@ -32,12 +32,15 @@ struct SizingOptions {
     SizingCatalogue catalogue = SizingCatalogue::full();
     std::function<void(qint64 settled, qint64 total)> progress;
     const std::atomic<bool>* cancel = nullptr;
+    // When set, each section found is handed here, lightest first, instead of being kept in the
+    // result, so that a long list is written out as it is described rather than held whole.
+    std::function<void(const SizedSection&)> sectionFound;
 };
 
 enum class SizingStatus {
     Completed,    // `sections` holds the lightest passing sections (possibly none)
     Cancelled,    // stopped on request; no sections
-    InputInvalid, // a typed field was refused or lies beyond the design range: no section can pass
+    InputInvalid, // a typed field was refused: no section can pass
 };
 
 // What a search found, lightest first (equal weights by list positions, lowest first, in the
@@ -45,6 +48,7 @@ enum class SizingStatus {
 struct SizingResult {
     SizingStatus status = SizingStatus::Completed;
     QList<SizedSection> sections;
+    qsizetype sectionsFound = 0; // also those handed to `sectionFound`
     // The messages a design run would show for refused inputs (InputInvalid only).
     QStringList messages;
     qint64 sectionCount = 0;   // sections in the catalogue searched

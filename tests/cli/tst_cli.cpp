@@ -40,6 +40,7 @@ private slots:
     void usageErrors();
     void printSections_data();
     void printSections();
+    void printNothingChosen_data();
     void printNothingChosen();
 
 private:
@@ -171,10 +172,13 @@ void TestCli::printSections_data() {
     QTest::addColumn<int>("inputSectionLines");
     QTest::addColumn<bool>("elastic");
     QTest::addColumn<bool>("ultimate");
-    QTest::newRow("ticks saved in the project") << QStringList() << 21 << true << false;
-    QTest::newRow("input only") << QStringList{u"--sections"_qs, u"input"_qs} << 21 << false << false;
-    QTest::newRow("ultimate only") << QStringList{u"--sections"_qs, u"ultimate"_qs} << 0 << false << true;
-    QTest::newRow("everything") << QStringList{u"--sections"_qs, u"input,elastic,ultimate"_qs} << 21 << true << true;
+    // The joist fails its section checks: a printout with a design section exits as design does.
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("ticks saved in the project") << QStringList() << 21 << true << false << 1;
+    QTest::newRow("input only") << QStringList{u"--sections"_qs, u"input"_qs} << 21 << false << false << 0;
+    QTest::newRow("ultimate only") << QStringList{u"--sections"_qs, u"ultimate"_qs} << 0 << false << true << 1;
+    QTest::newRow("everything") << QStringList{u"--sections"_qs, u"input,elastic,ultimate"_qs} << 21 << true << true
+                                << 1;
 }
 
 void TestCli::printSections() {
@@ -182,10 +186,11 @@ void TestCli::printSections() {
     QFETCH(int, inputSectionLines);
     QFETCH(bool, elastic);
     QFETCH(bool, ultimate);
+    QFETCH(int, exitCode);
     const QString output = dir_.filePath(u"tables.txt"_qs);
     const Result result =
         run(QStringList{u"print"_qs, fixture(u"print-input-and-elastic"_qs), u"--output"_qs, output} + options);
-    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.messages, QStringList()); // a printout shows no verdict box
     const QStringList lines = codepage::decodeLines(readAll(output));
     QCOMPARE(lines.first(), QString(92, u'-'));
@@ -197,10 +202,19 @@ void TestCli::printSections() {
     QCOMPARE(lines.last() == kSectionVerdict, elastic || ultimate);
 }
 
+void TestCli::printNothingChosen_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("no tick in the project") << QStringList();
+    QTest::newRow("empty --sections") << QStringList{u"--sections"_qs, QString()};
+}
+
 void TestCli::printNothingChosen() {
+    QFETCH(QStringList, options);
     const QString output = dir_.filePath(u"nothing.txt"_qs);
-    const Result result = run({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, output});
-    QCOMPARE(result.exitCode, 0);
+    const Result result = run(QStringList{u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, output} + options);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.messages.size(), 1);
+    QVERIFY(result.messages.first().contains(u"no section chosen"_qs));
     QVERIFY(!QFile::exists(output));
 }
 

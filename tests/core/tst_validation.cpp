@@ -1,10 +1,13 @@
 // Reading the typed fields and the cross-field rules of validateAll.
+#include "design/codepage.h"
 #include "design/design.h"
+#include "design/rundesign.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
 #include "model/validation.h"
 #include "support/recordingprompter.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,7 +38,7 @@ private slots:
     void slabRebarNotes_data();
     void slabRebarNotes();
     void twoRefusedFields();
-    void hugeValueEndsRun();
+    void hugeValuesAreDesigned();
 };
 
 void TestValidation::fieldRead_data() {
@@ -217,17 +220,20 @@ void TestValidation::twoRefusedFields() {
     QVERIFY(design.state.inputInvalid);
 }
 
-void TestValidation::hugeValueEndsRun() {
+void TestValidation::hugeValuesAreDesigned() {
+    // Values far beyond any floor are accepted and designed like any other: the run writes its
+    // whole report and gives its verdict.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
     RecordingPrompter prompter;
     Design design(prompter);
     FormState form = FormState::startup();
     form.text(Field::DeadLoad) = u"99999999999"_qs;
     form.text(Field::LiveLoad) = u"99999999999"_qs;
-    QVERIFY(validateAll(design, form));
-    QVERIFY(!checkDesignRange(design, form));
-    QCOMPARE(prompter.messages.size(), 1);
-    QVERIFY(prompter.messages.first().text.contains(u"بار مرده"_qs));
-    QCOMPARE(prompter.focused, QList<Field>{Field::DeadLoad});
+    QCOMPARE(runDesign(design, form, dir.filePath(kReportFileName)), RunOutcome::SectionInadequate);
+    QCOMPARE(prompter.texts(), QStringList{sectionVerdictText()});
+    QVERIFY(prompter.focused.isEmpty());
+    QCOMPARE(codepage::decodeLines(design.report.contents()).last(), sectionVerdictText());
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

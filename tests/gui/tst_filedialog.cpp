@@ -4,6 +4,7 @@
 #include "dialogsession.h"
 
 #include "model/catalogues.h"
+#include "support/specialfiles.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -73,6 +77,9 @@ private slots:
     void refusals();
     void unwritableSave_data();
     void unwritableSave();
+    void fullDiskSave_data();
+    void fullDiskSave();
+    void openRefusesWhatIsNotARegularFile();
     void cancelRestoresTheOpeningState();
     void fileTypes();
     void malformedFileChangesNothing_data();
@@ -377,6 +384,89 @@ void TestFileDialog::unwritableSave() {
     QCOMPARE(window.hasFileName(), direct);
     QCOMPARE(dialog().isVisible(), !direct);
     QVERIFY(!dialog().stayOpen);
+}
+
+void TestFileDialog::fullDiskSave_data() {
+    QTest::addColumn<bool>("direct"); // the direct SAVE of a named project, or SAVE AS with Yes
+    QTest::addColumn<bool>("tmpfs");  // a full tmpfs, or a file-size limit
+    QTest::newRow("SAVE AS over a file, file-size limit") << false << false;
+    QTest::newRow("direct SAVE, file-size limit") << true << false;
+    QTest::newRow("SAVE AS over a file, full disk") << false << true;
+    QTest::newRow("direct SAVE, full disk") << true << true;
+}
+
+void TestFileDialog::fullDiskSave() {
+    QFETCH(bool, direct);
+    QFETCH(bool, tmpfs);
+    Form1& window = *session_->window;
+    const QString disk = session_->path(u"disk"_qs);
+    std::unique_ptr<TinyFileSystem> small;
+    if (tmpfs) {
+        small = std::make_unique<TinyFileSystem>(disk, 8);
+        if (!small->mounted())
+            QSKIP("mounting a tiny tmpfs needs root");
+        dialog().setFolder(disk);
+    }
+    const QString folder = tmpfs ? disk : session_->folder();
+    const QString path = folder + u"/beam.plx";
+    // A project saved before, as the user left it.
+    request(false, u"beam"_qs);
+    QVERIFY(!dialog().isVisible());
+    const QByteArray before = fileBytes(path);
+    QVERIFY(!before.isEmpty());
+    const QString titleBefore = window.windowTitle();
+    window.field(Field::Span)->setText(u"5.5"_qs);
+    session_->prompter.clear();
+    session_->prompter.answer = true;
+
+    // The disk fills up, or every write past 64 bytes fails as if it had (SIGXFSZ ignored).
+    rlimit limit{};
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const rlimit original = limit;
+    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    if (tmpfs) {
+        QFile filler(disk + u"/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(512, 'x')) > 0) {
+        }
+    } else {
+        limit.rlim_cur = 64;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    }
+    if (direct)
+        window.saveCommand();
+    else
+        request(false, u"beam"_qs);
+    ::setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, previousSignal);
+
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const QString message = session_->prompter.messages.first().text;
+    QVERIFY2(message.contains(QFileInfo(path).absoluteFilePath()), qPrintable(message));
+    // The system's reason stands on a line of its own after the Persian sentence.
+    const QStringList lines = message.split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[1] == (tmpfs ? u"No space left on device"_qs : u"File too large"_qs), qPrintable(lines[1]));
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(window.windowTitle(), titleBefore);
+    QVERIFY(window.hasFileName());
+    QCOMPARE(dialog().isVisible(), !direct);
+}
+
+void TestFileDialog::openRefusesWhatIsNotARegularFile() {
+    // A FIFO would hold the window until something wrote to it: it is refused at once.
+    const QString fifo = session_->path(u"bad.plx"_qs);
+    QVERIFY(makeFifo(fifo));
+    Form1& window = *session_->window;
+    const FormState before = window.formState();
+    request(true, u"bad"_qs);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const QString message = session_->prompter.messages.first().text;
+    QVERIFY2(message.contains(QFileInfo(fifo).absoluteFilePath()), qPrintable(message));
+    QVERIFY2(message.contains(u"فايل عادي نيست"_qs), qPrintable(message));
+    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.windowTitle(), kUntitled);
+    QVERIFY(dialog().isVisible());
 }
 
 void TestFileDialog::cancelRestoresTheOpeningState() {

@@ -32,10 +32,6 @@ const QString kRefusals[kFieldCount] = {
 
 const QString kTooLarge = u"عدد وارد شده بيش از حد بزرگ است و قابل خواندن نيست. لطفا مقدار را اصلاح نماييد"_qs;
 
-QString rangeMessage(const QString& label) {
-    return u"مقدار «"_qs + label + u"» بيش از حد بزرگ است. اين برنامه مقادير کمتر از 100000 را محاسبه ميکند";
-}
-
 const QString kPlateRule10 = u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
 const QString kSlabRule = u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
 const QString kDiagonalRule =
@@ -104,17 +100,17 @@ Expected withOne(Field field) {
 }
 
 // 99999999999 is accepted by every field but the angle; a rule that it breaks speaks first,
-// otherwise the range of the design refuses it.
+// otherwise the joist is designed like any other (and fails its checks).
 Expected withElevenNines(Field field, bool fresh) {
     switch (field) {
     case Field::Span:
-        return {{rangeMessage(u"طول دهانه تيرچه"_qs)}, RunOutcome::InputInvalid, true};
+        return {{kSectionVerdict}, RunOutcome::SectionInadequate, false};
     case Field::Spacing:
         return {{kSlabRule}, RunOutcome::InputInvalid, false};
     case Field::DeadLoad:
-        return {{rangeMessage(u"بار مرده"_qs)}, RunOutcome::InputInvalid, true};
+        return {{kSectionVerdict}, RunOutcome::SectionInadequate, false};
     case Field::LiveLoad:
-        return {{rangeMessage(u"بار زنده"_qs)}, RunOutcome::InputInvalid, true};
+        return {{kSectionVerdict}, RunOutcome::SectionInadequate, false};
     case Field::ConstructionLoad:
         return {{kLoadRule}, RunOutcome::InputInvalid, false};
     case Field::JoistHeight:
@@ -127,7 +123,7 @@ Expected withElevenNines(Field field, bool fresh) {
         return {QStringList{kRefusals[int(field)]} + (fresh ? ruleAtZero(field) : QStringList()),
                 RunOutcome::InputInvalid, true};
     case Field::ConcreteStrength:
-        return {{rangeMessage(u"مقاومت فشاري بتن"_qs)}, RunOutcome::InputInvalid, true};
+        return {{kSectionVerdict}, RunOutcome::SectionInadequate, false};
     }
     Q_UNREACHABLE();
 }

@@ -148,20 +148,32 @@ void TestSummary::outOfScopeRunHoldsTensionOnly() {
 
 void TestSummary::governingCheck_data() {
     QTest::addColumn<QList<double>>("ratios");
+    QTest::addColumn<QList<bool>>("passes");
     QTest::addColumn<int>("governing");
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("highest") << QList<double>{0.2, 0.9, 0.4} << 1;
-    QTest::newRow("equal ratios: the earlier") << QList<double>{0.7, 0.3, 0.7} << 0;
-    QTest::newRow("a ratio that is not a number never governs") << QList<double>{nan, 0.1} << 1;
-    QTest::newRow("nothing to govern") << QList<double>{} << -1;
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("highest") << QList<double>{0.2, 0.9, 0.4} << QList<bool>{true, true, true} << 1;
+    QTest::newRow("equal ratios: the earlier") << QList<double>{0.7, 0.3, 0.7} << QList<bool>{true, true, true} << 0;
+    QTest::newRow("a passing ratio that is not a number never governs")
+        << QList<double>{nan, 0.1} << QList<bool>{true, true} << 1;
+    QTest::newRow("nothing to govern") << QList<double>{} << QList<bool>{} << -1;
+    // A capacity below zero turns the ratio negative; the check still fails and governs.
+    QTest::newRow("failing with a negative capacity") << QList<double>{0.95, -1.913} << QList<bool>{true, false} << 1;
+    QTest::newRow("failing at a ratio of one, beside a passing one")
+        << QList<double>{1.0, 1.0} << QList<bool>{true, false} << 1;
+    QTest::newRow("negative capacity before a higher failing ratio")
+        << QList<double>{3.5, -0.2} << QList<bool>{false, false} << 1;
+    QTest::newRow("zero capacity") << QList<double>{0.99, inf} << QList<bool>{true, false} << 1;
+    QTest::newRow("two failing: the higher") << QList<double>{1.2, 2.4} << QList<bool>{false, false} << 1;
 }
 
 void TestSummary::governingCheck() {
     QFETCH(QList<double>, ratios);
+    QFETCH(QList<bool>, passes);
     QFETCH(int, governing);
     QList<UtilisationItem> items;
-    for (double ratio : ratios)
-        items << UtilisationItem{UtilisationCheck::Shear, u"x"_qs, ratio, 1, ratio, ratio < 1};
+    for (qsizetype i = 0; i < ratios.size(); ++i)
+        items << UtilisationItem{UtilisationCheck::Shear, u"x"_qs, ratios[i], 1, ratios[i], passes[i]};
     QCOMPARE(int(governingItem(items)), governing);
 }
 

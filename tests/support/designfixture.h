@@ -15,5 +15,5 @@ inline void readForm(Design& design, FormState form) {
 
 // The lines a session's in-memory report holds.
 inline QStringList reportLines(const Design& design) {
-    return codepage::decodeLines(design.report.memoryContents());
+    return codepage::decodeLines(design.report.contents());
 }

@@ -90,22 +90,25 @@ QStringList TestPdfReport::pdfText(const QString& pdf, int firstPage, int lastPa
 void TestPdfReport::linesReadBackInOrder_data() {
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("sections");
-    QTest::newRow("every section, passing joist") << u"acceptable"_qs << u"input,elastic,ultimate"_qs;
-    QTest::newRow("every section, start-up joist") << u"startup"_qs << u"input,elastic,ultimate"_qs;
-    QTest::newRow("input data only") << u"startup"_qs << u"input"_qs;
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("every section, passing joist") << u"acceptable"_qs << u"input,elastic,ultimate"_qs << 0;
+    QTest::newRow("every section, start-up joist") << u"startup"_qs << u"input,elastic,ultimate"_qs << 1;
+    QTest::newRow("input data only") << u"startup"_qs << u"input"_qs << 0;
 }
 
 void TestPdfReport::linesReadBackInOrder() {
     QFETCH(QString, project);
     QFETCH(QString, sections);
+    QFETCH(int, exitCode);
     if (pdftotext_.isEmpty())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString text = dir_.filePath(project + u".txt");
     const QString pdf = dir_.filePath(project + u".pdf");
-    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, text, u"--sections"_qs, sections}).exitCode, 0);
+    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, text, u"--sections"_qs, sections}).exitCode,
+             exitCode);
     QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, pdf, u"--sections"_qs, sections, u"--pdf"_qs})
                  .exitCode,
-             0);
+             exitCode);
     QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
 
     const QStringList lines = codepage::decodeLines(contentsOf(text));

@@ -11,25 +11,19 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "files/filemessage.h"
+#include "files/inputfile.h"
+#include "files/outputfile.h"
+#include "files/standardstreams.h"
 #include "model/validation.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
 
 #include <QFileInfo>
-#include <QTextStream>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
-
-const char kUsage[] =
-    "usage:\n"
-    "  planox-cli design PROJECT.plx [--report FILE] [--summary]\n"
-    "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
-    "  planox-cli size   PROJECT.plx [--top N] [--json]\n";
-
-int usageError(const QString& problem) { return usageError(problem, kUsage); }
 
 std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
     QString message;
@@ -37,6 +31,15 @@ std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
     if (!form)
         prompter.showMessage(message, kAppTitle);
     return form;
+}
+
+// An output that would overwrite the project it is made from is refused before anything is read.
+bool refusesProjectAsOutput(const QString& output, const QString& project) {
+    if (OutputFile::namesStandardOutput(output) || !isSameFile(output, project))
+        return false;
+    standardstreams::writeErr("planox-cli: " + filemessage::shownPath(output).toUtf8() +
+                              " is the project file itself; it is kept as it is and nothing is written\n");
+    return true;
 }
 
 int exitCodeOf(RunOutcome outcome) {
@@ -58,21 +61,19 @@ int exitCodeOf(RunOutcome outcome) {
     return kExitUsage;
 }
 
-int designCommand(QStringList arguments) {
-    // --summary takes no value: it also prints the utilisation of every check on standard output.
-    const bool summary = takeFlag(arguments, u"--summary"_qs);
-    QString problem;
-    const std::optional<Options> options = parseOptions(arguments, {u"--report"_qs}, &problem);
-    if (!options)
-        return usageError(problem);
+int designCommand(const Options& options) {
+    const QString report = options.value(u"--report"_qs, kReportFileName);
+    if (refusesProjectAsOutput(report, options.project))
+        return kExitUsage;
     StderrPrompter prompter;
-    std::optional<FormState> form = loadProject(options->project, prompter);
+    std::optional<FormState> form = loadProject(options.project, prompter);
     if (!form)
         return kExitUsage;
     Design design(prompter);
-    const RunOutcome outcome = runDesign(design, *form, options->values.value(u"--report"_qs, kReportFileName));
-    if (summary && hasReport(outcome))
-        printUtilisationTable(utilisationSummary(design.input, design.state));
+    const RunOutcome outcome = runDesign(design, *form, report);
+    // --summary also prints the utilisation of every check on standard output.
+    if (options.has(u"--summary"_qs) && hasReport(outcome))
+        standardstreams::writeOut(utilisationTable(utilisationSummary(design.input, design.state)).toUtf8());
     return exitCodeOf(outcome);
 }
 
@@ -93,54 +94,57 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
     return sections;
 }
 
-int printCommand(QStringList arguments) {
-    // --pdf takes no value: the output is then a PDF report instead of the text print file.
-    const bool pdf = takeFlag(arguments, u"--pdf"_qs);
+int printCommand(const Options& options) {
+    // --pdf: the output is a PDF report instead of the text print file.
+    const bool pdf = options.has(u"--pdf"_qs);
 #ifndef PLANOX_WITH_PDF
     if (pdf)
         return usageError(u"this build has no PDF output"_qs);
 #endif
-    QString problem;
-    const std::optional<Options> options =
-        parseOptions(arguments, {u"--output"_qs, u"--sections"_qs}, &problem);
-    if (!options)
-        return usageError(problem);
-    const QString output = options->values.value(u"--output"_qs);
+    const QString output = options.value(u"--output"_qs);
     if (output.isEmpty())
         return usageError(u"print needs --output FILE"_qs);
-
-    StderrPrompter prompter;
-    std::optional<FormState> form = loadProject(options->project, prompter);
-    if (!form)
-        return kExitUsage;
-    PrintSections sections = PrintSections::ticked(form->print);
-    if (options->values.contains(u"--sections"_qs)) {
-        const std::optional<PrintSections> chosen = parseSections(options->values.value(u"--sections"_qs), &problem);
+    std::optional<PrintSections> chosen;
+    if (options.values.contains(u"--sections"_qs)) {
+        QString problem;
+        chosen = parseSections(options.value(u"--sections"_qs), &problem);
         if (!chosen)
             return usageError(problem);
-        sections = *chosen;
     }
+    if (refusesProjectAsOutput(output, options.project))
+        return kExitUsage;
 
-    // As PRINT TABLES does, the inputs are validated before anything is printed.
+    StderrPrompter prompter;
+    std::optional<FormState> form = loadProject(options.project, prompter);
+    if (!form)
+        return kExitUsage;
+    // As PRINT TABLES does, the inputs are validated before anything is printed; a rerun that
+    // refuses them after all leaves no printout behind.
     Design design(prompter);
     if (!validateInputs(design, *form))
         return kExitInputInvalid;
+    const PrintSections sections = chosen ? *chosen : PrintSections::ticked(form->print);
+    if (!sections.any()) {
+        standardstreams::writeErr("planox-cli: no section chosen to print (none ticked in the project, and no "
+                                  "--sections): nothing written\n");
+        return kExitUsage;
+    }
+    RunOutcome verdict = RunOutcome::Acceptable;
     PrintOutcome outcome = PrintOutcome::NothingChosen;
 #ifdef PLANOX_WITH_PDF
-    if (pdf) {
-        outcome = sections.any() ? writePdfFile(design, *form, output, sections, QFileInfo(options->project).fileName())
-                                 : PrintOutcome::NothingChosen;
-    } else
+    if (pdf)
+        outcome = writePdfFile(design, *form, output, sections, QFileInfo(options.project).fileName(),
+                               RefusedPrintout::WriteNothing, &verdict);
+    else
 #endif
-        outcome = writePrintFile(design, *form, output, sections);
+        outcome = writePrintFile(design, *form, output, sections, RefusedPrintout::WriteNothing, &verdict);
     switch (outcome) {
-    case PrintOutcome::NothingChosen:
-        prompter.showMessage(u"no section chosen: nothing printed"_qs, kAppTitle);
-        return kExitAcceptable;
     case PrintOutcome::Written:
-        return design.state.outOfScope ? kExitOutOfScope : kExitAcceptable;
+        return exitCodeOf(verdict);
+    case PrintOutcome::InputRefused:
     case PrintOutcome::NotComputable:
         return kExitInputInvalid;
+    case PrintOutcome::NothingChosen:
     case PrintOutcome::NotWritten:
         return kExitUsage;
     }
@@ -149,19 +153,28 @@ int printCommand(QStringList arguments) {
 
 } // namespace
 
-int runCommand(const QStringList& arguments) {
-    if (arguments.isEmpty())
-        return usageError(u"no command given"_qs);
-    const QString& command = arguments.first();
-    if (command == u"design")
-        return designCommand(arguments);
-    if (command == u"size")
-        return sizeCommand(arguments);
-    if (command == u"print")
-        return printCommand(arguments);
-    if (command == u"--help" || command == u"-h") {
-        std::fputs(kUsage, stdout);
-        return kExitAcceptable;
-    }
-    return usageError(u"unknown command "_qs + command);
+int finished(int code) {
+    const QString failure = standardstreams::outputError();
+    if (failure.isEmpty())
+        return code;
+    // A command that already ended on a file error has said so; a reader that went away ends the
+    // program quietly, as its signal would have.
+    if (!standardstreams::outputPipeClosed() && code != kExitUsage)
+        standardstreams::writeErr("planox-cli: standard output could not be written: " + failure.toUtf8() + '\n');
+    return kExitUsage;
+}
+
+int printUsage() {
+    standardstreams::writeOut(kUsage);
+    return finished(kExitAcceptable);
+}
+
+int runCommand(const Options& options) {
+    if (options.command == u"design")
+        return finished(designCommand(options));
+    if (options.command == u"print")
+        return finished(printCommand(options));
+    if (options.command == u"size")
+        return finished(sizeCommand(options));
+    return kExitUsage;
 }

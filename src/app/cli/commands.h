@@ -1,15 +1,24 @@
 #pragma once
 
-#include <QStringList>
+struct Options;
 
-// Exit codes of the command line.
+// Exit codes of the command line, the same for every command.
 enum ExitCode {
     kExitAcceptable = 0,
     kExitNotAcceptable = 1,
-    kExitUsage = 2, // also a project, report or print file that cannot be read or written
+    kExitUsage = 2, // also a file (or standard output) that cannot be read or written
     kExitInputInvalid = 3,
     kExitOutOfScope = 4,
 };
 
-// Runs one command; `arguments` excludes the program name.
-int runCommand(const QStringList& arguments);
+// Runs the command that `options` names; its exit code, passed through finished().
+int runCommand(const Options& options);
+
+// Writes the usage text to standard output, the answer to --help; its exit code, passed through
+// finished().
+int printUsage();
+
+// The exit code of a command that ended with `code`, once everything meant for standard output is
+// known to have got there: a failed write ends with the usage error's exit code and a message on
+// standard error (none when the reader went away: that end is the usual quiet one).
+int finished(int code);

@@ -2,39 +2,80 @@
 
 #include "commands.h"
 
-#include <cstdio>
+#include "files/standardstreams.h"
 
-std::optional<Options> parseOptions(const QStringList& arguments, const QStringList& valued, QString* problem) {
+namespace {
+
+struct Command {
+    const char16_t* name;
+    QStringList valued;
+    QStringList flags;
+};
+
+const QList<Command>& commands() {
+    static const QList<Command> table{
+        {u"design", {u"--report"_qs}, {u"--summary"_qs}},
+        {u"print", {u"--output"_qs, u"--sections"_qs}, {u"--pdf"_qs}},
+        {u"size", {u"--top"_qs}, {u"--json"_qs}},
+    };
+    return table;
+}
+
+} // namespace
+
+const char kUsage[] = "usage:\n"
+                      "  planox-cli design PROJECT.plx [--report FILE] [--summary]\n"
+                      "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
+                      "  planox-cli size   PROJECT.plx [--top N] [--json]\n"
+                      "  planox-cli --help\n"
+                      "A FILE of - is standard output.\n";
+
+bool asksForHelp(const QStringList& arguments) {
+    return arguments.contains(u"--help"_qs) || arguments.contains(u"-h"_qs);
+}
+
+std::optional<Options> readOptions(const QStringList& arguments, QString* problem) {
+    auto refuse = [problem](const QString& text) -> std::optional<Options> {
+        *problem = text;
+        return std::nullopt;
+    };
+    if (arguments.isEmpty())
+        return refuse(u"no command given"_qs);
     Options options;
-    for (int i = 1; i < arguments.size(); ++i) {
+    options.command = arguments.first();
+    const Command* command = nullptr;
+    for (const Command& known : commands())
+        if (options.command == QStringView(known.name))
+            command = &known;
+    if (!command)
+        return refuse(u"unknown command "_qs + options.command);
+
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (argument.startsWith(u"--"_qs)) {
-            if (!valued.contains(argument)) {
-                *problem = u"unknown option "_qs + argument;
-                return std::nullopt;
-            }
-            if (i + 1 >= arguments.size()) {
-                *problem = argument + u" needs a value";
-                return std::nullopt;
-            }
+        if (command->flags.contains(argument)) {
+            if (options.flags.contains(argument))
+                return refuse(argument + u" given twice");
+            options.flags.insert(argument);
+        } else if (command->valued.contains(argument)) {
+            if (options.values.contains(argument))
+                return refuse(argument + u" given twice");
+            if (i + 1 >= arguments.size())
+                return refuse(argument + u" needs a value");
             options.values.insert(argument, arguments[++i]);
+        } else if (argument.startsWith(u"--"_qs)) {
+            return refuse(u"unknown option "_qs + argument);
         } else if (options.project.isEmpty()) {
             options.project = argument;
         } else {
-            *problem = u"unexpected argument "_qs + argument;
-            return std::nullopt;
+            return refuse(u"unexpected argument "_qs + argument);
         }
     }
-    if (options.project.isEmpty()) {
-        *problem = u"no project file given"_qs;
-        return std::nullopt;
-    }
+    if (options.project.isEmpty())
+        return refuse(u"no project file given"_qs);
     return options;
 }
 
-bool takeFlag(QStringList& arguments, const QString& flag) { return arguments.removeAll(flag) > 0; }
-
-int usageError(const QString& problem, const char* usage) {
-    std::fprintf(stderr, "planox-cli: %s\n%s", problem.toUtf8().constData(), usage);
+int usageError(const QString& problem) {
+    standardstreams::writeErr("planox-cli: " + problem.toUtf8() + '\n' + kUsage);
     return kExitUsage;
 }

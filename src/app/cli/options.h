@@ -1,23 +1,35 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// The arguments after the command: the project path first, then options with their values.
+// The command line as given: the command, the project, and each option at most once.
 struct Options {
+    QString command;
     QString project;
-    QHash<QString, QString> values;
+    QHash<QString, QString> values; // options that take a value
+    QSet<QString> flags;            // options that stand alone
+
+    bool has(const QString& flag) const { return flags.contains(flag); }
+    QString value(const QString& option, const QString& otherwise = {}) const {
+        return values.value(option, otherwise);
+    }
 };
 
-// Reads the arguments after the command word; each option of `valued` takes the next argument
-// as its value. Empty, with the problem described, when an argument does not fit.
-std::optional<Options> parseOptions(const QStringList& arguments, const QStringList& valued, QString* problem);
+// The one usage text of every command.
+extern const char kUsage[];
 
-// Takes a flag (an option without a value) out of the arguments; true when it was there.
-bool takeFlag(QStringList& arguments, const QString& flag);
+// True when "--help" or "-h" stands anywhere among the arguments.
+bool asksForHelp(const QStringList& arguments);
+
+// Reads the arguments (the command first, without the program's name). Empty, with the problem
+// described, for an unknown command or option, an option without its value, a repeated option,
+// a second project or none.
+std::optional<Options> readOptions(const QStringList& arguments, QString* problem);
 
 // Writes the problem and the usage text to standard error; the usage error's exit code.
-int usageError(const QString& problem, const char* usage);
+int usageError(const QString& problem);

@@ -4,20 +4,9 @@
 
 #include <QApplication>
 
-#include <cstring>
-
-bool wantsPdf(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--pdf") == 0)
-            return true;
-    return false;
-}
-
-int runWithPainter(int argc, char* argv[]) {
+int runWithPainter(int argc, char* argv[], const Options& options) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    return runCommand(arguments);
+    return runCommand(options);
 }

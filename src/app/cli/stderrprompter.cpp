@@ -1,11 +1,12 @@
 #include "stderrprompter.h"
 
-#include <cstdio>
+#include "files/standardstreams.h"
 
 void StderrPrompter::showMessage(const QString& text, const QString&) {
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, line.size(), stderr);
-    std::fflush(stderr);
+    // One line a message: a system reason on a line of its own joins its sentence after a colon.
+    QString line = text;
+    line.replace(u'\n', u": "_qs);
+    standardstreams::writeErr(line.toUtf8() + '\n');
 }
 
 bool StderrPrompter::askYesNo(const QString& text, const QString& title) {

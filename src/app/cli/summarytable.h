@@ -6,8 +6,6 @@
 #include <QString>
 
 // The utilisation of every check as a plain-text table, one line per check after a header line:
-// ratio, demand, capacity, verdict and the check's Persian label, each line ending in "\n".
+// ratio, demand, capacity, verdict and the check's Persian label, each line ending in "\n". The
+// columns widen for wide numbers, so that they never run into each other.
 QString utilisationTable(const QList<UtilisationItem>& items);
-
-// Writes the table to standard output in UTF-8.
-void printUtilisationTable(const QList<UtilisationItem>& items);

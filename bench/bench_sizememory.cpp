@@ -1,0 +1,40 @@
+// Peak memory of `planox-cli size` as a whole process: the ten lightest sections against every
+// passing section of the catalogue (--top 1000000) as JSON, each row written as it is found.
+#include "childprocess.h"
+
+#include "project/projectfile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+void sizeAsJson(benchmark::State& state, const QString& top) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath(u"startup.plx"_qs);
+    if (!dir.isValid() || !saveProjectFile(project, FormState::startup(), nullptr)) {
+        state.SkipWithError("no project to size");
+        return;
+    }
+    ChildUsage usage;
+    for (auto _ : state) {
+        usage = runChild(QString::fromUtf8(PLANOX_CLI_PATH), {u"size"_qs, project, u"--json"_qs, u"--top"_qs, top});
+        if (!usage.ran || usage.exitCode != 0) {
+            state.SkipWithError("planox-cli size did not end cleanly");
+            return;
+        }
+        state.SetIterationTime(usage.cpuSeconds);
+    }
+    state.counters["peak_MiB"] = usage.peakMebibytes;
+}
+
+void BM_SizeTopTen(benchmark::State& state) { sizeAsJson(state, u"10"_qs); }
+BENCHMARK(BM_SizeTopTen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SizeEveryPassingSection(benchmark::State& state) { sizeAsJson(state, u"1000000"_qs); }
+BENCHMARK(BM_SizeEveryPassingSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+BENCHMARK_MAIN();
