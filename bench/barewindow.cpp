@@ -1,6 +1,6 @@
 // The least a Qt Widgets program does before its first window is on screen: one empty main
 // window, closed once it has been painted, as the desktop program does with --benchmark-startup.
-#include "app/planox/quitafterfirstpaint.h"
+#include "quitafterfirstpaint.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -2,11 +2,11 @@
 
 #include "support/recordingprompter.h"
 
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "model/readoperations.h"
-#include "model/validation.h"
+#include "design/validateall.h"
 #include "report/inputsection.h"
 #include "report/printfile.h"
 
@@ -73,7 +73,7 @@ QStringList refusalsOf(const FormState& form, QList<Field>* fields) {
     FormState copy = form;
     for (int i = 0; i < kFieldCount; ++i) {
         const qsizetype before = prompter.messages.size();
-        if (!readField(scratch, copy, static_cast<Field>(i))) {
+        if (!readField(scratch.input, scratch.prompter, copy, static_cast<Field>(i))) {
             // Every refused field says so.
             FUZZ_CHECK(prompter.messages.size() == before + 1, form.texts[i].left(200));
             fields->append(static_cast<Field>(i));

@@ -1,5 +1,5 @@
 // The real planox-cli on project fixtures: exit codes, messages and the files it writes.
-#include "design/codepage.h"
+#include "text/codepage.h"
 
 #include <QDir>
 #include <QFile>

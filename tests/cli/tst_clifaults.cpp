@@ -5,7 +5,7 @@
 #include "support/specialfiles.h"
 #include "support/testfiles.h"
 
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "model/formstate.h"
 #include "project/projectfile.h"
 

@@ -69,7 +69,7 @@ void TestCatalogues::angleRows() {
     Design design(prompter);
     FormState form = FormState::startup();
     form.selection(List::Angle) = index;
-    loadAngleSection(design, form);
+    loadAngleSection(design.input, form);
     const AngleSection& a = design.input.angle;
     QCOMPARE((QList<double>{a.area, a.centroid, a.thickness, a.inertia, a.radius, a.minRadius, a.legWidth,
                             a.minInertia}),
@@ -111,34 +111,34 @@ void TestCatalogues::listReads() {
     double first = 0, diameter = 0;
     switch (static_cast<List>(list)) {
     case List::PlateWidth:
-        readPlateWidth(design, form);
+        readPlateWidth(design.input, form);
         first = in.plateWidth;
         break;
     case List::PlateThickness:
-        readPlateThickness(design, form);
+        readPlateThickness(design.input, form);
         first = in.plateThickness;
         break;
     case List::TopBar:
-        readTopBar(design, form);
+        readTopBar(design.input, form);
         first = in.topBarArea;
         diameter = in.topBarDiameter;
         break;
     case List::DiagonalBar:
-        readDiagonalBar(design, form);
+        readDiagonalBar(design.input, form);
         first = in.diagonalBarArea;
         diameter = in.diagonalBarDiameter;
         break;
     case List::BottomBar:
-        readBottomBar(design, form);
+        readBottomBar(design.input, form);
         first = in.bottomBarArea;
         diameter = in.bottomBarDiameter;
         break;
     case List::BarSteel:
-        readBarSteel(design, form);
+        readBarSteel(design.input, form);
         first = in.barYield;
         break;
     case List::PlateSteel:
-        readPlateSteel(design, form);
+        readPlateSteel(design.input, form);
         first = in.plateYield;
         break;
     case List::Angle:
@@ -154,8 +154,8 @@ void TestCatalogues::startupSelections() {
     Design design(prompter);
     const FormState form = FormState::startup();
     for (int list = 0; list < kListCount; ++list)
-        readList(design, form, static_cast<List>(list));
-    readPlateSteel(design, form);
+        readList(design.input, form, static_cast<List>(list));
+    readPlateSteel(design.input, form);
     const JoistInput& in = design.input;
     QCOMPARE(in.plateWidth, 10.0);
     QCOMPARE(in.plateThickness, 0.4);
@@ -174,15 +174,15 @@ void TestCatalogues::selectionOutsideTables() {
     Design design(prompter);
     FormState form = FormState::startup();
     for (int list = 0; list < kListCount; ++list)
-        readList(design, form, static_cast<List>(list));
+        readList(design.input, form, static_cast<List>(list));
     form.selection(List::Angle) = -1;
     form.selection(List::PlateThickness) = 10;
     form.selection(List::PlateWidth) = -1;
     form.selection(List::TopBar) = -1;
-    readAngle(design, form);
-    readPlateThickness(design, form);
-    readPlateWidth(design, form);
-    readTopBar(design, form);
+    readAngle(design.input, form);
+    readPlateThickness(design.input, form);
+    readPlateWidth(design.input, form);
+    readTopBar(design.input, form);
     QCOMPARE(design.input.angle.area, 1.74);
     QCOMPARE(design.input.plateThickness, 0.4);
     QCOMPARE(design.input.plateWidth, 7.0);

@@ -1,5 +1,5 @@
 // The Windows-1256 code page of every file the system writes.
-#include "design/codepage.h"
+#include "text/codepage.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 // The whole design report "natayej", byte for byte, against lines assembled from the report's own
 // texts and the worked numbers of each joist.
 #include "startupreport.h"
+#include "model/application.h"
 #include "support/recordingprompter.h"
 
 #include "design/design.h"

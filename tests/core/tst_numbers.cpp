@@ -1,5 +1,5 @@
 // The number reader, the field patterns and the three number texts of the report.
-#include "design/numbertext.h"
+#include "text/numbertext.h"
 #include "model/numberreader.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 
 #include "design/design.h"
 #include "model/formstate.h"
-#include "model/validation.h"
+#include "design/validateall.h"
 #include "report/printfile.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 // The design run: its verdict, the report file it leaves and the runs it refuses.
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "support/recordingprompter.h"

@@ -1,5 +1,5 @@
 // The design steps on the worked joists of the design tables: values, report lines and verdicts.
-#include "design/numbertext.h"
+#include "text/numbertext.h"
 #include "support/designfixture.h"
 #include "support/recordingprompter.h"
 

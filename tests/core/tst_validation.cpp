@@ -1,10 +1,10 @@
 // Reading the typed fields and the cross-field rules of validateAll.
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
-#include "model/validation.h"
+#include "design/validateall.h"
 #include "support/recordingprompter.h"
 
 #include <QTemporaryDir>
@@ -88,7 +88,7 @@ void TestValidation::fieldRead() {
     FormState form = FormState::startup();
     const Field f = static_cast<Field>(field);
     form.text(f) = typed;
-    const bool accepted = readField(design, form, f);
+    const bool accepted = readField(design.input, design.prompter, form, f);
     QCOMPARE(form.text(f), rewritten);
     QCOMPARE(accepted, stored >= 0);
     if (accepted) {
@@ -105,10 +105,10 @@ void TestValidation::fieldKeepsLastAcceptedValue() {
     RecordingPrompter prompter;
     Design design(prompter);
     FormState form = FormState::startup();
-    QVERIFY(readSpan(design, form));
+    QVERIFY(readField(design.input, design.prompter, form, Field::Span));
     QCOMPARE(form.text(Field::Span), u"4."_qs);
     form.text(Field::Span) = u"-1"_qs;
-    QVERIFY(!readSpan(design, form));
+    QVERIFY(!readField(design.input, design.prompter, form, Field::Span));
     QCOMPARE(design.input.span, 400.0);
     QCOMPARE(form.text(Field::Span), u"-1."_qs);
 }

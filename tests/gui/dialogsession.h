@@ -6,9 +6,9 @@
 
 #include "support/recordingprompter.h"
 
-#include "project/filedialog.h"
-#include "report/printdialog.h"
-#include "ui/mainwindow.h"
+#include "filedialog.h"
+#include "printdialog.h"
+#include "mainwindow.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -4,7 +4,7 @@
 // do for a user; every message and question goes to a recording prompter and never blocks.
 
 #include "support/recordingprompter.h"
-#include "ui/mainwindow.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // gives it back, and every ABOUT builds a fresh box.
 #include "mainwindowdriver.h"
 
-#include "ui/aboutbox.h"
+#include "aboutbox.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -2,6 +2,7 @@
 // back from a file unchanged, the names a request forms, the overwrite question, the four
 // refusals, CANCEL, the file types, the title, and what opening a file sets off.
 #include "dialogsession.h"
+#include "model/application.h"
 
 #include "model/catalogues.h"
 #include "support/specialfiles.h"

@@ -2,7 +2,7 @@
 // leaves the program as it was.
 #include "mainwindowdriver.h"
 
-#include "report/printdialog.h"
+#include "printdialog.h"
 
 #include <QAction>
 #include <QCheckBox>

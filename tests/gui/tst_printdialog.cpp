@@ -3,10 +3,11 @@
 // and showing it, the printer path (printed to PDF files here), and the failures that bring the
 // dialog back.
 #include "dialogsession.h"
+#include "model/application.h"
 
 #include "design/design.h"
-#include "model/validation.h"
-#include "report/outputwindow.h"
+#include "design/validateall.h"
+#include "outputwindow.h"
 #include "report/printfile.h"
 
 #include <QCheckBox>

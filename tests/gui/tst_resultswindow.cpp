@@ -2,8 +2,8 @@
 // reading order, a later run replacing it, and a refused run leaving it as it was.
 #include "mainwindowdriver.h"
 
-#include "report/directionmarks.h"
-#include "report/resultswindow.h"
+#include "directionmarks.h"
+#include "resultswindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

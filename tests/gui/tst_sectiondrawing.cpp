@@ -1,7 +1,9 @@
 // The joist picture is drawn to scale: every member measures its input at the picture's one
 // scale, the web bar climbs at its angle, the two views stay apart and inside the picture, and
 // inputs that are zero, huge or not numbers never give a layout that cannot be drawn.
-#include "ui/sectiondrawing.h"
+#include "sectiondrawing.h"
+
+#include "design/barejoist.h"
 
 #include <QTest>
 
@@ -30,6 +32,11 @@ JoistInput joist(double plateWidth, double plateThickness, double legWidth, doub
     return in;
 }
 
+// The drawing of a joist, with the node spacing its bare joist step gives it.
+SectionGeometry geometryOf(const JoistInput& input) {
+    return sectionGeometry({input, computeBareJoist(input).nodeSpacing}, kPicture);
+}
+
 bool inside(const QRectF& r) {
     return r.isEmpty() || QRectF(QPointF(0, 0), kPicture).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r);
 }
@@ -54,7 +61,7 @@ void TestSectionDrawing::membersToScale_data() {
 
 void TestSectionDrawing::membersToScale() {
     QFETCH(JoistInput, input);
-    const SectionGeometry g = sectionGeometry(input, kPicture);
+    const SectionGeometry g = geometryOf(input);
     QVERIFY(g.drawable);
     const double s = g.scale;
     const double tolerance = 1e-6;
@@ -95,7 +102,7 @@ void TestSectionDrawing::unusableInputsStayDrawable_data() {
 
 void TestSectionDrawing::unusableInputsStayDrawable() {
     QFETCH(JoistInput, input);
-    const SectionGeometry g = sectionGeometry(input, kPicture);
+    const SectionGeometry g = geometryOf(input);
     if (!g.drawable)
         return;
     QVERIFY(std::isfinite(g.scale) && g.scale > 0);

@@ -69,7 +69,7 @@ Written writeEverything() {
         Design reader(prompter);
         FormState field = FormState::startup();
         field.text(Field::DeadLoad) = typed;
-        readField(reader, field, Field::DeadLoad);
+        readField(reader.input, reader.prompter, field, Field::DeadLoad);
         written.fieldTexts << field.text(Field::DeadLoad);
         written.fieldValues << reader.input.deadLoad;
     }

@@ -1,5 +1,5 @@
 // The utilisation summary: each check's demand and capacity are the numbers its report line shows.
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"

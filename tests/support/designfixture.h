@@ -1,10 +1,10 @@
 #pragma once
 
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/design.h"
 #include "model/formstate.h"
 #include "model/readoperations.h"
-#include "model/validation.h"
+#include "design/validateall.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 // The PDF report: the print file's lines read back from the PDF in order, the drawing and the
 // utilisation summary on its first page, and the same refusals as the text print file.
-#include "design/codepage.h"
+#include "text/codepage.h"
 #include "design/summary.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
-#include "ui/mainwindow.h"
-#include "ui/toolsmenu.h"
+#include "mainwindow.h"
+#include "toolsmenu.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "model/readoperations.h"
 #include "sizing/sectionchoice.h"
 #include "support/recordingprompter.h"
-#include "ui/mainwindow.h"
-#include "ui/sizingdialog.h"
-#include "ui/toolsmenu.h"
+#include "mainwindow.h"
+#include "sizingdialog.h"
+#include "toolsmenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -107,7 +107,7 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     RecordingPrompter quiet;
     Design scratch(quiet);
     FormState form = window.formState();
-    loadAngleSection(scratch, form);
+    loadAngleSection(scratch.input, form);
     QCOMPARE(window.design().input.angle.area, scratch.input.angle.area);
     QCOMPARE(window.design().input.angle.inertia, scratch.input.angle.inertia);
 }

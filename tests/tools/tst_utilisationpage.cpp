@@ -2,10 +2,10 @@
 // over capacity, the highest ratio named on the page's tab, red while a check fails.
 #include "design/design.h"
 #include "design/rundesign.h"
-#include "report/resultswindow.h"
-#include "report/utilisationpanel.h"
+#include "resultswindow.h"
+#include "utilisationpanel.h"
 #include "support/recordingprompter.h"
-#include "ui/mainwindow.h"
+#include "mainwindow.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,0 +1,181 @@
+#include "commands.h"
+#include "model/application.h"
+
+#include "options.h"
+#include "sizecommand.h"
+#include "stderrprompter.h"
+#include "summarytable.h"
+#ifdef PLANOX_WITH_PDF
+#include "pdfdocument.h"
+#endif
+
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "design/summary.h"
+#include "files/filemessage.h"
+#include "files/inputfile.h"
+#include "files/outputfile.h"
+#include "files/standardstreams.h"
+#include "design/validateall.h"
+#include "project/projectfile.h"
+#include "report/printfile.h"
+
+#include <QFileInfo>
+
+#include <optional>
+
+namespace {
+
+std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
+    QString message;
+    std::optional<FormState> form = readProjectFile(path, &message);
+    if (!form)
+        prompter.showMessage(message, kAppTitle);
+    return form;
+}
+
+// An output that would overwrite the project it is made from is refused before anything is read.
+bool refusesProjectAsOutput(const QString& output, const QString& project) {
+    if (OutputFile::namesStandardOutput(output) || !isSameFile(output, project))
+        return false;
+    standardstreams::writeErr("planox-cli: " + filemessage::shownPath(output).toUtf8() +
+                              " is the project file itself; it is kept as it is and nothing is written\n");
+    return true;
+}
+
+int exitCodeOf(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Acceptable:
+        return kExitAcceptable;
+    case RunOutcome::SectionInadequate:
+    case RunOutcome::ElasticInadequate:
+    case RunOutcome::UltimateInadequate:
+        return kExitNotAcceptable;
+    case RunOutcome::OutOfScope:
+        return kExitOutOfScope;
+    case RunOutcome::InputInvalid:
+    case RunOutcome::NotComputable:
+        return kExitInputInvalid;
+    case RunOutcome::ReportNotWritten:
+        return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+int designCommand(const Options& options) {
+    const QString report = options.value(u"--report"_qs, kReportFileName);
+    if (refusesProjectAsOutput(report, options.project))
+        return kExitUsage;
+    StderrPrompter prompter;
+    std::optional<FormState> form = loadProject(options.project, prompter);
+    if (!form)
+        return kExitUsage;
+    Design design(prompter);
+    const RunOutcome outcome = runDesign(design, *form, report);
+    // --summary also prints the utilisation of every check on standard output.
+    if (options.has(u"--summary"_qs) && hasReport(outcome))
+        standardstreams::writeOut(utilisationTable(utilisationSummary(design.input, design.state)).toUtf8());
+    return exitCodeOf(outcome);
+}
+
+std::optional<PrintSections> parseSections(const QString& list, QString* problem) {
+    PrintSections sections;
+    for (const QString& name : list.split(u',', Qt::SkipEmptyParts)) {
+        if (name == u"input")
+            sections.inputData = true;
+        else if (name == u"elastic")
+            sections.elastic = true;
+        else if (name == u"ultimate")
+            sections.ultimate = true;
+        else {
+            *problem = u"unknown section "_qs + name + u" (input, elastic, ultimate)";
+            return std::nullopt;
+        }
+    }
+    return sections;
+}
+
+int printCommand(const Options& options) {
+    // --pdf: the output is a PDF report instead of the text print file.
+    const bool pdf = options.has(u"--pdf"_qs);
+#ifndef PLANOX_WITH_PDF
+    if (pdf)
+        return usageError(u"this build has no PDF output"_qs);
+#endif
+    const QString output = options.value(u"--output"_qs);
+    if (output.isEmpty())
+        return usageError(u"print needs --output FILE"_qs);
+    std::optional<PrintSections> chosen;
+    if (options.values.contains(u"--sections"_qs)) {
+        QString problem;
+        chosen = parseSections(options.value(u"--sections"_qs), &problem);
+        if (!chosen)
+            return usageError(problem);
+    }
+    if (refusesProjectAsOutput(output, options.project))
+        return kExitUsage;
+
+    StderrPrompter prompter;
+    std::optional<FormState> form = loadProject(options.project, prompter);
+    if (!form)
+        return kExitUsage;
+    // As PRINT TABLES does, the inputs are validated before anything is printed; a rerun that
+    // refuses them after all leaves no printout behind.
+    Design design(prompter);
+    if (!validateInputs(design, *form))
+        return kExitInputInvalid;
+    const PrintSections sections = chosen ? *chosen : PrintSections::ticked(form->print);
+    if (!sections.any()) {
+        standardstreams::writeErr("planox-cli: no section chosen to print (none ticked in the project, and no "
+                                  "--sections): nothing written\n");
+        return kExitUsage;
+    }
+    RunOutcome verdict = RunOutcome::Acceptable;
+    PrintOutcome outcome = PrintOutcome::NothingChosen;
+#ifdef PLANOX_WITH_PDF
+    if (pdf)
+        outcome = writePdfFile(design, *form, output, sections, QFileInfo(options.project).fileName(),
+                               paintPdfReport, RefusedPrintout::WriteNothing, &verdict);
+    else
+#endif
+        outcome = writePrintFile(design, *form, output, sections, RefusedPrintout::WriteNothing, &verdict);
+    switch (outcome) {
+    case PrintOutcome::Written:
+        return exitCodeOf(verdict);
+    case PrintOutcome::InputRefused:
+    case PrintOutcome::NotComputable:
+        return kExitInputInvalid;
+    case PrintOutcome::NothingChosen:
+    case PrintOutcome::NotWritten:
+        return kExitUsage;
+    }
+    return kExitUsage;
+}
+
+} // namespace
+
+int finished(int code) {
+    const QString failure = standardstreams::outputError();
+    if (failure.isEmpty())
+        return code;
+    // A command that already ended on a file error has said so; a reader that went away ends the
+    // program quietly, as its signal would have.
+    if (!standardstreams::outputPipeClosed() && code != kExitUsage)
+        standardstreams::writeErr("planox-cli: standard output could not be written: " + failure.toUtf8() + '\n');
+    return kExitUsage;
+}
+
+int printUsage() {
+    standardstreams::writeOut(kUsage);
+    return finished(kExitAcceptable);
+}
+
+int runCommand(const Options& options) {
+    if (options.command == u"design")
+        return finished(designCommand(options));
+    if (options.command == u"print")
+        return finished(printCommand(options));
+    if (options.command == u"size")
+        return finished(sizeCommand(options));
+    return kExitUsage;
+}

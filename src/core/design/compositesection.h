@@ -1,0 +1,25 @@
+#pragma once
+
+#include "design/barejoist.h"
+
+// The transformed composite section after hardening, for D+L: moduli in kg/cm², widths and heights
+// in cm, Itr in cm⁴, Str in cm³.
+struct CompositeSection {
+    double concreteModulus = 0;
+    double effectiveWidth = 0;
+    double modularRatio = 0;
+    double transformedWidth = 0;
+    double compositeCentroid = 0;
+    double compositeInertia = 0;
+    double unlimitedSectionModulus = 0; // Str before the limit rule
+    double sectionModulusLimit = 0;
+    double compositeSectionModulus = 0; // Str after the limit rule
+    bool limitHolds = false;
+    bool axisInSlab = false; // part of the slab is in tension
+};
+
+CompositeSection computeCompositeSection(const JoistInput& input, const BareJoist& bare);
+// The composite section and then the elastic stress controls.
+void checkCompositeSection(Design& design);
+// The composite values of the current inputs, for a rerun that does not report them.
+void computeCompositeSilently(Design& design);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "design/compositesection.h"
+
+// Mid-span deflections in cm and their limits.
+struct Deflection {
+    double deflectionBefore = 0;
+    double deflectionAfter = 0;
+    double deflectionTotal = 0;
+    double deflectionLive = 0;
+    double liveLimit = 0;  // span/360
+    double totalLimit = 0; // span/150
+    bool livePasses = false;
+    bool totalPasses = false;
+};
+
+Deflection computeDeflection(const JoistInput& input, const BareJoist& bare, const CompositeSection& composite);
+void checkDeflection(Design& design);

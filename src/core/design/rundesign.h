@@ -1,0 +1,59 @@
+#pragma once
+
+#include "design/designstate.h"
+
+#include "model/formstate.h"
+#include "model/joistinput.h"
+
+#include <QString>
+
+class Design;
+
+// How a design run ended.
+enum class RunOutcome {
+    Acceptable,          // every check passed; no verdict line
+    SectionInadequate,   // a member, shear or deflection check failed
+    ElasticInadequate,   // an elastic stress control failed
+    UltimateInadequate,  // the ultimate moment check failed
+    OutOfScope,          // node spacing of 60 cm or more: the report ends after its message
+    InputInvalid,        // validation refused the inputs; no report touched
+    NotComputable,       // the inputs lie beyond what the arithmetic can serve; no report touched
+    ReportNotWritten,    // the report file could not be created or written
+};
+
+// True when the run left a report for the results window.
+bool hasReport(RunOutcome outcome);
+
+inline const QString kReportFileName = QStringLiteral("natayej");
+
+// The messages that close a run or a print rerun, one per adequacy flag.
+QString sectionVerdictText();
+QString elasticVerdictText();
+QString ultimateVerdictText();      // as a run reports it
+QString ultimatePrintVerdictText(); // as a print rerun closes with it
+
+// Validates the inputs, writes the report of every design step to `reportPath` and reports the
+// overall verdict. The caller shows the report when hasReport() and enables the print options
+// when the outcome is Acceptable.
+RunOutcome runDesign(Design& design, FormState& form, const QString& reportPath = kReportFileName);
+
+// The steps of a run after validation, in order; each stops the sequence when the run can go no
+// further (node spacing beyond the limit, or values that cannot be computed).
+using DesignStep = void (*)(Design&);
+bool runSteps(Design& design, std::initializer_list<DesignStep> steps);
+// Every step of a run, as RUN takes them; false when one stopped the sequence.
+bool runAllSteps(Design& design);
+
+// Every step's values for `input`, computed without a line of report text: what a run that
+// reaches its last step leaves in its state. The flags of a run stay at their defaults.
+DesignState computeDesign(const JoistInput& input);
+
+// Sets the flags a run starts with and validates. False when the run must end there
+// (inputInvalid is then back to false). Every value validation accepts is designed: a run whose
+// values come out not finite ends with notComputableMessage() instead of a report, and the one
+// search of a run (the neutral axis, a hundred passes for each cm of slab) is bounded by the rules
+// themselves, which keep the slab within the floor and the floor within 3.5 plate widths.
+bool prepareRun(Design& design, FormState& form);
+
+// The message shown when a computed value is not finite.
+QString notComputableMessage();

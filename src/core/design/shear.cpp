@@ -1,0 +1,43 @@
+#include "design/shear.h"
+
+#include "design/constants.h"
+#include "design/design.h"
+#include "text/numbertext.h"
+
+#include <cmath>
+
+using namespace design;
+
+Shear computeShear(const JoistInput& in, const BareJoist& bare) {
+    Shear r;
+    // Reaction of the uniformly loaded simple span.
+    r.supportShear = 4 * bare.momentTotal / in.span;
+    r.concreteShear = 0.31 * std::sqrt(in.concreteStrength) * in.plateWidth * in.floorThickness;
+    // The diagonal bar works at 66 percent of its yield stress.
+    r.diagonalShear = 0.66 * in.barYield * in.diagonalBarArea * std::sin(toRadians(in.diagonalAngle));
+    r.passes = r.capacity() >= r.supportShear;
+    return r;
+}
+
+void checkShear(Design& d) {
+    const Shear r = computeShear(d.input, d.state.bare);
+    d.state.shear = r;
+    if (!reportable(d, {r.supportShear, r.concreteShear, r.diagonalShear, r.capacity()}))
+        return;
+
+    writeReportLine(d, u"------------------------------------------------------------"_qs);
+    writeReportLine(d, u":کنترل برش در تيرچه"_qs);
+    writeReportLine(d, u"Vr=Vc+Vj"_qs);
+    writeReportLine(d, u"Vc=0.31*Fc^0.5"_qs);
+    writeReportLine(d, toWholeText(r.supportShear) + u":مقدار برش در تکيه گاه");
+    writeReportLine(d, toWholeText(r.concreteShear) + u":مقدار برش تحمل شده توسط بتن");
+    writeReportLine(d, toWholeText(r.diagonalShear) +
+                           u":مقدار برش تحمل شده توسط ميلگرد قطري بر اساس تنش مجاز 66درصد تنش تسليم ميلگرد");
+    const QString total = u"مجموع برش قابل تحمل توسط تيرچه:"_qs + toWholeText(r.capacity());
+    if (r.passes) {
+        writeReportLine(d, total + u">" + toWholeText(r.supportShear) + u"قابل قبول");
+    } else {
+        writeReportLine(d, total + u"<" + toWholeText(r.supportShear) + u"غير قابل قبول");
+        d.state.sectionAdequate = false;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "design/barejoist.h"
+
+// Shear at the support against the concrete rib and the diagonal bar, in kg.
+struct Shear {
+    double supportShear = 0;  // V
+    double concreteShear = 0; // Vc
+    double diagonalShear = 0; // Vj
+    bool passes = false;
+
+    double capacity() const { return diagonalShear + concreteShear; }
+};
+
+Shear computeShear(const JoistInput& input, const BareJoist& bare);
+void checkShear(Design& design);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "design/barejoist.h"
+
+// Slenderness ratios (length over radius of gyration) of the three kinds of member.
+struct Slenderness {
+    double topChord = 0;
+    double webBar = 0;
+    double bottomChord = 0;
+    bool topChordPasses = false;
+    bool webBarPasses = false;
+    bool bottomChordPasses = false;
+
+    bool allPass() const { return topChordPasses && webBarPasses && bottomChordPasses; }
+};
+
+inline constexpr double kTopChordSlendernessLimit = 90;
+inline constexpr double kWebBarSlendernessLimit = 200;
+inline constexpr double kBottomChordSlendernessLimit = 240;
+
+Slenderness computeSlenderness(const JoistInput& input, const BareJoist& bare);
+void checkSlenderness(Design& design);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The application's title, which names its main window and every message box that names no
+// title of its own.
+inline const QString kAppTitle = QStringLiteral("PLANOX");

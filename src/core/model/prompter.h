@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/formstate.h"
+
+#include <QString>
+
+// How the core speaks to the user: message boxes, Yes/No questions and the focus of a field.
+// The desktop program shows modal boxes, the command line writes lines, tests record.
+class Prompter {
+public:
+    virtual ~Prompter() = default;
+    virtual void showMessage(const QString& text, const QString& title) = 0;
+    virtual bool askYesNo(const QString& text, const QString& title) = 0;
+    virtual void focusField(Field field) = 0;
+};

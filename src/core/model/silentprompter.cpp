@@ -1,0 +1,8 @@
+#include "model/silentprompter.h"
+
+void SilentPrompter::showMessage(const QString& text, const QString&) { messages_ << text; }
+
+bool SilentPrompter::askYesNo(const QString& text, const QString&) {
+    messages_ << text;
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/prompter.h"
+
+#include <QStringList>
+
+// A prompter for runs nobody watches: it keeps the texts of the messages it is given, in order,
+// answers every question No and ignores the focus.
+class SilentPrompter : public Prompter {
+public:
+    void showMessage(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    void focusField(Field) override {}
+
+    const QStringList& messages() const { return messages_; }
+
+private:
+    QStringList messages_;
+};

@@ -1,0 +1,61 @@
+#include "model/validation.h"
+
+#include "model/fields.h"
+#include "model/numberreader.h"
+#include "model/readoperations.h"
+
+#include "text/numbertext.h"
+
+#include <cmath>
+
+QString slabRebarNote(double spacing, double plateWidth) {
+    const double clearDistance = spacing - plateWidth;
+    QString note = toPlainText(spacing) + u"-" + toPlainText(plateWidth);
+    if (clearDistance > 75)
+        note += u">75ميلگردهاي جهت عمود بر تيرچه در دال بايد بر اساس ضوابط خمش و حداقل برابر ميلگردهاي افت و حرارت تعيين شوند"_qs;
+    else
+        note += u"<75استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs;
+    return note;
+}
+
+QString firstBrokenRule(const JoistInput& in) {
+    const double theta = in.diagonalAngle * 3.14 / 180;
+    const double minimumPlate = in.span >= 400 ? 10 : 8;
+    if (in.plateWidth < minimumPlate || 2.0 / 7 * in.floorThickness > in.plateWidth)
+        return minimumPlate == 10
+                   ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
+                   : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+    if (in.slabThickness < 5 || (in.spacing - in.plateWidth) / 12 > in.slabThickness)
+        return u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
+    // 2h / tan θ is the distance between two successive diagonals, the plate width the web width.
+    if ((in.joistHeight + in.joistHeight) / std::tan(theta) * (in.plateWidth * 0.0015) > in.diagonalBarArea)
+        return u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_qs;
+    if (in.floorThickness < in.joistHeight)
+        return u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_qs;
+    if (in.joistHeight + 2 > in.floorThickness)
+        return u"ارتفاع سقف بايد حداقل 2 سانتيمتر (براي رعايت حداقل 2 سانتيمتر پوشش بتن بر روي تيرچه) از ارتفاع تيرچه بيشتر باشد"_qs;
+    if (in.slabThickness > in.floorThickness)
+        return u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_qs;
+    if (in.plateThickness > in.joistHeight)
+        return u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_qs;
+    if (in.liveLoad + in.deadLoad < in.constructionLoad)
+        return u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
+    if (in.floorThickness - in.joistHeight > in.slabThickness)
+        return u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_qs;
+    return {};
+}
+
+bool readAllInputs(JoistInput& input, Prompter& prompter, FormState& form) {
+    bool everyFieldAccepted = true;
+    for (int i = 0; i < kFieldCount; ++i)
+        everyFieldAccepted = readField(input, prompter, form, static_cast<Field>(i)) && everyFieldAccepted;
+    readPlateWidth(input, form);
+    readPlateThickness(input, form);
+    readAngle(input, form);
+    readTopBar(input, form);
+    readDiagonalBar(input, form);
+    readBottomBar(input, form);
+    readBarSteel(input, form);
+    readPlateSteel(input, form);
+    return everyFieldAccepted;
+}

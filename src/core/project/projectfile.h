@@ -1,0 +1,46 @@
+#pragma once
+
+#include "files/inputfile.h"
+#include "model/formstate.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <optional>
+
+// The project file: 28 lines in the Windows Arabic code page, CR LF after each, no header. Lines
+// 1-10 are the typed fields' texts, 11-18 the lists' selected positions, 19-28 the print
+// dialog's ticks, enabled states and file name.
+inline constexpr int kProjectLineCount = 28;
+
+// The path a save or open request names: the folder, a separator unless the folder already ends
+// with one, the name, and ".plx" unless the name ends exactly in it.
+QString formProjectPath(const QString& folder, const QString& name, QChar separator);
+
+// Why a project could not be written or read; `line` is 0 when no one line is to blame.
+struct ProjectError {
+    int line = 0;
+    QString message;
+};
+
+// The 28 lines as they are written.
+QStringList projectLines(const FormState& form);
+
+// The file's bytes, or the first line whose text the code page cannot hold.
+std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* error);
+
+// Reads the 28 lines; a file that ends early or holds a line that does not fit its form is
+// refused whole.
+std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* error);
+
+// Writes the file atomically: a failed save leaves the old file whole. False with a message
+// naming the file (and the line, where one is to blame).
+bool saveProjectFile(const QString& path, const FormState& form, QString* message);
+
+// The largest file taken for a project, from any source: a project is a few hundred bytes.
+inline constexpr qint64 kLargestProjectFile = 16 * 1024 * 1024;
+
+// Reads a project from a file, a pipe or a device, never more than kLargestProjectFile bytes.
+// With RegularOnly (the window) anything but a regular file is refused at once.
+std::optional<FormState> readProjectFile(const QString& path, QString* message, FileKinds kinds = FileKinds::Any);

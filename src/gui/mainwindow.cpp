@@ -1,0 +1,493 @@
+#include "mainwindow.h"
+#include "model/application.h"
+
+#include "aboutbox.h"
+#include "picture1.h"
+#include "toolsmenu.h"
+#include "fonts.h"
+
+#include "design/rundesign.h"
+#include "design/summary.h"
+#include "model/fields.h"
+#include "model/readoperations.h"
+#include "model/silentprompter.h"
+#include "design/validateall.h"
+#include "filedialog.h"
+#include "printdialog.h"
+#include "resultswindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kFieldNames[kFieldCount] = {u"Text1"_qs, u"Text2"_qs, u"Text3"_qs, u"Text4"_qs, u"Text5"_qs,
+                                          u"TEXT6"_qs, u"Text7"_qs, u"Text8"_qs, u"Text9"_qs, u"Text10"_qs};
+
+struct ListCaption {
+    QString label;
+    QString unit;
+};
+
+const ListCaption& listCaption(List list) {
+    static const ListCaption captions[kListCount] = {
+        {u"عرض ورق پايين"_qs, u"cm"_qs},     {u"ضخامت ورق پايين"_qs, u"mm"_qs},
+        {u"شماره نبشي بالا"_qs, QString()},  {u"قطر ميلگرد بالا"_qs, u"mm"_qs},
+        {u"قطر ميلگرد قطري"_qs, u"mm"_qs},   {u"قطر ميلگرد پايين"_qs, u"mm"_qs},
+        {u"نوع فولاد ميلگردها"_qs, QString()}, {u"نوع فولاد ورق و نبشي"_qs, QString()},
+    };
+    return captions[static_cast<int>(list)];
+}
+
+// The inputs as the window shows them: each field and list read on a scratch copy, a refused
+// field keeping its last accepted value. The drawing follows what the user sees, also for
+// fields that have not been read yet and right after a project is opened.
+JoistInput shownInput(const JoistInput& accepted, const FormState& form) {
+    SilentPrompter silent;
+    Design scratch(silent);
+    scratch.input = accepted;
+    FormState copy = form;
+    for (int i = 0; i < kFieldCount; ++i)
+        readField(scratch.input, scratch.prompter, copy, static_cast<Field>(i));
+    for (int i = 0; i < kListCount; ++i)
+        readList(scratch.input, copy, static_cast<List>(i));
+    readPlateSteel(scratch.input, copy);
+    return scratch.input;
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+void Form1::FocusingPrompter::showMessage(const QString& text, const QString& title) {
+    outer_.showMessage(text, title);
+}
+
+bool Form1::FocusingPrompter::askYesNo(const QString& text, const QString& title) {
+    return outer_.askYesNo(text, title);
+}
+
+void Form1::FocusingPrompter::focusField(Field field) {
+    outer_.focusField(field);
+    window_.focusField(field);
+}
+
+Form1::Form1(Prompter& prompter, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      prompter_(prompter, *this), design_(prompter_), form_(FormState::startup()) {
+    setObjectName(u"Form1"_qs);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(persianFont(9.5));
+    buildControls();
+    buildMenu();
+    addToolsMenu(*this);
+    setTabOrder();
+    showUntitledTitle();
+    printDialog_ = std::make_unique<Form3>(*this, this);
+
+    for (int i = 0; i < kFieldCount; ++i)
+        fields_[i]->setText(form_.texts[i]);
+    for (int i = 0; i < kListCount; ++i)
+        lists_[i]->setCurrentIndex(form_.selections[i]);
+    loadAngleSection(design_.input, form_);
+    redrawSection();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fields_[0]->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    auto* inputs = new QGridLayout;
+    inputs->setHorizontalSpacing(10);
+    inputs->setVerticalSpacing(5);
+    inputs->setColumnStretch(0, 1);
+    int row = 0;
+    for (int i = 0; i < kFieldCount; ++i, ++row) {
+        const FieldInfo& info = fieldInfo(static_cast<Field>(i));
+        auto* edit = new QLineEdit(central);
+        edit->setObjectName(kFieldNames[i]);
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setFixedWidth(92);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, i](const QString& text) { form_.texts[i] = text; });
+        fields_[i] = edit;
+        inputs->addWidget(captionLabel(info.label, central), row, 0);
+        inputs->addWidget(edit, row, 1);
+        inputs->addWidget(captionLabel(info.unit, central), row, 2);
+    }
+
+    auto makeList = [this, central](int i) {
+        auto* combo = new QComboBox(central);
+        combo->setObjectName(u"Combo"_qs + QString::number(i + 1));
+        combo->setEditable(false);
+        combo->addItems(listEntries(static_cast<List>(i)));
+        combo->setFixedWidth(112);
+        combo->installEventFilter(this);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            form_.selections[i] = index;
+            // The angle follows its list at once, whether the mouse, the keyboard or the program
+            // changed it.
+            if (static_cast<List>(i) == List::Angle) {
+                loadAngleSection(design_.input, form_);
+                redrawSection();
+            }
+        });
+        lists_[i] = combo;
+        return combo;
+    };
+    for (int i = 0; i < kListCount; ++i)
+        makeList(i);
+    // The first six lists continue the column of the fields.
+    for (int i = 0; i < 6; ++i, ++row) {
+        const ListCaption& caption = listCaption(static_cast<List>(i));
+        inputs->addWidget(captionLabel(caption.label, central), row, 0);
+        inputs->addWidget(lists_[i], row, 1, Qt::AlignLeading);
+        inputs->addWidget(captionLabel(caption.unit, central), row, 2);
+    }
+
+    // The two steel-grade lists end the column, beside the buttons, aligned with the lists above.
+    inputs->setRowMinimumHeight(row++, 8);
+    for (int i = 6; i < kListCount; ++i, ++row) {
+        inputs->addWidget(captionLabel(listCaption(static_cast<List>(i)).label, central), row, 0);
+        inputs->addWidget(lists_[i], row, 1, Qt::AlignLeading);
+    }
+
+    const QFont buttonFont = persianFont(9.5, true, true);
+    auto makeButton = [this, central, &buttonFont](const QString& name, const QString& caption, auto command) {
+        auto* button = new QPushButton(caption, central);
+        button->setObjectName(name);
+        button->setFont(buttonFont);
+        button->setAutoDefault(true);
+        button->setMinimumWidth(92);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, command);
+        return button;
+    };
+    Command1 = makeButton(u"Command1"_qs, u"NEW"_qs, &Form1::newProject);
+    Command3 = makeButton(u"Command3"_qs, u"RUN"_qs, &Form1::runCommand);
+    Command2 = makeButton(u"Command2"_qs, u"ABOUT"_qs, &Form1::aboutCommand);
+    Command4 = makeButton(u"Command4"_qs, u"EXIT"_qs, &Form1::confirmExit);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    for (QPushButton* button : {Command1, Command3, Command2, Command4})
+        buttons->addWidget(button);
+
+    Picture1_ = new Picture1(central);
+
+    auto* layout = new QGridLayout(central);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setHorizontalSpacing(18);
+    layout->setVerticalSpacing(12);
+    layout->addLayout(inputs, 0, 0, 2, 1);
+    layout->addWidget(Picture1_, 0, 1);
+    layout->addLayout(buttons, 1, 1, Qt::AlignBottom);
+    // The picture takes the height the column leaves above the buttons.
+    layout->setRowStretch(0, 1);
+}
+
+void Form1::buildMenu() {
+    QMenu* file = menuBar()->addMenu(u"&FILE"_qs);
+    auto add = [this, file](const QString& name, const QString& caption, const QKeySequence& shortcut, auto command) {
+        QAction* action = file->addAction(caption);
+        action->setObjectName(name);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    add(u"NEW"_qs, u"&NEW"_qs, QKeySequence(Qt::CTRL | Qt::Key_N), &Form1::newProject);
+    add(u"SAVE"_qs, u"&SAVE"_qs, QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveCommand);
+    add(u"SAVEAS"_qs, u"S&AVE AS..."_qs, QKeySequence(), &Form1::saveAsCommand);
+    add(u"OPEN"_qs, u"&OPEN"_qs, QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
+    add(u"PRINT"_qs, u"&PRINT TABLES"_qs, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
+    add(u"EXIT"_qs, u"&EXIT"_qs, QKeySequence(Qt::CTRL | Qt::Key_E), &Form1::confirmExit);
+}
+
+void Form1::setTabOrder() {
+    QList<QWidget*> order(fields_.begin(), fields_.end());
+    order.append(QList<QWidget*>(lists_.begin(), lists_.end()));
+    order << Command1 << Command3 << Command2 << Command4;
+    for (int i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+QString Form1::untitledTitle() { return u"PLANOX......UNTITLED"_qs; }
+QString Form1::fileTitle(const QString& filePath) { return kAppTitle + u"   "_qs + filePath; }
+void Form1::showUntitledTitle() { setWindowTitle(untitledTitle()); }
+void Form1::showFileTitle(const QString& filePath) { setWindowTitle(fileTitle(filePath)); }
+
+int Form1::fieldIndexOf(QObject* object) const {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (fields_[i] == object)
+            return i;
+    return -1;
+}
+
+int Form1::listIndexOf(QObject* object) const {
+    for (int i = 0; i < kListCount; ++i)
+        if (lists_[i] == object)
+            return i;
+    return -1;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (swallowPress_) {
+            swallowPress_ = false;
+            return true;
+        }
+        break;
+    case QEvent::ShortcutOverride:
+        // Under X11 a line edit keeps Ctrl+E (end of line) for itself; in a field the menu's
+        // shortcuts come first, as they do everywhere else in the window.
+        if (fieldIndexOf(watched) >= 0 && isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int field = fieldIndexOf(watched);
+        if (field < 0)
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers != Qt::NoModifier)
+            break;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Down) {
+            moveFocusFrom(static_cast<Field>(field), true);
+            return true;
+        }
+        if (key->key() == Qt::Key_Up) {
+            moveFocusFrom(static_cast<Field>(field), false);
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        // Focus that leaves with the window (another program, a message box, a menu or a list's
+        // own pop-up) has not left for another control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            break;
+        if (busy_ > 0 || returningFocus_ || closing_)
+            break;
+        if (const int field = fieldIndexOf(watched); field >= 0)
+            readTypedField(static_cast<Field>(field));
+        else if (const int list = listIndexOf(watched); list >= 0)
+            readListOnLeaving(static_cast<List>(list));
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Form1::isMenuShortcut(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.keyCombination());
+    for (const QAction* menu : menuBar()->actions())
+        if (menu->menu())
+            for (const QAction* entry : menu->menu()->actions())
+                if (entry->isEnabled() && entry->shortcuts().contains(pressed))
+                    return true;
+    return false;
+}
+
+void Form1::moveFocusFrom(Field field, bool forward) {
+    const int i = static_cast<int>(field);
+    QWidget* target = nullptr;
+    if (forward)
+        target = i + 1 < kFieldCount ? static_cast<QWidget*>(fields_[i + 1]) : lists_[0];
+    else
+        target = i > 0 ? static_cast<QWidget*>(fields_[i - 1]) : lists_[kListCount - 1];
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void Form1::readTypedField(Field field) {
+    ++busy_;
+    const bool accepted = readField(design_.input, design_.prompter, form_, field);
+    showFormTexts();
+    --busy_;
+    if (!accepted) {
+        swallowPress_ = true;
+        QTimer::singleShot(0, this, [this] { swallowPress_ = false; });
+    }
+    redrawSection();
+}
+
+void Form1::readListOnLeaving(List list) {
+    readList(design_.input, form_, list);
+    redrawSection();
+}
+
+void Form1::focusField(Field field) {
+    returningFocus_ = true;
+    fields_[static_cast<int>(field)]->setFocus(Qt::OtherFocusReason);
+    returningFocus_ = false;
+}
+
+void Form1::showFormTexts() {
+    for (int i = 0; i < kFieldCount; ++i)
+        if (fields_[i]->text() != form_.texts[i])
+            fields_[i]->setText(form_.texts[i]);
+}
+
+void Form1::redrawSection() { Picture1_->showInput(shownInput(design_.input, form_)); }
+
+FormState Form1::formState() const {
+    FormState form = form_;
+    form.print = printDialog_->state();
+    return form;
+}
+
+PrintState Form1::printState() const { return printDialog_->state(); }
+void Form1::setPrintState(const PrintState& print) { printDialog_->setState(print); }
+
+void Form1::setFormState(const FormState& form) {
+    applyMainForm(form);
+    printDialog_->setState(form.print);
+}
+
+FormState Form1::mainForm() const {
+    FormState form = form_;
+    form.print = PrintState();
+    return form;
+}
+
+void Form1::applyMainForm(const FormState& form) {
+    ++busy_;
+    const FormState wanted = form;
+    for (int i = 0; i < kFieldCount; ++i)
+        fields_[i]->setText(wanted.texts[i]);
+    for (int i = 0; i < kListCount; ++i)
+        lists_[i]->setCurrentIndex(wanted.selections[i]);
+    form_.texts = wanted.texts;
+    form_.selections = wanted.selections;
+    // Selecting the angle loads it, also when the selection was already there.
+    loadAngleSection(design_.input, form_);
+    --busy_;
+    redrawSection();
+}
+
+void Form1::newProject() {
+    ++busy_;
+    const bool yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
+    --busy_;
+    if (!yes)
+        return;
+    showUntitledTitle();
+    applyMainForm(FormState::newProject());
+    printDialog_->form3load();
+    hasFileName_ = false;
+}
+
+void Form1::confirmExit() {
+    ++busy_;
+    const bool yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
+    --busy_;
+    if (yes)
+        endProgram();
+}
+
+void Form1::endProgram() {
+    closing_ = true;
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // The program ends with its main window: nothing is asked and nothing is saved.
+    closing_ = true;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void Form1::runCommand() {
+    ++busy_;
+    const RunOutcome outcome = runDesign(design_, form_);
+    showFormTexts();
+    if (hasReport(outcome)) {
+        if (!results_)
+            results_ = std::make_unique<Form2>();
+        results_->showResults(design_.report.contents());
+        results_->showUtilisation(utilisationSummary(design_.input, design_.state));
+    }
+    if (outcome == RunOutcome::Acceptable)
+        printDialog_->enableDesignOptions();
+    --busy_;
+    redrawSection();
+}
+
+void Form1::aboutCommand() { frmAbout::open(this); }
+
+void Form1::setMainEnabled(bool enabled) {
+    setEnabled(enabled);
+    // Disabling a window disables the windows it owns as well; the dialog that asked must stay usable.
+    if (!enabled)
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isWindow())
+                child->setEnabled(true);
+}
+
+void Form1::bringMainToFront() {
+    raise();
+    activateWindow();
+}
+
+void Form1::saveCommand() {
+    if (!hasFileName_) {
+        saveAsCommand();
+        return;
+    }
+    // A named project is written at once to the file the title names, without a question.
+    fileDialog()->savefile();
+    fileDialog()->stayOpen = false;
+}
+
+void Form1::saveAsCommand() { fileDialog()->openDialog(Form4::saveCaption()); }
+void Form1::openCommand() { fileDialog()->openDialog(Form4::openCaption()); }
+
+Form4* Form1::fileDialog() {
+    // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.
+    if (!fileDialog_)
+        fileDialog_ = std::make_unique<Form4>(*this, *printDialog_, this);
+    return fileDialog_.get();
+}
+
+bool Form1::printTablesCommand() {
+    ++busy_;
+    const bool valid = validateInputs(design_, form_);
+    showFormTexts();
+    --busy_;
+    redrawSection();
+    if (!valid)
+        return false;
+    printDialog_->openDialog();
+    return true;
+}

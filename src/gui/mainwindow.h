@@ -1,0 +1,142 @@
+#pragma once
+
+#include "design/design.h"
+#include "model/formstate.h"
+#include "model/prompter.h"
+#include "dialoghost.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class Form2;
+class Form3;
+class Form4;
+class Picture1;
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+
+// The main window: the ten typed fields and eight lists of the joist's inputs, the drawing of the
+// joist, the FILE menu and the four buttons. It keeps the design session for the whole program
+// run and the form state it shows (the field texts, the list selections and the print dialog's
+// state), which the read operations rewrite and a project file stores. The print dialog and the
+// save-and-open dialog live as long as the window and reach it through DialogHost.
+class Form1 : public QMainWindow, public DialogHost {
+    Q_OBJECT
+public:
+    // Every message and question goes through `prompter`; after a field's message the window
+    // gives the focus back to the field itself.
+    explicit Form1(Prompter& prompter, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The commands of the menu and the buttons.
+    void newProject();
+    void confirmExit();
+    void runCommand();
+    void aboutCommand();
+    void saveCommand();
+    void saveAsCommand();
+    void openCommand();
+    // Validates first; false when the inputs were refused and no print dialog may open.
+    bool printTablesCommand();
+
+    // The texts and selections shown, with the print dialog's state.
+    FormState formState() const;
+    // Shows the texts, selections and print state (selecting the angle loads it).
+    void setFormState(const FormState& form);
+    PrintState printState() const;
+    void setPrintState(const PrintState& print);
+
+    // What the dialogs use of the window.
+    FormState mainForm() const override;
+    void applyMainForm(const FormState& form) override;
+    Design& design() override { return design_; }
+    Prompter& prompter() override { return prompter_; }
+    void setMainEnabled(bool enabled) override;
+    void bringMainToFront() override;
+    void setMainTitle(const QString& title) override { setWindowTitle(title); }
+    bool hasFileName() const override { return hasFileName_; }
+    void setHasFileName(bool hasFileName) override { hasFileName_ = hasFileName; }
+    QString currentFilePath() const override { return currentFilePath_; }
+    void setCurrentFilePath(const QString& path) override { currentFilePath_ = path; }
+
+    Form3* printDialog() const { return printDialog_.get(); }
+    // The save-and-open dialog, built at its first use.
+    Form4* fileDialog();
+    // "PLANOX......UNTITLED", or the file a project was saved to or opened from.
+    void showUntitledTitle();
+    void showFileTitle(const QString& filePath);
+    static QString untitledTitle();
+    static QString fileTitle(const QString& filePath);
+
+    QLineEdit* field(Field field) const { return fields_[static_cast<int>(field)]; }
+    QComboBox* list(List list) const { return lists_[static_cast<int>(list)]; }
+    Picture1* picture() const { return Picture1_; }
+    // The results window, or null before the first run that wrote a report.
+    Form2* resultsWindow() const { return results_.get(); }
+
+    // Gives the focus back to a field whose value was refused.
+    void focusField(Field field);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Passes messages and questions on, and gives the focus back to a refused field.
+    class FocusingPrompter : public Prompter {
+    public:
+        FocusingPrompter(Prompter& outer, Form1& window) : outer_(outer), window_(window) {}
+        void showMessage(const QString& text, const QString& title) override;
+        bool askYesNo(const QString& text, const QString& title) override;
+        void focusField(Field field) override;
+
+    private:
+        Prompter& outer_;
+        Form1& window_;
+    };
+
+    void buildControls();
+    void buildMenu();
+    void setTabOrder();
+    void readTypedField(Field field);
+    void readListOnLeaving(List list);
+    void moveFocusFrom(Field field, bool forward);
+    bool isMenuShortcut(const QKeyEvent& key) const;
+    void showFormTexts();
+    void redrawSection();
+    void endProgram();
+    int fieldIndexOf(QObject* object) const;
+    int listIndexOf(QObject* object) const;
+
+    FocusingPrompter prompter_;
+    Design design_;
+    FormState form_;
+    bool hasFileName_ = false;
+    QString currentFilePath_;
+
+    std::array<QLineEdit*, kFieldCount> fields_{};
+    std::array<QComboBox*, kListCount> lists_{};
+    Picture1* Picture1_ = nullptr;
+    QPushButton* Command1 = nullptr; // NEW
+    QPushButton* Command2 = nullptr; // ABOUT
+    QPushButton* Command3 = nullptr; // RUN
+    QPushButton* Command4 = nullptr; // EXIT
+    std::unique_ptr<Form2> results_;
+    std::unique_ptr<Form3> printDialog_;
+    std::unique_ptr<Form4> fileDialog_;
+
+    // Reads run when a control loses focus to another one; not while a command or a read is
+    // under way (its message boxes take the focus away), nor while a refused field takes the
+    // focus back, nor at the end of the program.
+    int busy_ = 0;
+    bool returningFocus_ = false;
+    bool closing_ = false;
+    // A click that moved the focus out of a refused field does nothing more: after the message
+    // the field has the focus again, and the clicked control must not act on half the input.
+    bool swallowPress_ = false;
+};

@@ -1,0 +1,31 @@
+#include "outputwindow.h"
+
+#include "directionmarks.h"
+#include "reportview.h"
+
+#include "fonts.h"
+
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+Form5::Form5(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      RichTextBox1(new QTextEdit(this)) {
+    setObjectName(u"Form5"_qs);
+    setWindowTitle(u"خروجي برنامه"_qs);
+    setLayoutDirection(Qt::RightToLeft);
+    resize(1040, 680);
+    RichTextBox1->setObjectName(u"RichTextBox1"_qs);
+    RichTextBox1->setReadOnly(true);
+    RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
+    RichTextBox1->setFont(persianFont(8.25, true, true));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichTextBox1);
+}
+
+void Form5::setReport(const QString& text) {
+    showReportText(*RichTextBox1, text);
+}
+
+QString Form5::plainText() const { return withoutDirectionMarks(RichTextBox1->toPlainText()); }

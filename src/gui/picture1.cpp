@@ -1,0 +1,21 @@
+#include "picture1.h"
+
+#include "design/barejoist.h"
+
+#include <QPainter>
+
+Picture1::Picture1(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"Picture1"_qs);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Picture1::showInput(const JoistInput& input) {
+    drawing_ = {input, computeBareJoist(input).nodeSpacing};
+    update();
+}
+
+void Picture1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintJoistDrawing(painter, size(), drawing_);
+}

@@ -1,0 +1,269 @@
+#include "printdialog.h"
+#include "model/application.h"
+
+#include "outputwindow.h"
+#include "report/printfile.h"
+#include "reportpages.h"
+#include "reportprinter.h"
+
+#include "text/codepage.h"
+#include "design/design.h"
+#include "dialoghost.h"
+#include "fonts.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+QString askForTextFile(QWidget* parent) {
+    QFileDialog dialog(parent, u"select *.txt file for save"_qs);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(u"text file(*.txt)"_qs);
+    dialog.setDefaultSuffix(u"txt"_qs);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+bool askForPrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+Form3::Form3(DialogHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), chooseTextFile(askForTextFile),
+      choosePrinter(askForPrinter), host_(host) {
+    setObjectName(u"Form3"_qs);
+    setWindowTitle(u"PRINT TABLES"_qs);
+    setModal(false);
+    setFont(persianFont(8.25, true));
+    setLayoutDirection(Qt::RightToLeft);
+
+    Check1 = new QCheckBox(u"اطلاعات ورودي"_qs, this);
+    Check2 = new QCheckBox(u"طراحي به روش الاستيک"_qs, this);
+    Check3 = new QCheckBox(u"طراحي به روش حدي "_qs, this);
+    Command1 = new QPushButton(u"SELECT ALL"_qs, this);
+    Command2 = new QPushButton(u"DESELECT ALL"_qs, this);
+    Check11 = new QCheckBox(u"PRINT TO TEXT FILE:"_qs, this);
+    Command3 = new QPushButton(u"BROWSE"_qs, this);
+    Text1 = new QLineEdit(this);
+    OK = new QPushButton(u"OK"_qs, this);
+    CANCEL = new QPushButton(u"CANCEL"_qs, this);
+    const std::pair<QWidget*, const char16_t*> names[] = {
+        {Check1, u"Check1"}, {Check2, u"Check2"}, {Check3, u"Check3"},     {Command1, u"Command1"},
+        {Command2, u"Command2"}, {Check11, u"Check11"}, {Command3, u"Command3"}, {Text1, u"Text1"},
+        {OK, u"OK"},           {CANCEL, u"CANCEL"}};
+    for (const auto& [widget, name] : names)
+        widget->setObjectName(QString::fromUtf16(name));
+    for (QPushButton* button : {Command1, Command2, Command3, OK, CANCEL})
+        button->setAutoDefault(false);
+    OK->setDefault(true);
+    Text1->setLayoutDirection(Qt::LeftToRight);
+    Text1->setMinimumWidth(320);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Check1, 0, 0);
+    grid->addWidget(Command1, 0, 1);
+    grid->addWidget(Check2, 1, 0);
+    grid->addWidget(Command2, 1, 1);
+    grid->addWidget(Check3, 2, 0);
+    grid->addWidget(Check11, 3, 0);
+    grid->addWidget(Command3, 3, 1);
+    grid->addWidget(Text1, 4, 0, 1, 2);
+    grid->addWidget(OK, 5, 0);
+    grid->addWidget(CANCEL, 5, 1);
+
+    // A tick set from inside the program acts as a click when its value changes.
+    connect(Check11, &QCheckBox::toggled, this, &Form3::textFileTicked);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        for (QCheckBox* box : {Check1, Check2, Check3})
+            box->setChecked(true);
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        for (QCheckBox* box : {Check1, Check2, Check3})
+            box->setChecked(false);
+    });
+    connect(Command3, &QPushButton::clicked, this, &Form3::browse);
+    connect(OK, &QPushButton::clicked, this, &Form3::accept);
+    connect(CANCEL, &QPushButton::clicked, this, &Form3::cancel);
+
+    form3load();
+}
+
+Form3::~Form3() = default;
+
+void Form3::textFileTicked() {
+    const bool toFile = Check11->isChecked();
+    Text1->setEnabled(toFile);
+    Command3->setEnabled(toFile);
+    OK->setEnabled(!(toFile && Text1->text().isEmpty()));
+}
+
+void Form3::form3load() {
+    for (QCheckBox* box : {Check1, Check2, Check3}) {
+        box->setChecked(false);
+        box->setEnabled(true);
+    }
+    Check11->setChecked(false);
+    textFileTicked();
+    OK->setEnabled(true);
+    Text1->clear();
+}
+
+void Form3::def() {
+    snapshot_ = {Check1->isChecked(), Check2->isChecked(), Check3->isChecked(), Check11->isChecked(),
+                 Text1->isEnabled(), Text1->text()};
+}
+
+void Form3::candef() {
+    // The name goes back before the text-file tick, so that the tick's rule judges OK by the name
+    // of the opening and not by one typed since.
+    Text1->setText(snapshot_.fileName);
+    Check1->setChecked(snapshot_.check1);
+    Check2->setChecked(snapshot_.check2);
+    Check3->setChecked(snapshot_.check3);
+    Check11->setChecked(snapshot_.check11);
+    Text1->setEnabled(snapshot_.fileNameEnabled);
+}
+
+PrintState Form3::state() const {
+    PrintState s;
+    s.inputData = Check1->isChecked();
+    s.elasticDesign = Check2->isChecked();
+    s.ultimateDesign = Check3->isChecked();
+    s.toTextFile = Check11->isChecked();
+    s.elasticEnabled = Check2->isEnabled();
+    s.ultimateEnabled = Check3->isEnabled();
+    s.fileName = Text1->text();
+    s.fileNameEnabled = Text1->isEnabled();
+    s.okEnabled = OK->isEnabled();
+    s.browseEnabled = Command3->isEnabled();
+    return s;
+}
+
+void Form3::setState(const PrintState& s) {
+    Check1->setChecked(s.inputData);
+    Check2->setChecked(s.elasticDesign);
+    Check3->setChecked(s.ultimateDesign);
+    Check11->setChecked(s.toTextFile);
+    Check2->setEnabled(s.elasticEnabled);
+    Check3->setEnabled(s.ultimateEnabled);
+    Text1->setText(s.fileName);
+    Text1->setEnabled(s.fileNameEnabled);
+    OK->setEnabled(s.okEnabled);
+    Command3->setEnabled(s.browseEnabled);
+}
+
+void Form3::enableDesignOptions() {
+    Check2->setEnabled(true);
+    Check3->setEnabled(true);
+}
+
+void Form3::openDialog() {
+    host_.setMainEnabled(false);
+    show();
+    raise();
+    activateWindow();
+    def();
+}
+
+void Form3::browse() {
+    const QString path = chooseTextFile(this);
+    if (path.isEmpty())
+        return;
+    Text1->setText(path);
+    OK->setEnabled(!(Check11->isChecked() && Text1->text().isEmpty()));
+}
+
+void Form3::cancel() {
+    candef();
+    host_.setMainEnabled(true);
+    hide();
+    host_.bringMainToFront();
+}
+
+void Form3::reject() { cancel(); }
+
+Form5& Form3::outputWindow() {
+    if (!output_)
+        output_ = new Form5(parentWidget());
+    return *output_;
+}
+
+void Form3::showAgain() {
+    host_.setMainEnabled(false);
+    show();
+    raise();
+}
+
+void Form3::accept() {
+    host_.setMainEnabled(true);
+    hide();
+
+    const bool toTextFile = Check11->isChecked();
+    const QString path = toTextFile ? Text1->text() : kPrintFileName;
+    host_.setCurrentFilePath(path);
+    const PrintSections sections{Check1->isChecked(), Check2->isChecked(), Check3->isChecked()};
+    if (!sections.any())
+        return;
+    if (path.trimmed().isEmpty()) {
+        host_.prompter().showMessage(u"لطفا نام فايل متني خروجي را وارد نماييد"_qs, kAppTitle);
+        showAgain();
+        return;
+    }
+
+    FormState form = host_.mainForm();
+    const PrintOutcome outcome = writePrintFile(host_.design(), form, path, sections);
+    host_.applyMainForm(form);
+    if (outcome != PrintOutcome::Written) {
+        showAgain();
+        return;
+    }
+
+    // The print file's bytes as written, not read back: the file may be a device or a FIFO.
+    const QByteArray bytes = host_.design().report.contents();
+    Form5& output = outputWindow();
+    output.setReport(codepage::decode(bytes));
+    if (toTextFile) {
+        output.show();
+        output.raise();
+        return;
+    }
+
+    output.hide();
+    host_.bringMainToFront();
+    if (!printToPrinter(codepage::decodeLines(bytes))) {
+        showAgain();
+        emit printed(false);
+        return;
+    }
+    emit printed(true);
+}
+
+bool Form3::printToPrinter(const QStringList& lines) {
+    QPrinter printer(QPrinter::HighResolution);
+    reportprinter::preparePrinter(printer);
+    if (!pdfOutput.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfOutput);
+    }
+    if (!choosePrinter(printer, parentWidget()))
+        return false;
+    // The dialog may change the paper; the printout is always on Letter.
+    reportprinter::preparePrinter(printer);
+    if (reportpages::paintLines(printer, lines))
+        return true;
+    // A cancelled printer dialog needs no word; a job that failed must not pass unnoticed.
+    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    host_.prompter().showMessage(u"چاپ روي «"_qs + target + u"» انجام نشد", kAppTitle);
+    return false;
+}

@@ -1,0 +1,66 @@
+#include "toolsmenu.h"
+
+#include "mainwindow.h"
+#include "sizingdialog.h"
+
+#include "design/validateall.h"
+#include "filedialog.h"
+#include "pdfdocument.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace {
+
+void chooseSection(Form1& window, const SectionChoice& choice) {
+    FormState form = window.mainForm();
+    choice.applyTo(form);
+    const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
+                            List::TopBar,     List::DiagonalBar,    List::BottomBar};
+    // Each list reacts as to a user's choice; the angle loads its section.
+    for (List member : members)
+        window.list(member)->setCurrentIndex(form.selection(member));
+}
+
+void askAndExport(Form1& window) {
+    const QString path = QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs,
+                                                      u"PDF file (*.pdf)"_qs);
+    if (!path.isEmpty())
+        exportPdfReport(window, path);
+}
+
+} // namespace
+
+void addToolsMenu(Form1& window) {
+    QMenu* tools = window.menuBar()->addMenu(u"&TOOLS"_qs);
+    QAction* size = tools->addAction(u"&SIZE JOIST..."_qs);
+    size->setObjectName(u"SIZEJOIST"_qs);
+    QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });
+    QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
+    pdf->setObjectName(u"EXPORTPDF"_qs);
+    QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExport(window); });
+}
+
+SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
+    auto* dialog = new SizingDialog(window.formState(),
+                                    [&window](const SectionChoice& choice) { chooseSection(window, choice); }, &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->start(options);
+    return dialog;
+}
+
+bool exportPdfReport(Form1& window, const QString& path) {
+    // As PRINT TABLES does, the inputs are validated before anything is written.
+    FormState form = window.mainForm();
+    const bool valid = validateInputs(window.design(), form);
+    window.applyMainForm(form);
+    if (!valid)
+        return false;
+    const QString heading = window.hasFileName() ? window.fileDialog()->Text1->text() : QString();
+    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true}, heading, paintPdfReport);
+    window.applyMainForm(form);
+    return outcome == PrintOutcome::Written;
+}

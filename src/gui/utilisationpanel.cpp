@@ -1,0 +1,35 @@
+#include "utilisationpanel.h"
+
+#include "utilisationbars.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+
+
+UtilisationPanel::UtilisationPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"UtilisationPanel"_qs);
+    setFont(persianFont(9));
+    setLayoutDirection(Qt::RightToLeft);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+}
+
+void UtilisationPanel::showItems(const QList<UtilisationItem>& items) {
+    items_ = items;
+    updateGeometry();
+    update();
+}
+
+QSize UtilisationPanel::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    return {560, int(utilisationHeight(metrics, qMax<qsizetype>(items_.size(), 14)) + 16)};
+}
+
+void UtilisationPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    paintUtilisation(painter, QRectF(rect()).adjusted(8, 8, -8, -8), items_);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "design/summary.h"
+
+#include <QList>
+#include <QWidget>
+
+// Every check of the last run as a bar, to the window's width.
+class UtilisationPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit UtilisationPanel(QWidget* parent = nullptr);
+
+    void showItems(const QList<UtilisationItem>& items);
+    const QList<UtilisationItem>& items() const { return items_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QList<UtilisationItem> items_;
+};

@@ -1,8 +1,0 @@
-#include "silentprompter.h"
-
-void SilentPrompter::showMessage(const QString& text, const QString&) { messages_ << text; }
-
-bool SilentPrompter::askYesNo(const QString& text, const QString&) {
-    messages_ << text;
-    return false;
-}

@@ -1,0 +1,40 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+
+const QStringList& persianFontFamilies() {
+    static const QStringList families{u"Tahoma"_qs,
+                                      u"Lotus"_qs,
+                                      u"Vazirmatn"_qs,
+                                      u"Noto Sans Arabic UI"_qs,
+                                      u"Noto Sans Arabic"_qs,
+                                      u"Noto Naskh Arabic"_qs,
+                                      u"DejaVu Sans"_qs};
+    return families;
+}
+
+namespace {
+
+// The faces of the list that this machine has: asking the font system for a missing face costs a
+// full fallback search each time a font is first used, a good part of the window's start-up.
+const QStringList& installedPersianFamilies() {
+    static const QStringList installed = [] {
+        QStringList found;
+        for (const QString& family : persianFontFamilies())
+            if (QFontDatabase::hasFamily(family))
+                found << family;
+        return found.isEmpty() ? persianFontFamilies() : found;
+    }();
+    return installed;
+}
+
+} // namespace
+
+QFont persianFont(qreal pointSize, bool bold, bool italic) {
+    QFont font;
+    font.setFamilies(installedPersianFamilies());
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

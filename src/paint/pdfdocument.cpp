@@ -1,0 +1,61 @@
+#include "pdfdocument.h"
+
+#include "fonts.h"
+#include "reportpages.h"
+#include "sectiondrawing.h"
+#include "utilisationbars.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+
+namespace {
+
+// The page a print of PRINT TABLES to a PDF file has, so that the lines fall where they fall there.
+constexpr int kResolution = 1200;
+QPageLayout printerPage() {
+    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                       QPageLayout::Point);
+}
+
+// The first page: a heading, the drawing on the upper half, the utilisation bars below it.
+void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) {
+    const qreal dpi = painter.device()->logicalDpiY();
+    painter.setFont(persianFont(16, true));
+    const qreal headingHeight = dpi * 0.5;
+    QString title = u"PLANOX"_qs;
+    if (!report.heading.isEmpty())
+        title += u"   "_qs + report.heading;
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignCenter, title);
+
+    // The drawing at its natural size, scaled to fit.
+    const QRectF drawingArea(page.left(), page.top() + headingHeight, page.width(), page.height() * 0.5);
+    const QSizeF natural = kJoistDrawingSize;
+    const qreal scale = std::min(drawingArea.width() / natural.width(), drawingArea.height() / natural.height());
+    painter.save();
+    painter.translate(drawingArea.center().x() - natural.width() * scale / 2, drawingArea.top());
+    painter.scale(scale, scale);
+    paintJoistDrawing(painter, natural, {report.input, report.nodeSpacing});
+    painter.restore();
+
+    if (report.utilisation.isEmpty())
+        return;
+    painter.setFont(persianFont(9));
+    const qreal top = drawingArea.bottom() + dpi * 0.2;
+    paintUtilisation(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), report.utilisation);
+}
+
+} // namespace
+
+bool paintPdfReport(const PdfReport& report, QIODevice& out) {
+    QPdfWriter writer(&out);
+    writer.setPageLayout(printerPage());
+    writer.setResolution(kResolution);
+    writer.setCreator(u"PLANOX"_qs);
+    writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
+    return reportpages::paintLines(writer, report.lines, [&report](QPainter& painter, const QRectF& page) {
+        paintCover(painter, page, report);
+    });
+}
