@@ -1,77 +1,65 @@
-// Time from launching a program to its exit, for the command line's design and help commands and
-// for the desktop program up to its first paint. Each iteration starts a fresh process; the time
-// taken is the wall-clock time from the start request to the process's end.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QTemporaryDir>
+// Start-up of the programs as whole processes, each beside the bare Qt program of its kind: the
+// command line's design of the start-up project beside a bare QCoreApplication, and the desktop
+// program to its first paint beside a bare Qt Widgets window. Each iteration starts a fresh
+// process; what is measured is the CPU time (user and system) the system counted for it, which a
+// busy machine disturbs far less than the wall time to the end.
+#include "childprocess.h"
 
 #include "project/projectfile.h"
 
-#include <chrono>
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
-void timeLaunches(benchmark::State& state, const QString& program, const QStringList& arguments,
-                  int expectedExitCode = 0) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // No display is needed: the window paints into memory.
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+void timeProcess(benchmark::State& state, const QString& program, const QStringList& arguments, int exitCode = 0) {
     for (auto _ : state) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        const auto start = std::chrono::steady_clock::now();
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(30000);
-        const auto end = std::chrono::steady_clock::now();
-        if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != expectedExitCode) {
+        const ChildUsage usage = runChild(program, arguments);
+        if (!usage.ran || usage.exitCode != exitCode) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        state.SetIterationTime(usage.cpuSeconds);
     }
 }
 
 // A whole `design` of the start-up project, report file written, as a batch job runs it.
-void BM_StartCommandLineDesign(benchmark::State& state) {
+void BM_CommandLineDesign(benchmark::State& state) {
     QTemporaryDir dir;
-    FormState form = FormState::startup();
     const QString project = dir.filePath(u"startup.plx"_qs);
-    if (!dir.isValid() || !saveProjectFile(project, form, nullptr)) {
+    if (!dir.isValid() || !saveProjectFile(project, FormState::startup(), nullptr)) {
         state.SkipWithError("no project to design");
         return;
     }
     // The start-up joist is not acceptable: exit code 1 with its whole report.
-    timeLaunches(state, QString::fromUtf8(PLANOX_CLI_PATH),
-                 {u"design"_qs, project, u"--report"_qs, dir.filePath(u"natayej"_qs)}, 1);
+    timeProcess(state, QString::fromUtf8(PLANOX_CLI_PATH),
+                {u"design"_qs, project, u"--report"_qs, dir.filePath(u"natayej"_qs)}, 1);
 }
-BENCHMARK(BM_StartCommandLineDesign)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CommandLineDesign)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_StartCommandLine(benchmark::State& state) {
-    timeLaunches(state, QString::fromUtf8(PLANOX_CLI_PATH), {u"--help"_qs});
-}
-BENCHMARK(BM_StartCommandLine)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void BM_BareCoreApplication(benchmark::State& state) { timeProcess(state, QString::fromUtf8(PLANOX_BARE_CORE_PATH), {}); }
+BENCHMARK(BM_BareCoreApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 #ifdef PLANOX_DESKTOP_PATH
-void BM_StartDesktop(benchmark::State& state) {
-    timeLaunches(state, QString::fromUtf8(PLANOX_DESKTOP_PATH), {u"--benchmark-startup"_qs});
+void BM_DesktopFirstPaint(benchmark::State& state) {
+    timeProcess(state, QString::fromUtf8(PLANOX_DESKTOP_PATH), {u"--benchmark-startup"_qs});
 }
-BENCHMARK(BM_StartDesktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_DesktopFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_StartBareWindow(benchmark::State& state) {
-    timeLaunches(state, QString::fromUtf8(PLANOX_BARE_WINDOW_PATH), {});
+void BM_BareWindowFirstPaint(benchmark::State& state) {
+    timeProcess(state, QString::fromUtf8(PLANOX_BARE_WINDOW_PATH), {});
 }
-BENCHMARK(BM_StartBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 #endif
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // No display is needed: the windows paint into memory.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,9 +1,12 @@
-# Start-up time of the programs, each launched afresh and waited for. The desktop program is set
-# beside a bare Qt Widgets window built the same way, so that what Qt itself costs can be told
-# apart from what the main window adds.
-planox_benchmark(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp)
-target_compile_definitions(bench_startup PRIVATE PLANOX_CLI_PATH="$<TARGET_FILE:planox-cli>")
-add_dependencies(bench_startup planox-cli)
+# Start-up of the programs, each launched afresh, beside the bare Qt program of its kind, so that
+# what Qt itself costs can be told apart from what PLANOX adds.
+planox_benchmark(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp ${CMAKE_CURRENT_LIST_DIR}/childprocess.h)
+qt_add_executable(bench_barecore ${CMAKE_CURRENT_LIST_DIR}/barecore.cpp)
+target_link_libraries(bench_barecore PRIVATE Qt6::Core planox_options)
+target_compile_definitions(bench_startup PRIVATE
+    PLANOX_CLI_PATH="$<TARGET_FILE:planox-cli>"
+    PLANOX_BARE_CORE_PATH="$<TARGET_FILE:bench_barecore>")
+add_dependencies(bench_startup planox-cli bench_barecore)
 
 if(TARGET planox)
     qt_add_executable(bench_barewindow WIN32 ${CMAKE_CURRENT_LIST_DIR}/barewindow.cpp)

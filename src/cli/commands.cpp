@@ -5,9 +5,7 @@
 #include "sizecommand.h"
 #include "stderrprompter.h"
 #include "summarytable.h"
-#ifdef PLANOX_WITH_PDF
-#include "pdfdocument.h"
-#endif
+#include "pdfpainter.h"
 
 #include "design/design.h"
 #include "design/rundesign.h"
@@ -98,10 +96,6 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
 int printCommand(const Options& options) {
     // --pdf: the output is a PDF report instead of the text print file.
     const bool pdf = options.has(u"--pdf"_qs);
-#ifndef PLANOX_WITH_PDF
-    if (pdf)
-        return usageError(u"this build has no PDF output"_qs);
-#endif
     const QString output = options.value(u"--output"_qs);
     if (output.isEmpty())
         return usageError(u"print needs --output FILE"_qs);
@@ -132,12 +126,10 @@ int printCommand(const Options& options) {
     }
     RunOutcome verdict = RunOutcome::Acceptable;
     PrintOutcome outcome = PrintOutcome::NothingChosen;
-#ifdef PLANOX_WITH_PDF
     if (pdf)
         outcome = writePdfFile(design, *form, output, sections, QFileInfo(options.project).fileName(),
-                               paintPdfReport, RefusedPrintout::WriteNothing, &verdict);
+                               pdfpainter::paint, RefusedPrintout::WriteNothing, &verdict);
     else
-#endif
         outcome = writePrintFile(design, *form, output, sections, RefusedPrintout::WriteNothing, &verdict);
     switch (outcome) {
     case PrintOutcome::Written:

@@ -1,12 +1,16 @@
 #include "commands.h"
 #include "options.h"
-#ifdef PLANOX_WITH_PDF
-#include "pdfcommand.h"
-#endif
+#include "pdfpainter.h"
 
 #include "files/standardstreams.h"
 
 #include <QCoreApplication>
+
+namespace {
+
+int runOptions(void* options) { return runCommand(*static_cast<const Options*>(options)); }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     // Before any file is opened, so that a closed standard stream cannot be taken by a file.
@@ -22,11 +26,17 @@ int main(int argc, char* argv[]) {
     if (!options)
         return usageError(problem);
 
-#ifdef PLANOX_WITH_PDF
-    // Only a PDF report needs fonts and a painter; every other command starts without them.
-    if (options->has(u"--pdf"_qs))
-        return runWithPainter(argc, argv, *options);
-#endif
+    // Only a PDF report needs fonts and a painter: its module brings them and the graphical
+    // application they need; every other command starts with Qt Core alone.
+    if (options->has(u"--pdf"_qs)) {
+        QString error;
+        if (!pdfpainter::load(&error)) {
+            standardstreams::writeErr("planox-cli: no PDF report can be made: " + error.toUtf8() + '\n');
+            return kExitUsage;
+        }
+        Options given = *options;
+        return pdfpainter::runWithPainter(argc, argv, runOptions, &given);
+    }
     QCoreApplication app(argc, argv);
     return runCommand(*options);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/summary.h"
+#include "design/check.h"
 
 #include <QFontMetricsF>
 #include <QList>

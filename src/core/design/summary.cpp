@@ -1,7 +1,6 @@
 #include "design/summary.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -57,14 +56,6 @@ QList<UtilisationItem> utilisationSummary(const JoistInput& in, const DesignStat
     items << item(UtilisationCheck::UltimateMoment, u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs,
                   state.ultimate.maxMoment, state.ultimate.ultimateMoment, state.ultimate.passes);
     return items;
-}
-
-double severity(const UtilisationItem& item) {
-    // A failing check whose ratio says nothing of how far it fails (a capacity of zero or less
-    // turns the ratio negative or infinite) counts as failing beyond every other.
-    if (!item.passes && !(item.ratio >= 1 && std::isfinite(item.ratio)))
-        return std::numeric_limits<double>::infinity();
-    return item.ratio;
 }
 
 bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b) {

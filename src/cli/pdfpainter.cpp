@@ -1,0 +1,55 @@
+#include "pdfpainter.h"
+
+#include "pdfmodule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace pdfpainter {
+
+namespace {
+
+PlanoxRunWithPainter runWithPainterFunction = nullptr;
+PlanoxPaintPdfReport paintFunction = nullptr;
+
+// Where the module may be: beside the program (the build tree), or in the program's library
+// folder once it is installed.
+QStringList moduleCandidates() {
+    const QString programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_qs).symLinkTarget()).absolutePath();
+    const QString name = QStringLiteral(PLANOX_PDF_MODULE);
+    return {QDir(programFolder).filePath(name),
+            QDir::cleanPath(programFolder + u'/' + QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM) + u'/' + name)};
+}
+
+} // namespace
+
+bool load(QString* error) {
+    if (paintFunction)
+        return true;
+    QString reasons;
+    for (const QString& candidate : moduleCandidates()) {
+        if (!QFileInfo::exists(candidate))
+            continue;
+        QLibrary module(candidate);
+        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
+        runWithPainterFunction = reinterpret_cast<PlanoxRunWithPainter>(module.resolve(kRunWithPainterSymbol));
+        paintFunction = reinterpret_cast<PlanoxPaintPdfReport>(module.resolve(kPaintPdfReportSymbol));
+        if (runWithPainterFunction && paintFunction)
+            return true;
+        reasons += module.errorString();
+        runWithPainterFunction = nullptr;
+        paintFunction = nullptr;
+    }
+    *error = reasons.isEmpty() ? u"the PDF module "_qs + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed"
+                               : reasons;
+    return false;
+}
+
+int runWithPainter(int argc, char* argv[], int (*body)(void*), void* context) {
+    return runWithPainterFunction(argc, argv, body, context);
+}
+
+bool paint(const PdfReport& report, QIODevice& out) { return paintFunction(&report, &out); }
+
+} // namespace pdfpainter
