@@ -45,7 +45,8 @@ BareJoist computeBareJoist(const JoistInput& in) {
     r.chordForce = r.momentBefore / (r.topChordCentroid - r.bottomChordCentroid);
     r.bottomChordStress = r.chordForce / (plateArea + AB);
     r.topChordStress = r.chordForce / (AT + A);
-    r.bottomChordPasses = 0.6 * Fp >= r.bottomChordStress;
+    r.allowableTension = 0.6 * Fp;
+    r.bottomChordPasses = r.allowableTension >= r.bottomChordStress;
 
     // Support shear before hardening, momentBefore / L × 4, carried by the inclined bar.
     r.diagonalForce = r.momentBefore / L * 4 / std::sin(theta);
@@ -92,22 +93,45 @@ BareJoist computeBareJoist(const JoistInput& in) {
 
 namespace {
 
+const QString kTensionLabel = u"تنش کششي در عناصر کششي پايين تيرچه"_qs;
+const QString kTopChordLabel = u"تنش مجاز فشاري در نبشي و ميلگرد بالا"_qs;
+const QString kDiagonalLabel = u"تنش فشاري مجاز در ميلگرد قطري"_qs;
+
 const QString kNodeSpacingMessage = QStringLiteral(
     "فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين ميلگرد قطري بايد با "
     "فرمولهاي اندرکنش تنشهاي محوري وخمشي محاسبه شود، که اين برنامه قادر به انجام آن نيست");
 
 } // namespace
 
+bool chordValuesWritable(const BareJoist& r) {
+    // Values up to the shape factor are written whatever the node spacing; the rest only within it.
+    return allFinite({r.momentBefore, r.momentTotal, r.joistCentroid, r.bottomChordStress, r.shapeFactor,
+                      r.nodeSpacing}) &&
+           (r.nodeSpacingBeyondLimit ||
+            allFinite({r.topChordStress, r.allowableTopStress, r.steelInertia, r.steelSectionModulus}));
+}
+
+bool webValuesWritable(const BareJoist& r) {
+    return allFinite({r.diagonalForce, r.diagonalStress}) &&
+           (r.nodeSpacingBeyondLimit || std::isfinite(r.allowableDiagonalStress));
+}
+
+QList<UtilisationItem> checksOf(const JoistInput&, const BareJoist& r) {
+    QList<UtilisationItem> checks{checkOf(UtilisationCheck::BottomChordTension, kTensionLabel, r.bottomChordStress,
+                                          r.allowableTension, r.bottomChordPasses)};
+    if (r.nodeSpacingBeyondLimit)
+        return checks;
+    checks << checkOf(UtilisationCheck::TopChordCompression, kTopChordLabel, r.topChordStress, r.allowableTopStress,
+                      r.topChordPasses)
+           << checkOf(UtilisationCheck::DiagonalCompression, kDiagonalLabel, r.diagonalStress,
+                      r.allowableDiagonalStress, r.diagonalPasses);
+    return checks;
+}
+
 void designBareJoist(Design& d) {
     const BareJoist r = computeBareJoist(d.input);
     d.state.bare = r;
-    // Values up to the shape factor are written whatever the node spacing; the rest only within it.
-    if (!reportable(d, {r.momentBefore, r.momentTotal, r.joistCentroid, r.bottomChordStress, r.diagonalForce,
-                        r.diagonalStress, r.shapeFactor, r.nodeSpacing}))
-        return;
-    if (!r.nodeSpacingBeyondLimit &&
-        !reportable(d, {r.topChordStress, r.allowableTopStress, r.allowableDiagonalStress, r.steelInertia,
-                        r.steelSectionModulus}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"واحد: کيلوگرم و سانتيمتر"_qs);
@@ -119,7 +143,7 @@ void designBareJoist(Design& d) {
     writeReportLine(d, u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:"_qs + u"   " + toWholeText(r.momentTotal));
     writeReportLine(d, u"فاصله مرکز سطح تيرچه از زير ورق:"_qs + u"    " + toHundredthsText(r.joistCentroid));
 
-    const QString tension = u"تنش کششي در عناصر کششي پايين تيرچه:"_qs + u"   " + toWholeText(r.bottomChordStress);
+    const QString tension = kTensionLabel + u":   " + toWholeText(r.bottomChordStress);
     const QString tensionLimit = u"0.6*"_qs + toPlainText(d.input.plateYield);
     if (r.bottomChordPasses) {
         writeReportLine(d, tension + u"<" + tensionLimit + u"   قابل قبول");
@@ -141,7 +165,7 @@ void designBareJoist(Design& d) {
                            u"طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند");
     writeReportLine(d, u"تنش فشاري در نبشي و ميلگرد بالا:"_qs + u"  " + toWholeText(r.topChordStress));
 
-    const QString top = u"تنش مجاز فشاري در نبشي و ميلگرد بالا:"_qs + u"   " + toWholeText(r.allowableTopStress);
+    const QString top = kTopChordLabel + u":   " + toWholeText(r.allowableTopStress);
     if (r.topChordPasses) {
         writeReportLine(d, top + u">" + toWholeText(r.topChordStress) + u"  " + u"قابل قبول");
     } else {
@@ -149,7 +173,7 @@ void designBareJoist(Design& d) {
         d.state.sectionAdequate = false;
     }
 
-    const QString diagonal = u"تنش فشاري مجاز در ميلگرد قطري:"_qs + u"   " + toWholeText(r.allowableDiagonalStress);
+    const QString diagonal = kDiagonalLabel + u":   " + toWholeText(r.allowableDiagonalStress);
     if (r.diagonalPasses) {
         writeReportLine(d, diagonal + u">" + toWholeText(r.diagonalStress) + u"   قابل قبول ");
     } else {

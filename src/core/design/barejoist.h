@@ -1,6 +1,9 @@
 #pragma once
 
+#include "design/check.h"
 #include "model/joistinput.h"
+
+#include <QList>
 
 class Design;
 
@@ -16,6 +19,7 @@ struct BareJoist {
     double bottomChordCentroid = 0;
     double chordForce = 0;
     double bottomChordStress = 0;
+    double allowableTension = 0; // of the bottom chord, 0.6 × the plate's yield stress
     double topChordStress = 0;
     double diagonalForce = 0;
     double diagonalStress = 0;
@@ -42,4 +46,16 @@ struct BareJoist {
 double allowableCompressiveStress(double lambda, double fy, double q, double* transition = nullptr);
 
 BareJoist computeBareJoist(const JoistInput& input);
+
+// The values the step writes, by the members they read: those of the chords (moments, centroids,
+// chord stresses, Q, node spacing, Is, Ss) and those of the web bar (its force, its stress and
+// its allowable stress). Beyond the node-spacing limit only those before its message are written.
+bool chordValuesWritable(const BareJoist& result);
+bool webValuesWritable(const BareJoist& result);
+inline bool isWritable(const BareJoist& result) { return chordValuesWritable(result) && webValuesWritable(result); }
+
+// The step's three member checks in report order; beyond the node-spacing limit only the
+// bottom chord's tension, the one written before the limit's message.
+QList<UtilisationItem> checksOf(const JoistInput& input, const BareJoist& result);
+
 void designBareJoist(Design& design);

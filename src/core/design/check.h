@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 // The checks of a design run that compare a demand with a capacity, in the order of the report.
@@ -42,4 +43,19 @@ inline double severity(const UtilisationItem& item) {
     if (!item.passes && !(item.ratio >= 1 && std::isfinite(item.ratio)))
         return std::numeric_limits<double>::infinity();
     return item.ratio;
+}
+
+// A check as the steps declare it: its ratio is demand over capacity.
+inline UtilisationItem checkOf(UtilisationCheck check, const QString& label, double demand, double capacity,
+                               bool passes) {
+    return {check, label, demand, capacity, demand / capacity, passes};
+}
+
+// True when every value is finite: a step writes its lines only then, so that no report line ever
+// shows "nan" or "inf".
+inline bool allFinite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value))
+            return false;
+    return true;
 }

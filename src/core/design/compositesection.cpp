@@ -64,15 +64,18 @@ CompositeSection computeCompositeSection(const JoistInput& in, const BareJoist& 
     return r;
 }
 
+bool isWritable(const CompositeSection& r) {
+    return allFinite({r.concreteModulus, r.effectiveWidth, r.modularRatio, r.transformedWidth, r.compositeCentroid,
+                      r.compositeInertia, r.unlimitedSectionModulus, r.sectionModulusLimit});
+}
+
 void computeCompositeSilently(Design& d) { d.state.composite = computeCompositeSection(d.input, d.state.bare); }
 
 void checkCompositeSection(Design& d) {
     const CompositeSection r = computeCompositeSection(d.input, d.state.bare);
     d.state.composite = r;
     const BareJoist& bare = d.state.bare;
-    if (!reportable(d, {r.concreteModulus, r.effectiveWidth, r.modularRatio, r.transformedWidth,
-                        r.compositeCentroid, r.compositeInertia, r.unlimitedSectionModulus,
-                        r.sectionModulusLimit}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------"_qs);

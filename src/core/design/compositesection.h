@@ -19,6 +19,8 @@ struct CompositeSection {
 };
 
 CompositeSection computeCompositeSection(const JoistInput& input, const BareJoist& bare);
+// Every value the step writes is finite.
+bool isWritable(const CompositeSection& result);
 // The composite section and then the elastic stress controls.
 void checkCompositeSection(Design& design);
 // The composite values of the current inputs, for a rerun that does not report them.

@@ -27,15 +27,27 @@ Deflection computeDeflection(const JoistInput& in, const BareJoist& bare, const 
 
 namespace {
 
+const QString kLiveLabel = u"مقدار تغيير مکان مجاز حاصل از بار زنده"_qs;
+const QString kTotalLabel = u"مقدار تغيير مکان مجاز حاصل از کل بار"_qs;
+
 // A limit written to two decimals, as span / 3.6 or span / 1.5 rounded and divided by 100.
 QString limitText(double span, double divisor) { return toPlainText(std::nearbyint(span / divisor) / 100); }
 
 } // namespace
 
+bool isWritable(const Deflection& r) {
+    return allFinite({r.deflectionBefore, r.deflectionAfter, r.deflectionLive, r.deflectionTotal});
+}
+
+QList<UtilisationItem> checksOf(const JoistInput&, const Deflection& r) {
+    return {checkOf(UtilisationCheck::LiveDeflection, kLiveLabel, r.deflectionLive, r.liveLimit, r.livePasses),
+            checkOf(UtilisationCheck::TotalDeflection, kTotalLabel, r.deflectionTotal, r.totalLimit, r.totalPasses)};
+}
+
 void checkDeflection(Design& d) {
     const Deflection r = computeDeflection(d.input, d.state.bare, d.state.composite);
     d.state.deflection = r;
-    if (!reportable(d, {r.deflectionBefore, r.deflectionAfter, r.deflectionLive, r.deflectionTotal}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------------"_qs);
@@ -53,7 +65,7 @@ void checkDeflection(Design& d) {
             d.state.sectionAdequate = false;
         }
     };
-    check(u"مقدار تغيير مکان مجاز حاصل از بار زنده:"_qs, 3.6, r.deflectionLive, r.livePasses);
-    check(u"مقدار تغيير مکان مجاز حاصل از کل بار:"_qs, 1.5, r.deflectionTotal, r.totalPasses);
+    check(kLiveLabel + u":", 3.6, r.deflectionLive, r.livePasses);
+    check(kTotalLabel + u":", 1.5, r.deflectionTotal, r.totalPasses);
     writeReportLine(d, u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs);
 }

@@ -15,4 +15,7 @@ struct Deflection {
 };
 
 Deflection computeDeflection(const JoistInput& input, const BareJoist& bare, const CompositeSection& composite);
+bool isWritable(const Deflection& result);
+// The two deflection checks, under the live load and under the whole load.
+QList<UtilisationItem> checksOf(const JoistInput& input, const Deflection& result);
 void checkDeflection(Design& design);

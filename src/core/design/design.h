@@ -7,8 +7,6 @@
 #include "model/prompter.h"
 #include "model/readoperations.h"
 
-#include <initializer_list>
-
 // One design session: the inputs, what the steps computed, and the report the steps write to.
 // The desktop program keeps one for its whole run; a test may run several side by side.
 class Design {
@@ -27,6 +25,6 @@ public:
 bool openReportStream(Design& design, const QString& fileName);
 void writeReportLine(Design& design, const QString& line);
 
-// True when every value is finite. A step whose values are not stops the run before it writes
-// anything, so that no report line ever shows "nan" or "inf".
-bool reportable(Design& design, std::initializer_list<double> values);
+// A step writes its lines only when every value it writes is finite (`writable`); otherwise the
+// run stops there as one that cannot be computed. True when the step may write.
+bool reportable(Design& design, bool writable);

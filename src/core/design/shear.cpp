@@ -19,10 +19,20 @@ Shear computeShear(const JoistInput& in, const BareJoist& bare) {
     return r;
 }
 
+namespace {
+const QString kCapacityLabel = u"مجموع برش قابل تحمل توسط تيرچه"_qs;
+}
+
+bool isWritable(const Shear& r) { return allFinite({r.supportShear, r.concreteShear, r.diagonalShear, r.capacity()}); }
+
+QList<UtilisationItem> checksOf(const JoistInput&, const Shear& r) {
+    return {checkOf(UtilisationCheck::Shear, kCapacityLabel, r.supportShear, r.capacity(), r.passes)};
+}
+
 void checkShear(Design& d) {
     const Shear r = computeShear(d.input, d.state.bare);
     d.state.shear = r;
-    if (!reportable(d, {r.supportShear, r.concreteShear, r.diagonalShear, r.capacity()}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------------"_qs);
@@ -33,7 +43,7 @@ void checkShear(Design& d) {
     writeReportLine(d, toWholeText(r.concreteShear) + u":مقدار برش تحمل شده توسط بتن");
     writeReportLine(d, toWholeText(r.diagonalShear) +
                            u":مقدار برش تحمل شده توسط ميلگرد قطري بر اساس تنش مجاز 66درصد تنش تسليم ميلگرد");
-    const QString total = u"مجموع برش قابل تحمل توسط تيرچه:"_qs + toWholeText(r.capacity());
+    const QString total = kCapacityLabel + u":" + toWholeText(r.capacity());
     if (r.passes) {
         writeReportLine(d, total + u">" + toWholeText(r.supportShear) + u"قابل قبول");
     } else {

@@ -22,10 +22,12 @@ SlabAndTies computeSlabAndTies(const JoistInput& in, const BareJoist& bare) {
     return r;
 }
 
+bool isWritable(const SlabAndTies& r) { return allFinite({r.slabBarSpacing, r.tieSpacing}); }
+
 void checkSlabAndTies(Design& d) {
     const SlabAndTies r = computeSlabAndTies(d.input, d.state.bare);
     d.state.slabAndTies = r;
-    if (!reportable(d, {r.slabBarSpacing, r.tieSpacing}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------------"_qs);

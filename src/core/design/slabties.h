@@ -11,4 +11,5 @@ struct SlabAndTies {
 };
 
 SlabAndTies computeSlabAndTies(const JoistInput& input, const BareJoist& bare);
+bool isWritable(const SlabAndTies& result);
 void checkSlabAndTies(Design& design);

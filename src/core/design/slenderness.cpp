@@ -32,10 +32,29 @@ Slenderness computeSlenderness(const JoistInput& in, const BareJoist& bare) {
     return r;
 }
 
+namespace {
+
+const QString kTopChordLabel = u"لاغري در عضو بالايي تيرچه"_qs;
+const QString kWebBarLabel = u"لاغري در عضو قطري تيرچه"_qs;
+const QString kBottomChordLabel = u"لاغري در عضو پاييني تيرچه"_qs;
+
+} // namespace
+
+bool isWritable(const Slenderness& r) { return allFinite({r.topChord, r.webBar, r.bottomChord}); }
+
+QList<UtilisationItem> checksOf(const JoistInput&, const Slenderness& r) {
+    return {checkOf(UtilisationCheck::TopChordSlenderness, kTopChordLabel, r.topChord, kTopChordSlendernessLimit,
+                    r.topChordPasses),
+            checkOf(UtilisationCheck::WebBarSlenderness, kWebBarLabel, r.webBar, kWebBarSlendernessLimit,
+                    r.webBarPasses),
+            checkOf(UtilisationCheck::BottomChordSlenderness, kBottomChordLabel, r.bottomChord,
+                    kBottomChordSlendernessLimit, r.bottomChordPasses)};
+}
+
 void checkSlenderness(Design& d) {
     const Slenderness r = computeSlenderness(d.input, d.state.bare);
     d.state.slenderness = r;
-    if (!reportable(d, {r.topChord, r.webBar, r.bottomChord}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------------"_qs);
@@ -45,15 +64,15 @@ void checkSlenderness(Design& d) {
     writeReportLine(d, u"اعضاي فشاري جان:  200"_qs);
     writeReportLine(d, u"اعضاي کششي:  240"_qs);
 
-    auto member = [&](const QString& label, double ratio, bool passes, const QString& within,
-                      const QString& beyond, const QString& failure) {
-        writeReportLine(d, label + toWholeText(ratio) + (passes ? QString(within + u"قابل قبول") : QString(beyond + failure)));
-        if (!passes)
+    // The limits are written as whole numbers; the web bar's failure has no space before it.
+    const QString failures[] = {u" غير قابل قبول"_qs, u"غير قابل قبول"_qs, u" غير قابل قبول"_qs};
+    const QList<UtilisationItem> checks = checksOf(d.input, r);
+    for (qsizetype i = 0; i < checks.size(); ++i) {
+        const UtilisationItem& check = checks[i];
+        const QString limit = QString::number(check.capacity);
+        const QString verdict = check.passes ? QString(u"<" + limit + u"قابل قبول") : QString(u">" + limit + failures[i]);
+        writeReportLine(d, check.label + u":" + toWholeText(check.demand) + verdict);
+        if (!check.passes)
             d.state.sectionAdequate = false;
-    };
-    member(u"لاغري در عضو بالايي تيرچه:"_qs, r.topChord, r.topChordPasses, u"<90"_qs, u">90"_qs,
-           u" غير قابل قبول"_qs);
-    member(u"لاغري در عضو قطري تيرچه:"_qs, r.webBar, r.webBarPasses, u"<200"_qs, u">200"_qs, u"غير قابل قبول"_qs);
-    member(u"لاغري در عضو پاييني تيرچه:"_qs, r.bottomChord, r.bottomChordPasses, u"<240"_qs, u">240"_qs,
-           u" غير قابل قبول"_qs);
+    }
 }

@@ -19,4 +19,7 @@ inline constexpr double kWebBarSlendernessLimit = 200;
 inline constexpr double kBottomChordSlendernessLimit = 240;
 
 Slenderness computeSlenderness(const JoistInput& input, const BareJoist& bare);
+bool isWritable(const Slenderness& result);
+// The three slenderness checks, top chord, web bar, bottom chord.
+QList<UtilisationItem> checksOf(const JoistInput& input, const Slenderness& result);
 void checkSlenderness(Design& design);

@@ -22,10 +22,38 @@ StressControls computeStressControls(const JoistInput& in, const BareJoist& bare
     return r;
 }
 
+namespace {
+
+const QString kBottomBeforeLabel = u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_qs;
+const QString kTopBeforeLabel = u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_qs;
+const QString kBottomTotalLabel = u"تنش خمشي در پايين مقطع تحت کل بار"_qs;
+
+// The report spells this label with two spaces before تحت when the check passes, one when it fails.
+QString concreteLabel(bool passes) {
+    return passes ? u"تنش خمشي در بتن دال  تحت کل بار"_qs : u"تنش خمشي در بتن دال تحت کل بار"_qs;
+}
+
+} // namespace
+
+bool isWritable(const StressControls& r) {
+    return allFinite({r.bottomStressBefore, r.topStressBefore, r.bottomStressTotal, r.concreteStress});
+}
+
+QList<UtilisationItem> checksOf(const JoistInput&, const StressControls& r) {
+    return {checkOf(UtilisationCheck::BottomStressBefore, kBottomBeforeLabel, r.bottomStressBefore, r.allowableBefore,
+                    r.bottomBeforePasses),
+            checkOf(UtilisationCheck::TopStressBefore, kTopBeforeLabel, r.topStressBefore, r.allowableBefore,
+                    r.topBeforePasses),
+            checkOf(UtilisationCheck::BottomStressTotal, kBottomTotalLabel, r.bottomStressTotal, r.allowableAfter,
+                    r.bottomTotalPasses),
+            checkOf(UtilisationCheck::ConcreteStress, concreteLabel(r.concretePasses), r.concreteStress,
+                    r.allowableConcrete, r.concretePasses)};
+}
+
 void writeStressControls(Design& d) {
     const StressControls r = computeStressControls(d.input, d.state.bare, d.state.composite);
     d.state.stresses = r;
-    if (!reportable(d, {r.bottomStressBefore, r.topStressBefore, r.bottomStressTotal, r.concreteStress}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u":کنترل تنش ها"_qs);
@@ -35,20 +63,13 @@ void writeStressControls(Design& d) {
                            u":تنش مجاز خمشي در مقطع تيرچه بعد از گرفتن بتن برابر66درصد تنش تسليم فولاد ورق و نبشي");
     writeReportLine(d, toWholeText(r.allowableConcrete) + u":تنش مجاز خمشي در بتن دال برابر 45 درصد مقاومت بتن");
 
-    auto check = [&](const QString& label, double stress, double allowable, bool passes) {
-        if (passes) {
-            writeReportLine(d, label + toWholeText(stress) + u"<" + toWholeText(allowable) + u"قابل قبول");
+    for (const UtilisationItem& check : checksOf(d.input, r)) {
+        const QString line = check.label + u":" + toWholeText(check.demand);
+        if (check.passes) {
+            writeReportLine(d, line + u"<" + toWholeText(check.capacity) + u"قابل قبول");
         } else {
-            writeReportLine(d, label + toWholeText(stress) + u">" + toWholeText(allowable) + u" غير قابل قبول");
+            writeReportLine(d, line + u">" + toWholeText(check.capacity) + u" غير قابل قبول");
             d.state.elasticAdequate = false;
         }
-    };
-    check(u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن:"_qs, r.bottomStressBefore, r.allowableBefore,
-          r.bottomBeforePasses);
-    check(u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن:"_qs, r.topStressBefore, r.allowableBefore,
-          r.topBeforePasses);
-    check(u"تنش خمشي در پايين مقطع تحت کل بار:"_qs, r.bottomStressTotal, r.allowableAfter, r.bottomTotalPasses);
-    // The passing line has two spaces before تحت, the failing line one.
-    check(r.concretePasses ? u"تنش خمشي در بتن دال  تحت کل بار:"_qs : u"تنش خمشي در بتن دال تحت کل بار:"_qs,
-          r.concreteStress, r.allowableConcrete, r.concretePasses);
+    }
 }

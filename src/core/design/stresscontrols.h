@@ -23,5 +23,8 @@ struct StressControls {
 
 StressControls computeStressControls(const JoistInput& input, const BareJoist& bare,
                                      const CompositeSection& composite);
+bool isWritable(const StressControls& result);
+// The four stress checks in report order.
+QList<UtilisationItem> checksOf(const JoistInput& input, const StressControls& result);
 // The tail of checkCompositeSection.
 void writeStressControls(Design& design);

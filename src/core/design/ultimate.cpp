@@ -29,10 +29,20 @@ Ultimate computeUltimate(const JoistInput& in, const BareJoist& bare, const Comp
     return r;
 }
 
+namespace {
+const QString kCapacityLabel = u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs;
+}
+
+bool isWritable(const Ultimate& r) { return allFinite({r.moment1, r.moment2, r.stressBlockDepth, r.ultimateMoment}); }
+
+QList<UtilisationItem> checksOf(const JoistInput&, const Ultimate& r) {
+    return {checkOf(UtilisationCheck::UltimateMoment, kCapacityLabel, r.maxMoment, r.ultimateMoment, r.passes)};
+}
+
 void designUltimate(Design& d) {
     const Ultimate r = computeUltimate(d.input, d.state.bare, d.state.composite);
     d.state.ultimate = r;
-    if (!reportable(d, {r.moment1, r.moment2, r.stressBlockDepth, r.ultimateMoment}))
+    if (!reportable(d, isWritable(r)))
         return;
 
     writeReportLine(d, u"------------------------------------------------------------"_qs);
@@ -52,7 +62,7 @@ void designUltimate(Design& d) {
         writeReportLine(d, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs);
     }
     writeReportLine(d, u"a="_qs + toHundredthsText(r.stressBlockDepth));
-    const QString capacity = u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع:"_qs + toWholeText(r.ultimateMoment);
+    const QString capacity = kCapacityLabel + u":" + toWholeText(r.ultimateMoment);
     if (r.passes) {
         writeReportLine(d, capacity + u">" + toWholeText(r.maxMoment) + u" قابل قبول");
     } else {

@@ -14,4 +14,6 @@ struct Ultimate {
 };
 
 Ultimate computeUltimate(const JoistInput& input, const BareJoist& bare, const CompositeSection& composite);
+bool isWritable(const Ultimate& result);
+QList<UtilisationItem> checksOf(const JoistInput& input, const Ultimate& result);
 void designUltimate(Design& design);

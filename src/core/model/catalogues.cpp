@@ -18,21 +18,32 @@ const std::array<AngleEntry, kAngleCount>& angles() {
     return table;
 }
 
-QString noBarText() { return QStringLiteral("ندارد"); }
+namespace {
+
+template <std::size_t N>
+QStringList textsOf(const std::array<std::u16string_view, N>& entries) {
+    QStringList texts;
+    for (std::u16string_view entry : entries)
+        texts << QString::fromUtf16(entry.data(), qsizetype(entry.size()));
+    return texts;
+}
+
+} // namespace
+
+QString noBarText() { return topBarTexts()[kNoBarIndex]; }
 
 const QStringList& plateWidthTexts() {
     static const QStringList texts = [] {
         QStringList list;
-        for (int width = 8; width <= 20; ++width)
-            list << QString::number(width);
+        for (int i = 0; i < kPlateWidthCount; ++i)
+            list << QString::number(i + kPlateWidthOffset);
         return list;
     }();
     return texts;
 }
 
 const QStringList& plateThicknessTexts() {
-    static const QStringList texts{u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs,
-                                   u"10"_qs, u"12"_qs, u"14"_qs, u"15"_qs, u"20"_qs};
+    static const QStringList texts = textsOf(kPlateThicknessEntries);
     return texts;
 }
 
@@ -47,14 +58,12 @@ const QStringList& angleTexts() {
 }
 
 const QStringList& topBarTexts() {
-    static const QStringList texts{u"5"_qs,  u"6"_qs,  u"8"_qs,  u"10"_qs, u"12"_qs,
-                                   u"14"_qs, u"16"_qs, u"18"_qs, u"20"_qs, noBarText()};
+    static const QStringList texts = textsOf(kTopBarEntries);
     return texts;
 }
 
 const QStringList& diagonalBarTexts() {
-    static const QStringList texts{u"5"_qs,  u"6"_qs,  u"8"_qs,  u"10"_qs, u"12"_qs,
-                                   u"14"_qs, u"16"_qs, u"18"_qs, u"20"_qs};
+    static const QStringList texts = textsOf(kDiagonalBarEntries);
     return texts;
 }
 

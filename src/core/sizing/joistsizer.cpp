@@ -18,29 +18,17 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-// A run stops, not acceptable, at the first value it cannot write; the lists below are the values
-// each step writes.
-bool allFinite(std::initializer_list<double> values) {
-    for (double value : values) {
-        if (!std::isfinite(value))
-            return false;
-    }
-    return true;
-}
-
 // Weights rank ascending; a weight that is not a number (a joist without clear height between its
 // chords) ranks after every other.
 double rankOf(double weight) { return std::isnan(weight) ? std::numeric_limits<double>::infinity() : weight; }
 
-constexpr int kNoBar = 9; // the "ندارد" entry of the top and bottom bar lists
+constexpr int kNoBar = catalogues::kNoBarIndex;
 
 // A chord combination that may hold passing sections: the lightest weight any of its web bars can
 // give, and the web bars that pass the checks they take part in.
@@ -204,8 +192,9 @@ void JoistSizer::buildTables() {
                     nodeSpacingPasses_[t][a] = std::isfinite(bare.nodeSpacing) && !bare.nodeSpacingBeyondLimit;
                 }
                 webArea_[t][a][d] = sectionweight::webArea(in, bare);
-                if (allFinite({bare.diagonalForce, bare.diagonalStress, bare.allowableDiagonalStress, slender.webBar}) &&
-                    bare.diagonalPasses && slender.webBarPasses)
+                // A run stops, not acceptable, at the first value it cannot write.
+                if (webValuesWritable(bare) && std::isfinite(slender.webBar) && bare.diagonalPasses &&
+                    slender.webBarPasses)
                     passing |= std::uint16_t(1u << d);
             }
             webBarsOfChords_[t][a] = passing;
@@ -221,9 +210,7 @@ void JoistSizer::buildTables() {
         for (int d = 0; d < kWebBars; ++d) {
             const JoistInput in = inputOf(w, 0, 0, kNoBar, d, kNoBar);
             const Shear shear = computeShear(in, computeBareJoist(in));
-            if (validWidthAndBar_[w][d] &&
-                allFinite({shear.supportShear, shear.concreteShear, shear.diagonalShear, shear.capacity()}) &&
-                shear.passes)
+            if (validWidthAndBar_[w][d] && isWritable(shear) && shear.passes)
                 passing |= std::uint16_t(1u << d);
         }
         webBarsOfWidth_[w] = passing;
@@ -270,31 +257,21 @@ bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int
     // joist checks come first, so the composite section is found only for sections that can pass.
     const JoistInput in = inputOf(width, thickness, angle, topBar, 0, bottomBar);
     const BareJoist bare = computeBareJoist(in);
-    if (!bare.bottomChordPasses || !bare.topChordPasses ||
-        !allFinite({bare.momentBefore, bare.momentTotal, bare.joistCentroid, bare.bottomChordStress, bare.shapeFactor,
-                    bare.nodeSpacing, bare.topChordStress, bare.allowableTopStress, bare.steelInertia,
-                    bare.steelSectionModulus}))
+    if (!bare.bottomChordPasses || !bare.topChordPasses || !chordValuesWritable(bare))
         return false;
     const CompositeSection composite = computeCompositeSection(in, bare);
-    if (!allFinite({composite.concreteModulus, composite.effectiveWidth, composite.modularRatio,
-                    composite.transformedWidth, composite.compositeCentroid, composite.compositeInertia,
-                    composite.unlimitedSectionModulus, composite.sectionModulusLimit}))
+    if (!isWritable(composite))
         return false;
     const StressControls stresses = computeStressControls(in, bare, composite);
-    if (!stresses.allPass() || !allFinite({stresses.bottomStressBefore, stresses.topStressBefore,
-                                           stresses.bottomStressTotal, stresses.concreteStress}))
+    if (!stresses.allPass() || !isWritable(stresses))
         return false;
     const Deflection deflection = computeDeflection(in, bare, composite);
-    if (!deflection.livePasses || !deflection.totalPasses ||
-        !allFinite({deflection.deflectionBefore, deflection.deflectionAfter, deflection.deflectionLive,
-                    deflection.deflectionTotal}))
+    if (!deflection.livePasses || !deflection.totalPasses || !isWritable(deflection))
         return false;
     const Ultimate ultimate = computeUltimate(in, bare, composite);
-    if (!ultimate.passes ||
-        !allFinite({ultimate.moment1, ultimate.moment2, ultimate.stressBlockDepth, ultimate.ultimateMoment}))
+    if (!ultimate.passes || !isWritable(ultimate))
         return false;
-    const SlabAndTies slab = computeSlabAndTies(in, bare);
-    return allFinite({slab.slabBarSpacing, slab.tieSpacing});
+    return isWritable(computeSlabAndTies(in, bare));
 }
 
 double JoistSizer::chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const {

@@ -3,6 +3,7 @@
 #include "sizing/sizing.h"
 
 #include "design/barejoist.h"
+#include "model/catalogues.h"
 #include "model/joistinput.h"
 #include "model/readoperations.h"
 
@@ -43,12 +44,14 @@ public:
 
     SizingResult search(const SizingOptions& options) const;
 
-    static constexpr int kWidths = 13;
-    static constexpr int kThicknesses = 10;
-    static constexpr int kAngles = 9;
-    static constexpr int kTopBars = 10;
-    static constexpr int kWebBars = 9;
-    static constexpr int kBottomBars = 10;
+    static constexpr int kWidths = catalogues::kPlateWidthCount;
+    static constexpr int kThicknesses = catalogues::kPlateThicknessCount;
+    static constexpr int kAngles = catalogues::kAngleCount;
+    static constexpr int kTopBars = catalogues::kBarCount;
+    static constexpr int kWebBars = catalogues::kDiagonalBarCount;
+    static constexpr int kBottomBars = catalogues::kBarCount;
+    // The web bars of a chord combination are held as the bits of one 16-bit mask.
+    static_assert(kWebBars <= 16);
 
 private:
     JoistInput inputOf(int width, int thickness, int angle, int topBar, int webBar, int bottomBar) const;
