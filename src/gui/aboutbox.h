@@ -16,10 +16,6 @@ public:
     // Escape does what OK does.
     void reject() override;
 
-    QLabel* title() const { return lblTitle; }
-    QLabel* description() const { return Label2; }
-    QPushButton* okButton() const { return cmdOK; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -23,7 +23,8 @@ public:
 
     virtual void setMainEnabled(bool enabled) = 0;
     virtual void bringMainToFront() = 0;
-    virtual void setMainTitle(const QString& title) = 0;
+    // The title that names the project's file after a successful save or open.
+    virtual void showProjectTitle(const QString& filePath) = 0;
 
     virtual bool hasFileName() const = 0;
     virtual void setHasFileName(bool named) = 0;

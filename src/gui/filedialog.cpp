@@ -148,9 +148,14 @@ void Form4::refreshFiles() {
     File1->addItems(dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-void Form4::openDialog(const QString& caption) {
+QString Form4::captionOf(FileRequest request) {
+    return request == FileRequest::Save ? u"SAVE AS..."_qs : u"OPEN FILE..."_qs;
+}
+
+void Form4::openDialog(FileRequest request) {
     host_.setMainEnabled(false);
-    setWindowTitle(caption);
+    request_ = request;
+    setWindowTitle(captionOf(request));
     show();
     raise();
     activateWindow();
@@ -234,7 +239,7 @@ void Form4::openfile() {
 }
 
 void Form4::okClicked() {
-    if (windowTitle() == saveCaption())
+    if (request_ == FileRequest::Save)
         savefile();
     else
         openfile();
@@ -246,7 +251,7 @@ void Form4::okClicked() {
     host_.bringMainToFront();
     hide();
     host_.setHasFileName(true);
-    host_.setMainTitle(u"PLANOX   "_qs + host_.currentFilePath());
+    host_.showProjectTitle(host_.currentFilePath());
 }
 
 void Form4::cancelClicked() {

@@ -10,6 +10,9 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
+// What the save-and-open dialog was opened for.
+enum class FileRequest { Save, Open };
+
 // The save-and-open dialog: a drive (mounted volume), a folder, the files of that folder that match
 // the chosen type, and a name. It lives as long as the main window, so its folder and name carry
 // over from one use to the next; the direct SAVE of a named project writes to them.
@@ -18,11 +21,11 @@ class Form4 : public QDialog {
 public:
     Form4(DialogHost& host, Form3& printDialog, QWidget* parent = nullptr);
 
-    static QString saveCaption() { return u"SAVE AS..."_qs; }
-    static QString openCaption() { return u"OPEN FILE..."_qs; }
+    // The caption of each request: "SAVE AS..." or "OPEN FILE...".
+    static QString captionOf(FileRequest request);
 
-    // Shows the dialog with the caption over the disabled main window and takes the snapshot.
-    void openDialog(const QString& caption);
+    // Shows the dialog for the request over the disabled main window and takes the snapshot.
+    void openDialog(FileRequest request);
     void def();
     void candef();
 
@@ -38,14 +41,6 @@ public:
 
     bool stayOpen = false;
 
-    QComboBox* Drive1;
-    QListWidget* Dir1;
-    QListWidget* File1;
-    QLineEdit* Text1;
-    QComboBox* Combo1;
-    QPushButton* OK;
-    QPushButton* CANCEL;
-
 private:
     void okClicked();
     void cancelClicked();
@@ -57,8 +52,17 @@ private:
     struct Snapshot {
         QString fileFolder, drive, folder, currentFilePath, name;
     };
+    QComboBox* Drive1;
+    QListWidget* Dir1;
+    QListWidget* File1;
+    QLineEdit* Text1;
+    QComboBox* Combo1;
+    QPushButton* OK;
+    QPushButton* CANCEL;
+
     DialogHost& host_;
     Form3& printDialog_;
+    FileRequest request_ = FileRequest::Save;
     QString folder_;
     QString fileFolder_;
     Snapshot snapshot_;

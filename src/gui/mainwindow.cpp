@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -99,7 +100,7 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     buildMenu();
     addToolsMenu(*this);
     setTabOrder();
-    showUntitledTitle();
+    setWindowTitle(untitledTitle());
     printDialog_ = std::make_unique<Form3>(*this, this);
 
     for (int i = 0; i < kFieldCount; ++i)
@@ -232,10 +233,9 @@ void Form1::setTabOrder() {
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-QString Form1::untitledTitle() { return u"PLANOX......UNTITLED"_qs; }
+QString Form1::untitledTitle() { return kAppTitle + u"......UNTITLED"_qs; }
 QString Form1::fileTitle(const QString& filePath) { return kAppTitle + u"   "_qs + filePath; }
-void Form1::showUntitledTitle() { setWindowTitle(untitledTitle()); }
-void Form1::showFileTitle(const QString& filePath) { setWindowTitle(fileTitle(filePath)); }
+void Form1::showProjectTitle(const QString& filePath) { setWindowTitle(fileTitle(filePath)); }
 
 int Form1::fieldIndexOf(QObject* object) const {
     for (int i = 0; i < kFieldCount; ++i)
@@ -328,10 +328,12 @@ void Form1::moveFocusFrom(Field field, bool forward) {
 }
 
 void Form1::readTypedField(Field field) {
-    ++busy_;
-    const bool accepted = readField(design_.input, design_.prompter, form_, field);
-    showFormTexts();
-    --busy_;
+    bool accepted = false;
+    {
+        const BusyScope busy(busy_);
+        accepted = readField(design_.input, design_.prompter, form_, field);
+        showFormTexts();
+    }
     if (!accepted) {
         swallowPress_ = true;
         QTimer::singleShot(0, this, [this] { swallowPress_ = false; });
@@ -364,13 +366,17 @@ FormState Form1::formState() const {
     return form;
 }
 
-PrintState Form1::printState() const { return printDialog_->state(); }
-void Form1::setPrintState(const PrintState& print) { printDialog_->setState(print); }
-
-void Form1::setFormState(const FormState& form) {
-    applyMainForm(form);
-    printDialog_->setState(form.print);
+void Form1::selectSection(const SectionChoice& section) {
+    FormState form = form_;
+    section.applyTo(form);
+    const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
+                            List::TopBar,     List::DiagonalBar,    List::BottomBar};
+    // Each list reacts as to a user's choice; the angle loads its section.
+    for (List member : members)
+        lists_[static_cast<int>(member)]->setCurrentIndex(form.selection(member));
 }
+
+QString Form1::projectName() const { return hasFileName_ ? QFileInfo(currentFilePath_).fileName() : QString(); }
 
 FormState Form1::mainForm() const {
     FormState form = form_;
@@ -379,36 +385,41 @@ FormState Form1::mainForm() const {
 }
 
 void Form1::applyMainForm(const FormState& form) {
-    ++busy_;
-    const FormState wanted = form;
-    for (int i = 0; i < kFieldCount; ++i)
-        fields_[i]->setText(wanted.texts[i]);
-    for (int i = 0; i < kListCount; ++i)
-        lists_[i]->setCurrentIndex(wanted.selections[i]);
-    form_.texts = wanted.texts;
-    form_.selections = wanted.selections;
-    // Selecting the angle loads it, also when the selection was already there.
-    loadAngleSection(design_.input, form_);
-    --busy_;
+    {
+        const BusyScope busy(busy_);
+        const FormState wanted = form;
+        for (int i = 0; i < kFieldCount; ++i)
+            fields_[i]->setText(wanted.texts[i]);
+        for (int i = 0; i < kListCount; ++i)
+            lists_[i]->setCurrentIndex(wanted.selections[i]);
+        form_.texts = wanted.texts;
+        form_.selections = wanted.selections;
+        // Selecting the angle loads it, also when the selection was already there.
+        loadAngleSection(design_.input, form_);
+    }
     redrawSection();
 }
 
 void Form1::newProject() {
-    ++busy_;
-    const bool yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
-    --busy_;
+    bool yes = false;
+    {
+        const BusyScope busy(busy_);
+        yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
+    }
     if (!yes)
         return;
-    showUntitledTitle();
+    setWindowTitle(untitledTitle());
     applyMainForm(FormState::newProject());
     printDialog_->form3load();
     hasFileName_ = false;
 }
 
 void Form1::confirmExit() {
-    ++busy_;
-    const bool yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
-    --busy_;
+    bool yes = false;
+    {
+        const BusyScope busy(busy_);
+        yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
+    }
     if (yes)
         endProgram();
 }
@@ -429,18 +440,19 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::runCommand() {
-    ++busy_;
-    const RunOutcome outcome = runDesign(design_, form_);
-    showFormTexts();
-    if (hasReport(outcome)) {
-        if (!results_)
-            results_ = std::make_unique<Form2>();
-        results_->showResults(design_.report.contents());
-        results_->showUtilisation(utilisationSummary(design_.input, design_.state));
+    {
+        const BusyScope busy(busy_);
+        const RunOutcome outcome = runDesign(design_, form_);
+        showFormTexts();
+        if (hasReport(outcome)) {
+            if (!results_)
+                results_ = std::make_unique<Form2>();
+            results_->showResults(design_.report.contents());
+            results_->showUtilisation(utilisationSummary(design_.input, design_.state));
+        }
+        if (outcome == RunOutcome::Acceptable)
+            printDialog_->enableDesignOptions();
     }
-    if (outcome == RunOutcome::Acceptable)
-        printDialog_->enableDesignOptions();
-    --busy_;
     redrawSection();
 }
 
@@ -466,25 +478,27 @@ void Form1::saveCommand() {
         return;
     }
     // A named project is written at once to the file the title names, without a question.
-    fileDialog()->savefile();
-    fileDialog()->stayOpen = false;
+    fileDialog().savefile();
+    fileDialog().stayOpen = false;
 }
 
-void Form1::saveAsCommand() { fileDialog()->openDialog(Form4::saveCaption()); }
-void Form1::openCommand() { fileDialog()->openDialog(Form4::openCaption()); }
+void Form1::saveAsCommand() { fileDialog().openDialog(FileRequest::Save); }
+void Form1::openCommand() { fileDialog().openDialog(FileRequest::Open); }
 
-Form4* Form1::fileDialog() {
+Form4& Form1::fileDialog() {
     // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.
     if (!fileDialog_)
         fileDialog_ = std::make_unique<Form4>(*this, *printDialog_, this);
-    return fileDialog_.get();
+    return *fileDialog_;
 }
 
 bool Form1::printTablesCommand() {
-    ++busy_;
-    const bool valid = validateInputs(design_, form_);
-    showFormTexts();
-    --busy_;
+    bool valid = false;
+    {
+        const BusyScope busy(busy_);
+        valid = validateInputs(design_, form_);
+        showFormTexts();
+    }
     redrawSection();
     if (!valid)
         return false;

@@ -4,6 +4,7 @@
 #include "model/formstate.h"
 #include "model/prompter.h"
 #include "dialoghost.h"
+#include "sizing/sectionchoice.h"
 
 #include <QMainWindow>
 
@@ -46,10 +47,10 @@ public:
 
     // The texts and selections shown, with the print dialog's state.
     FormState formState() const;
-    // Shows the texts, selections and print state (selecting the angle loads it).
-    void setFormState(const FormState& form);
-    PrintState printState() const;
-    void setPrintState(const PrintState& print);
+    // Selects a section in the six member lists, each list reacting as to the user's choice.
+    void selectSection(const SectionChoice& section);
+    // The name of the project's file, or an empty text while it has none.
+    QString projectName() const;
 
     // What the dialogs use of the window.
     FormState mainForm() const override;
@@ -58,29 +59,16 @@ public:
     Prompter& prompter() override { return prompter_; }
     void setMainEnabled(bool enabled) override;
     void bringMainToFront() override;
-    void setMainTitle(const QString& title) override { setWindowTitle(title); }
+    void showProjectTitle(const QString& filePath) override;
     bool hasFileName() const override { return hasFileName_; }
     void setHasFileName(bool hasFileName) override { hasFileName_ = hasFileName; }
     QString currentFilePath() const override { return currentFilePath_; }
     void setCurrentFilePath(const QString& path) override { currentFilePath_ = path; }
 
-    Form3* printDialog() const { return printDialog_.get(); }
-    // The save-and-open dialog, built at its first use.
-    Form4* fileDialog();
-    // "PLANOX......UNTITLED", or the file a project was saved to or opened from.
-    void showUntitledTitle();
-    void showFileTitle(const QString& filePath);
+    // "PLANOX......UNTITLED", or "PLANOX" and three spaces before the file a project was saved to
+    // or opened from.
     static QString untitledTitle();
     static QString fileTitle(const QString& filePath);
-
-    QLineEdit* field(Field field) const { return fields_[static_cast<int>(field)]; }
-    QComboBox* list(List list) const { return lists_[static_cast<int>(list)]; }
-    Picture1* picture() const { return Picture1_; }
-    // The results window, or null before the first run that wrote a report.
-    Form2* resultsWindow() const { return results_.get(); }
-
-    // Gives the focus back to a field whose value was refused.
-    void focusField(Field field);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +88,19 @@ private:
         Form1& window_;
     };
 
+    // Marks the window busy for as long as it lives: a command or a read is under way, and the
+    // focus that its message boxes take away reads no field.
+    class BusyScope {
+    public:
+        explicit BusyScope(int& busy) : busy_(busy) { ++busy_; }
+        ~BusyScope() { --busy_; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        int& busy_;
+    };
+
     void buildControls();
     void buildMenu();
     void setTabOrder();
@@ -110,6 +111,9 @@ private:
     void showFormTexts();
     void redrawSection();
     void endProgram();
+    void focusField(Field field);
+    // The save-and-open dialog, built at its first use.
+    Form4& fileDialog();
     int fieldIndexOf(QObject* object) const;
     int listIndexOf(QObject* object) const;
 

@@ -15,5 +15,6 @@ public:
     void setReport(const QString& text);
     QString plainText() const;
 
+private:
     QTextEdit* RichTextBox1;
 };

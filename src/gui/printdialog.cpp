@@ -252,10 +252,6 @@ void Form3::accept() {
 bool Form3::printToPrinter(const QStringList& lines) {
     QPrinter printer(QPrinter::HighResolution);
     reportprinter::preparePrinter(printer);
-    if (!pdfOutput.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfOutput);
-    }
     if (!choosePrinter(printer, parentWidget()))
         return false;
     // The dialog may change the paper; the printout is always on Letter.

@@ -39,15 +39,17 @@ public:
     // Shows the dialog over the disabled main window and takes the snapshot.
     void openDialog();
 
-    // How BROWSE asks for a file and how the printer is chosen; tests replace them. The printer
-    // chooser sets orientation and copies and returns false when the user cancels.
+    // How BROWSE asks for a file and how the printer is chosen, the platform's dialogs unless
+    // replaced. The printer chooser sets orientation and copies (or any other output of the
+    // printer, a PDF file among them) and returns false when the user cancels.
     std::function<QString(QWidget*)> chooseTextFile;
     std::function<bool(QPrinter&, QWidget*)> choosePrinter;
-    // Where the printer path prints: a printer, or a PDF file when set.
-    QString pdfOutput;
 
-    Form5& outputWindow();
+signals:
+    // A print through the printer path finished (true) or failed and brought the dialog back.
+    void printed(bool succeeded);
 
+private:
     QCheckBox* Check1;
     QCheckBox* Check2;
     QCheckBox* Check3;
@@ -59,11 +61,7 @@ public:
     QPushButton* CANCEL;
     QLineEdit* Text1;
 
-signals:
-    // A print through the printer path finished (true) or failed and brought the dialog back.
-    void printed(bool succeeded);
-
-private:
+    Form5& outputWindow();
     void textFileTicked();
     void browse();
     void cancel();

@@ -40,6 +40,7 @@ Form2::Form2(QWidget* parent)
     setWindowTitle(u"نتايج"_qs);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(windowSize());
+    pages_->setObjectName(u"Pages"_qs);
 
     RichTextBox1->setObjectName(u"RichTextBox1"_qs);
     RichTextBox1->setReadOnly(true);

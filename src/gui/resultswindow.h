@@ -25,10 +25,6 @@ public:
     // (a run that ended before its checks) leaves the page empty.
     void showUtilisation(const QList<UtilisationItem>& items);
 
-    QTextEdit* view() const { return RichTextBox1; }
-    QTabWidget* pages() const { return pages_; }
-    UtilisationPanel* utilisation() const { return utilisation_; }
-
 private:
     QTabWidget* pages_;
     QTextEdit* RichTextBox1;

@@ -36,12 +36,15 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     setModal(true);
 
     status_ = new QLabel(this);
+    status_->setObjectName(u"Status"_qs);
     status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
+    progress_->setObjectName(u"Progress"_qs);
     progress_->setRange(0, 1000);
     progress_->setValue(0);
 
     table_ = new QTableWidget(0, 10, this);
+    table_->setObjectName(u"Results"_qs);
     table_->setLayoutDirection(Qt::LeftToRight);
     table_->setHorizontalHeaderLabels({u"rank"_qs, u"kg/m"_qs, u"plate cm"_qs, u"thick mm"_qs, u"angle"_qs,
                                        u"top mm"_qs, u"web mm"_qs, u"bottom mm"_qs, u"ratio"_qs, u"governing"_qs});
@@ -53,8 +56,10 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     table_->setFont(persianFont(9));
 
     use_ = new QPushButton(u"USE SECTION"_qs, this);
+    use_->setObjectName(u"UseSection"_qs);
     use_->setEnabled(false);
     cancel_ = new QPushButton(u"CANCEL"_qs, this);
+    cancel_->setObjectName(u"CANCEL"_qs);
     connect(use_, &QPushButton::clicked, this, &SizingDialog::useChosen);
     connect(cancel_, &QPushButton::clicked, this, &SizingDialog::reject);
     connect(table_, &QTableWidget::itemSelectionChanged, this,

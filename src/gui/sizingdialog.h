@@ -30,12 +30,6 @@ public:
     void start(const SizingOptions& options = {});
     bool searching() const { return worker_ != nullptr; }
 
-    QProgressBar* progress() const { return progress_; }
-    QTableWidget* results() const { return table_; }
-    QPushButton* useButton() const { return use_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QLabel* status() const { return status_; }
-
 signals:
     // The search ended: finished, cancelled, or refused for its inputs.
     void searchEnded(SizingStatus status);

@@ -4,25 +4,12 @@
 #include "sizingdialog.h"
 
 #include "design/validateall.h"
-#include "filedialog.h"
 #include "pdfdocument.h"
 
-#include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenuBar>
 
 namespace {
-
-void chooseSection(Form1& window, const SectionChoice& choice) {
-    FormState form = window.mainForm();
-    choice.applyTo(form);
-    const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
-                            List::TopBar,     List::DiagonalBar,    List::BottomBar};
-    // Each list reacts as to a user's choice; the angle loads its section.
-    for (List member : members)
-        window.list(member)->setCurrentIndex(form.selection(member));
-}
 
 void askAndExport(Form1& window) {
     const QString path = QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs,
@@ -45,7 +32,7 @@ void addToolsMenu(Form1& window) {
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
     auto* dialog = new SizingDialog(window.formState(),
-                                    [&window](const SectionChoice& choice) { chooseSection(window, choice); }, &window);
+                                    [&window](const SectionChoice& choice) { window.selectSection(choice); }, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->start(options);
@@ -59,8 +46,8 @@ bool exportPdfReport(Form1& window, const QString& path) {
     window.applyMainForm(form);
     if (!valid)
         return false;
-    const QString heading = window.hasFileName() ? window.fileDialog()->Text1->text() : QString();
-    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true}, heading, paintPdfReport);
+    const PrintOutcome outcome =
+        writePdfFile(window.design(), form, path, PrintSections{true, true, true}, window.projectName(), paintPdfReport);
     window.applyMainForm(form);
     return outcome == PrintOutcome::Written;
 }

@@ -1,18 +1,14 @@
 // The real planox-cli on project fixtures: exit codes, messages and the files it writes.
+#include "support/clirun.h"
+
 #include "text/codepage.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-struct Result {
-    int exitCode = -1;
-    QStringList messages; // standard error, one message a line
-};
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
 
@@ -40,11 +36,15 @@ private slots:
     void usageErrors();
     void printSections_data();
     void printSections();
+    void goldenReports_data();
+    void goldenReports();
+    void goldenPrintFiles_data();
+    void goldenPrintFiles();
     void printNothingChosen_data();
     void printNothingChosen();
 
 private:
-    Result run(const QStringList& arguments);
+    CliResult run(const QStringList& arguments);
     QTemporaryDir dir_;
 };
 
@@ -54,17 +54,7 @@ void TestCli::init() {
     QFile::remove(u"natayej"_qs);
 }
 
-Result TestCli::run(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start(QStringLiteral(PLANOX_CLI), arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    Result result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.messages = QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-    return result;
-}
+CliResult TestCli::run(const QStringList& arguments) { return runCli(arguments, dir_.path()); }
 
 void TestCli::designExitCodes_data() {
     QTest::addColumn<QString>("project");
@@ -88,9 +78,9 @@ void TestCli::designExitCodes() {
     QFETCH(QString, project);
     QFETCH(int, exitCode);
     QFETCH(QStringList, messages);
-    const Result result = run({u"design"_qs, fixture(project)});
+    const CliResult result = run({u"design"_qs, fixture(project)});
     QCOMPARE(result.exitCode, exitCode);
-    QCOMPARE(result.messages, messages);
+    QCOMPARE(result.messages(), messages);
     QCOMPARE(QFile::exists(dir_.filePath(u"natayej"_qs)), exitCode != 3);
 }
 
@@ -114,11 +104,11 @@ void TestCli::reportOption() {
     QVERIFY(!QFile::exists(dir_.filePath(u"natayej"_qs)));
     QCOMPARE(codepage::decodeLines(readAll(report)).last(), u"تعداد کلافها حداقل برابر 1 ميباشد"_qs);
 
-    const Result unwritable =
+    const CliResult unwritable =
         run({u"design"_qs, fixture(u"acceptable"_qs), u"--report"_qs, dir_.filePath(u"no-folder/report"_qs)});
     QCOMPARE(unwritable.exitCode, 2);
-    QCOMPARE(unwritable.messages.size(), 1);
-    QVERIFY(unwritable.messages.first().contains(u"no-folder/report"_qs));
+    QCOMPARE(unwritable.messages().size(), 1);
+    QVERIFY(unwritable.messages().first().contains(u"no-folder/report"_qs));
 }
 
 void TestCli::invalidInputLeavesReport() {
@@ -140,10 +130,10 @@ void TestCli::unreadableProjects_data() {
 void TestCli::unreadableProjects() {
     QFETCH(QString, path);
     QFETCH(QString, named);
-    const Result result = run({u"design"_qs, path});
+    const CliResult result = run({u"design"_qs, path});
     QCOMPARE(result.exitCode, 2);
-    QCOMPARE(result.messages.size(), 1);
-    QVERIFY2(result.messages.first().contains(named), qPrintable(result.messages.first()));
+    QCOMPARE(result.messages().size(), 1);
+    QVERIFY2(result.messages().first().contains(named), qPrintable(result.messages().first()));
     QVERIFY(!QFile::exists(dir_.filePath(u"natayej"_qs)));
 }
 
@@ -161,10 +151,10 @@ void TestCli::usageErrors_data() {
 
 void TestCli::usageErrors() {
     QFETCH(QStringList, arguments);
-    const Result result = run(arguments);
+    const CliResult result = run(arguments);
     QCOMPARE(result.exitCode, 2);
-    QVERIFY(!result.messages.isEmpty());
-    QVERIFY(result.messages.join(u'\n').contains(u"usage:"_qs));
+    QVERIFY(!result.messages().isEmpty());
+    QVERIFY(result.messages().join(u'\n').contains(u"usage:"_qs));
 }
 
 void TestCli::printSections_data() {
@@ -188,10 +178,10 @@ void TestCli::printSections() {
     QFETCH(bool, ultimate);
     QFETCH(int, exitCode);
     const QString output = dir_.filePath(u"tables.txt"_qs);
-    const Result result =
+    const CliResult result =
         run(QStringList{u"print"_qs, fixture(u"print-input-and-elastic"_qs), u"--output"_qs, output} + options);
     QCOMPARE(result.exitCode, exitCode);
-    QCOMPARE(result.messages, QStringList()); // a printout shows no verdict box
+    QCOMPARE(result.messages(), QStringList()); // a printout shows no verdict box
     const QStringList lines = codepage::decodeLines(readAll(output));
     QCOMPARE(lines.first(), QString(92, u'-'));
     QCOMPARE(lines.contains(u"اطلاعات ورودي"_qs), inputSectionLines > 0);
@@ -200,6 +190,42 @@ void TestCli::printSections() {
     QCOMPARE(lines.contains(u":کنترل تنش ها"_qs), elastic);
     QCOMPARE(lines.contains(u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_qs), ultimate);
     QCOMPARE(lines.last() == kSectionVerdict, elastic || ultimate);
+}
+
+// The golden cases of tests/data through the command line: the same report, print files and
+// messages as the windows write and show.
+void TestCli::goldenReports_data() {
+    QTest::addColumn<QString>("folder");
+    const QDir data(QStringLiteral(PLANOX_TEST_DATA));
+    for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (QFile::exists(data.filePath(name + u"/natayej")) || QFile::exists(data.filePath(name + u"/messages")))
+            QTest::newRow(qPrintable(name)) << data.filePath(name);
+}
+
+void TestCli::goldenReports() {
+    QFETCH(QString, folder);
+    const CliResult result = run({u"design"_qs, folder + u"/project.plx"});
+    QCOMPARE(readAll(dir_.filePath(u"natayej"_qs)), readAll(folder + u"/natayej"));
+    QCOMPARE(result.err.toUtf8(), readAll(folder + u"/messages"));
+}
+
+void TestCli::goldenPrintFiles_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    const QDir data(QStringLiteral(PLANOX_TEST_DATA));
+    for (const QString& name : data.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& file : QDir(data.filePath(name)).entryList({u"printfile-*"_qs}, QDir::Files))
+            QTest::newRow(qPrintable(name + u' ' + file)) << data.filePath(name) << file;
+}
+
+void TestCli::goldenPrintFiles() {
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    // "printfile-input-elastic" holds the sections input,elastic.
+    const QString sections = file.split(u'-').mid(1).join(u',');
+    const QString output = dir_.filePath(u"out"_qs);
+    run({u"print"_qs, folder + u"/project.plx", u"--output"_qs, output, u"--sections"_qs, sections});
+    QCOMPARE(readAll(output), readAll(folder + u'/' + file));
 }
 
 void TestCli::printNothingChosen_data() {
@@ -211,10 +237,10 @@ void TestCli::printNothingChosen_data() {
 void TestCli::printNothingChosen() {
     QFETCH(QStringList, options);
     const QString output = dir_.filePath(u"nothing.txt"_qs);
-    const Result result = run(QStringList{u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, output} + options);
+    const CliResult result = run(QStringList{u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, output} + options);
     QCOMPARE(result.exitCode, 2);
-    QCOMPARE(result.messages.size(), 1);
-    QVERIFY(result.messages.first().contains(u"no section chosen"_qs));
+    QCOMPARE(result.messages().size(), 1);
+    QVERIFY(result.messages().first().contains(u"no section chosen"_qs));
     QVERIFY(!QFile::exists(output));
 }
 

@@ -1,12 +1,15 @@
-// The print file: the opening rule, the input-data section and the design reruns that the ticked
-// sections call for, with the closing lines of the adequacy flags.
-#include "startupreport.h"
+// The print file's closing lines of the adequacy flags, a rerun that follows the design of
+// another joist, and a printout of nothing. The sections themselves are golden cases of
+// tests/data (tst_golden).
 #include "support/recordingprompter.h"
+#include "support/testfiles.h"
 
 #include "design/design.h"
-#include "model/formstate.h"
+#include "design/rundesign.h"
 #include "design/validateall.h"
+#include "model/formstate.h"
 #include "report/printfile.h"
+#include "text/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +18,13 @@
 
 #include <memory>
 
-using namespace startup;
-
 class TestPrintFile : public QObject {
     Q_OBJECT
 private slots:
     void init();
     void cleanup();
-    void sections_data();
-    void sections();
     void closingLines_data();
     void closingLines();
-    void nodeSpacingStopsRerun_data();
-    void nodeSpacingStopsRerun();
     void ultimateRerunAfterAnotherJoist();
     void nothingTicked();
 
@@ -53,9 +50,9 @@ PrintOutcome printTables(Design& design, FormState& form, PrintSections sections
     return writePrintFile(design, form, kPrintFileName, sections);
 }
 
-const QString compositeHeading = u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_qs;
-const QString stressHeading = u":کنترل تنش ها"_qs;
 const QString ultimateHeading = u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_qs;
+// The last line of every design section: the least number of transverse ties.
+const QString tieCountLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_qs;
 
 } // namespace
 
@@ -69,61 +66,6 @@ void TestPrintFile::init() {
 void TestPrintFile::cleanup() {
     QDir::setCurrent(previousDir_);
     dir_.reset();
-}
-
-void TestPrintFile::sections_data() {
-    QTest::addColumn<bool>("inputData");
-    QTest::addColumn<bool>("elastic");
-    QTest::addColumn<bool>("ultimate");
-    QTest::newRow("input data") << true << false << false;
-    QTest::newRow("input data and elastic") << true << true << false;
-    QTest::newRow("everything") << true << true << true;
-    QTest::newRow("elastic and ultimate") << false << true << true;
-    QTest::newRow("elastic") << false << true << false;
-    QTest::newRow("ultimate") << false << false << true;
-    QTest::newRow("input data and ultimate") << true << false << true;
-}
-
-void TestPrintFile::sections() {
-    QFETCH(bool, inputData);
-    QFETCH(bool, elastic);
-    QFETCH(bool, ultimate);
-    RecordingPrompter prompter;
-    Design design(prompter);
-    FormState form = FormState::startup();
-
-    QCOMPARE(printTables(design, form, {inputData, elastic, ultimate}), PrintOutcome::Written);
-
-    const QStringList lines = fileLines(printFileBytes());
-    QVERIFY(!lines.isEmpty());
-    QCOMPARE(lines.first(), hyphens(92));
-    if (inputData)
-        QCOMPARE(lines.mid(1, 21), inputSectionLines());
-    else
-        QCOMPARE(lines.value(1), bareJoistLines().first());
-    QCOMPARE(lines.contains(compositeHeading), elastic);
-    QCOMPARE(lines.contains(stressHeading), elastic);
-    QCOMPARE(lines.contains(ultimateHeading), ultimate);
-
-    // The start-up diagonals fail their buckling check, so every design rerun closes with the
-    // section line; the ultimate rerun finds the composite section of these inputs without
-    // writing it, so its deflections are those of the full report.
-    QStringList expected{hyphens(92)};
-    if (inputData)
-        expected += inputSectionLines();
-    if (elastic || ultimate) {
-        expected += bareJoistLines();
-        if (elastic)
-            expected += compositeLines() + stressControlLines();
-        expected += slendernessLines() + shearLines() + deflectionLines();
-        if (ultimate)
-            expected += ultimateLines();
-        expected += slabAndTieLines();
-        expected << sectionVerdict();
-    }
-    const QString difference = fileDifference(expected, printFileBytes());
-    QVERIFY2(difference.isEmpty(), qUtf8Printable(difference));
-    QCOMPARE(prompter.texts(), QStringList());
 }
 
 void TestPrintFile::closingLines_data() {
@@ -145,22 +87,22 @@ void TestPrintFile::closingLines_data() {
     const QStringList none;
 
     QTest::newRow("full, only the ultimate check fails")
-        << light << heavy << wet << true << true << QStringList{ultimatePrintVerdict()};
+        << light << heavy << wet << true << true << QStringList{ultimatePrintVerdictText()};
     QTest::newRow("full, diagonals and ultimate fail")
         << light << heavy << startupWet << true << true
-        << QStringList{sectionVerdict(), ultimatePrintVerdict()};
+        << QStringList{sectionVerdictText(), ultimatePrintVerdictText()};
     QTest::newRow("full, every flag fails")
         << dead << overload << startupWet << true << true
-        << QStringList{sectionVerdict(), elasticVerdict(), ultimatePrintVerdict()};
+        << QStringList{sectionVerdictText(), elasticVerdictText(), ultimatePrintVerdictText()};
     QTest::newRow("ultimate, only the ultimate check fails")
-        << light << heavy << wet << false << true << QStringList{ultimatePrintVerdict()};
+        << light << heavy << wet << false << true << QStringList{ultimatePrintVerdictText()};
     // Without the stress controls the ultimate rerun has no elastic line to write.
     QTest::newRow("ultimate, diagonals and ultimate fail")
         << dead << overload << startupWet << false << true
-        << QStringList{sectionVerdict(), ultimatePrintVerdict()};
+        << QStringList{sectionVerdictText(), ultimatePrintVerdictText()};
     QTest::newRow("elastic, the ultimate check is not run") << light << heavy << wet << true << false << none;
     QTest::newRow("elastic, every check fails")
-        << dead << overload << startupWet << true << false << QStringList{sectionVerdict(), elasticVerdict()};
+        << dead << overload << startupWet << true << false << QStringList{sectionVerdictText(), elasticVerdictText()};
 }
 
 void TestPrintFile::closingLines() {
@@ -180,8 +122,8 @@ void TestPrintFile::closingLines() {
     QCOMPARE(printTables(design, form, {false, elastic, ultimate}), PrintOutcome::Written);
 
     // The closing lines follow the slab and tie section, which ends every rerun.
-    const QStringList lines = fileLines(printFileBytes());
-    const qsizetype tieCount = lines.lastIndexOf(tieCountLine());
+    const QStringList lines = codepage::decodeLines(printFileBytes());
+    const qsizetype tieCount = lines.lastIndexOf(tieCountLine);
     QVERIFY2(tieCount > 0, "the print file has no tie-count line");
     QCOMPARE(lines.mid(tieCount + 1), closing);
     QCOMPARE(lines.contains(ultimateHeading), ultimate);
@@ -190,34 +132,6 @@ void TestPrintFile::closingLines() {
     QVERIFY(design.state.sectionAdequate);
     QVERIFY(design.state.elasticAdequate);
     QVERIFY(design.state.ultimateAdequate);
-}
-
-void TestPrintFile::nodeSpacingStopsRerun_data() {
-    QTest::addColumn<bool>("elastic");
-    QTest::addColumn<bool>("ultimate");
-    QTest::newRow("elastic") << true << false;
-    QTest::newRow("elastic and ultimate") << true << true;
-    QTest::newRow("ultimate") << false << true;
-}
-
-void TestPrintFile::nodeSpacingStopsRerun() {
-    QFETCH(bool, elastic);
-    QFETCH(bool, ultimate);
-    RecordingPrompter prompter;
-    Design design(prompter);
-    FormState form = FormState::startup();
-    useFlatDiagonals(form);
-
-    QCOMPARE(printTables(design, form, {true, elastic, ultimate}), PrintOutcome::Written);
-
-    // A rerun stops as a run does: after the shape factor, with no closing line.
-    QStringList inputs = inputSectionLines();
-    inputs[10] = u"زاويه ميلگرد قطري با افق بر حسب درجه="_qs + u"35."_qs;
-    inputs[16] = u"قطر ميلگرد قطري برحسب ميليمتر="_qs + u"12"_qs;
-    const QStringList expected = QStringList{hyphens(92)} + inputs + flatDiagonalsOpening();
-    const QString difference = fileDifference(expected, printFileBytes());
-    QVERIFY2(difference.isEmpty(), qUtf8Printable(difference));
-    QCOMPARE(prompter.texts(), QStringList{nodeSpacingMessage()});
 }
 
 void TestPrintFile::ultimateRerunAfterAnotherJoist() {
@@ -234,12 +148,9 @@ void TestPrintFile::ultimateRerunAfterAnotherJoist() {
     FormState form = FormState::startup();
     QCOMPARE(printTables(design, form, {false, false, true}), PrintOutcome::Written);
 
-    // The deflections and the ultimate moment are those of the start-up joist's own composite section.
-    const QStringList expected = QStringList{hyphens(92)} + bareJoistLines() + slendernessLines() +
-                                 shearLines() + deflectionLines() + ultimateLines() + slabAndTieLines() +
-                                 QStringList{sectionVerdict()};
-    const QString difference = fileDifference(expected, printFileBytes());
-    QVERIFY2(difference.isEmpty(), qUtf8Printable(difference));
+    // The deflections and the ultimate moment are those of the start-up joist's own composite
+    // section: the printout is the start-up joist's golden one.
+    QCOMPARE(printFileBytes(), contentsOf(QStringLiteral(PLANOX_TEST_DATA) + u"/startup/printfile-ultimate"));
 }
 
 void TestPrintFile::nothingTicked() {

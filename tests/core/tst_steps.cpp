@@ -1,7 +1,6 @@
 // The design steps on the worked joists of the design tables: values, report lines and verdicts.
 #include "text/numbertext.h"
 #include "support/designfixture.h"
-#include "support/recordingprompter.h"
 
 #include <QTest>
 
@@ -128,22 +127,21 @@ void TestSteps::bareJoistTexts_data() {
 void TestSteps::bareJoistTexts() {
     QFETCH(FormState, form);
     QFETCH(QStringList, lines);
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, form);
-    design.report.openInMemory();
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(form);
     designBareJoist(design);
-    const QStringList written = reportLines(design);
+    const QStringList written = fixture.reportLines();
     QCOMPARE(written.mid(0, 3), (QStringList{u"واحد: کيلوگرم و سانتيمتر"_qs, u"طراحي به روش الاستيک"_qs,
                                              u":طراحي تيرچه فولادي قبل از گرفتن بتن"_qs}));
     QCOMPARE(written.mid(3), lines);
-    QVERIFY(prompter.messages.isEmpty());
+    QVERIFY(fixture.prompter.messages.isEmpty());
 }
 
 void TestSteps::bareJoistRadiusAndSlenderness() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     const BareJoist r = computeBareJoist(design.input);
     QCOMPARE_NEAR(r.topChordRadius, std::sqrt(0.585 / 1.74), 1e-9);
     QCOMPARE_NEAR(r.topTransitionSlenderness, 129.78, 0.005);
@@ -156,29 +154,28 @@ void TestSteps::bareJoistRadiusAndSlenderness() {
 }
 
 void TestSteps::nodeSpacingBeyondLimit() {
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     FormState form = defaults();
     form.text(Field::DiagonalAngle) = u"35"_qs;
     form.selection(List::DiagonalBar) = 4;
-    readForm(design, form);
+    fixture.read(form);
     QCOMPARE_NEAR(computeBareJoist(design.input).nodeSpacing, 62.3, 0.05);
-    design.report.openInMemory();
     designBareJoist(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 11);
     QCOMPARE(lines.last(), u"    1:ضريب شکل براي نبشي بالا(Q)   "_qs);
     QVERIFY(design.state.outOfScope);
-    QCOMPARE(prompter.texts(),
+    QCOMPARE(fixture.prompter.texts(),
              QStringList{u"فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين "
                          u"ميلگرد قطري بايد با فرمولهاي اندرکنش تنشهاي محوري وخمشي محاسبه شود، که اين برنامه قادر به "
                          u"انجام آن نيست"_qs});
 }
 
 void TestSteps::bareJoistChecksAtEquality() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     const JoistInput base = design.input;
     auto withLoad = [&](double load) {
         JoistInput in = base;
@@ -220,18 +217,17 @@ void TestSteps::bareJoistChecksAtEquality() {
 }
 
 void TestSteps::gradesOfTopChord() {
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     FormState form = defaults();
     form.selection(List::PlateSteel) = 1;
     form.selection(List::BarSteel) = 0;
-    readForm(design, form);
+    fixture.read(form);
     const BareJoist r = computeBareJoist(design.input);
     QCOMPARE(r.allowableTopStress,
              allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, 2400, r.shapeFactor));
-    design.report.openInMemory();
     designBareJoist(design);
-    QVERIFY(reportLines(design).at(7).contains(u"<0.6* 3600   قابل قبول"_qs));
+    QVERIFY(fixture.reportLines().at(7).contains(u"<0.6* 3600   قابل قبول"_qs));
 }
 
 void TestSteps::compositeSection_data() {
@@ -255,9 +251,9 @@ void TestSteps::compositeSection() {
     QFETCH(double, itr);
     QFETCH(double, str);
     QFETCH(bool, axisInSlab);
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, form);
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(form);
     const CompositeSection c = computeCompositeSection(design.input, computeBareJoist(design.input));
     QCOMPARE_NEAR(c.concreteModulus, 218819.79, 0.005);
     QCOMPARE(c.effectiveWidth, 70.0);
@@ -268,10 +264,9 @@ void TestSteps::compositeSection() {
     QCOMPARE_NEAR(c.unlimitedSectionModulus, str, 0.005);
     QCOMPARE(c.axisInSlab, axisInSlab);
 
-    design.report.openInMemory();
     designBareJoist(design);
     checkCompositeSection(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     const bool warned = lines.contains(u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
     QCOMPARE(warned, axisInSlab);
 }
@@ -286,18 +281,18 @@ void TestSteps::effectiveWidth_data() {
 void TestSteps::effectiveWidth() {
     QFETCH(QString, span);
     QFETCH(double, width);
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     FormState form = defaults();
     form.text(Field::Span) = span;
-    readForm(design, form);
+    fixture.read(form);
     QCOMPARE(computeCompositeSection(design.input, computeBareJoist(design.input)).effectiveWidth, width);
 }
 
 void TestSteps::limitRuleLines() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare = computeBareJoist(design.input);
     bare.momentBefore = 42000;
     bare.momentTotal = 98000;
@@ -315,9 +310,8 @@ void TestSteps::limitRuleLines() {
     QCOMPARE(c.compositeSectionModulus, c.sectionModulusLimit);
 
     design.state.bare = bare;
-    design.report.openInMemory();
     checkCompositeSection(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     const int rule = int(lines.indexOf(u" 92>(1.35+0.35* 56000/ 42000)* 40= 73  غير قابل قبول"_qs));
     QVERIFY2(rule > 0, qPrintable(lines.join(u'\n')));
     QCOMPARE(lines.at(rule + 1), u"Str= 73"_qs);
@@ -336,9 +330,9 @@ void TestSteps::limitRuleLines() {
 
 void TestSteps::limitRuleAtEquality() {
     // Str exactly at its limit breaks the rule, and Str keeps the same value.
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     const BareJoist start = computeBareJoist(design.input);
     auto withModulus = [&](double ss) {
         BareJoist bare = start;
@@ -355,9 +349,9 @@ void TestSteps::limitRuleAtEquality() {
 }
 
 void TestSteps::stressControls() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare;
     bare.momentBefore = 42000;
     bare.momentTotal = 98000;
@@ -371,13 +365,12 @@ void TestSteps::stressControls() {
     c.modularRatio = 9.36844;
     design.state.bare = bare;
     design.state.composite = c;
-    design.report.openInMemory();
     writeStressControls(design);
     QCOMPARE_NEAR(design.state.stresses.bottomStressBefore, 502.90, 0.005);
     QCOMPARE_NEAR(design.state.stresses.topStressBefore, 1184.22, 0.005);
     QCOMPARE_NEAR(design.state.stresses.bottomStressTotal, 1064.65, 0.005);
     QCOMPARE_NEAR(design.state.stresses.concreteStress, 25.55, 0.005);
-    QCOMPARE(reportLines(design),
+    QCOMPARE(fixture.reportLines(),
              (QStringList{
                  u":کنترل تنش ها"_qs,
                  u" 1440:تنش مجاز خمشي در مقطع تيرچه قبل از گرفتن بتن برابر60درصد تنش تسليم فولاد ورق و نبشي"_qs,
@@ -393,9 +386,9 @@ void TestSteps::stressControls() {
 
 void TestSteps::stressControlsAtEquality() {
     // Stresses equal to their allowables fail, and the failing concrete line has one space.
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare;
     bare.momentBefore = 1440;
     bare.momentTotal = 1584;
@@ -409,9 +402,8 @@ void TestSteps::stressControlsAtEquality() {
     c.modularRatio = 1;
     design.state.bare = bare;
     design.state.composite = c;
-    design.report.openInMemory();
     writeStressControls(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.at(4), u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_qs);
     QCOMPARE(lines.at(5), u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_qs);
     QCOMPARE(lines.at(6), u"تنش خمشي در پايين مقطع تحت کل بار: 1584> 1584 غير قابل قبول"_qs);
@@ -421,18 +413,17 @@ void TestSteps::stressControlsAtEquality() {
 }
 
 void TestSteps::shear() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     design.state.bare = computeBareJoist(design.input);
-    design.report.openInMemory();
     checkShear(design);
     const Shear& s = design.state.shear;
     QCOMPARE_NEAR(s.supportShear, 980, 1e-9);
     QCOMPARE_NEAR(s.concreteShear, 1123.08, 0.005);
     QCOMPARE_NEAR(s.diagonalShear, 861.22, 0.005);
     QCOMPARE_NEAR(s.capacity(), 1984.30, 0.005);
-    QCOMPARE(reportLines(design),
+    QCOMPARE(fixture.reportLines(),
              (QStringList{
                  QString(60, u'-'),
                  u":کنترل برش در تيرچه"_qs,
@@ -447,9 +438,9 @@ void TestSteps::shear() {
 }
 
 void TestSteps::shearAtEquality() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     auto withMoment = [&](double moment) {
         BareJoist bare;
         bare.momentTotal = moment;
@@ -462,30 +453,28 @@ void TestSteps::shearAtEquality() {
     QVERIFY(!withMoment(*moment * (1 + 1e-9)).passes);
 
     design.state.bare.momentTotal = *moment * 1.001;
-    design.report.openInMemory();
     checkShear(design);
-    QCOMPARE(reportLines(design).last(), u"مجموع برش قابل تحمل توسط تيرچه: 1984< 1986غير قابل قبول"_qs);
+    QCOMPARE(fixture.reportLines().last(), u"مجموع برش قابل تحمل توسط تيرچه: 1984< 1986غير قابل قبول"_qs);
     QVERIFY(!design.state.sectionAdequate);
 }
 
 void TestSteps::deflection() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare;
     bare.steelInertia = 560.128;
     CompositeSection c;
     c.compositeInertia = 1878.82;
     design.state.bare = bare;
     design.state.composite = c;
-    design.report.openInMemory();
     checkDeflection(design);
     const Deflection& d = design.state.deflection;
     QCOMPARE_NEAR(d.deflectionBefore, 0.6096, 0.00005);
     QCOMPARE_NEAR(d.deflectionAfter, 0.2423, 0.00005);
     QCOMPARE_NEAR(d.deflectionLive, 0.1212, 0.00005);
     QCOMPARE_NEAR(d.deflectionTotal, 0.8519, 0.00005);
-    QCOMPARE(reportLines(design),
+    QCOMPARE(fixture.reportLines(),
              (QStringList{
                  QString(60, u'-'),
                  u" .61:مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن"_qs,
@@ -510,20 +499,19 @@ void TestSteps::deflectionLimits() {
     QFETCH(QString, span);
     QFETCH(QString, live);
     QFETCH(QString, total);
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     FormState form = defaults();
     form.text(Field::Span) = span;
-    readForm(design, form);
+    fixture.read(form);
     BareJoist bare;
     bare.steelInertia = 1e9; // stiff enough to pass
     CompositeSection c;
     c.compositeInertia = 1e9;
     design.state.bare = bare;
     design.state.composite = c;
-    design.report.openInMemory();
     checkDeflection(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.at(5), u"مقدار تغيير مکان مجاز حاصل از بار زنده:"_qs + live + u"> 0قابل قبول");
     QCOMPARE(lines.at(6), u"مقدار تغيير مکان مجاز حاصل از کل بار:"_qs + total + u"> 0قابل قبول");
 
@@ -559,16 +547,15 @@ void TestSteps::slenderness() {
     QFETCH(double, ratio);
     QFETCH(QString, topLine);
     QFETCH(bool, adequate);
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare = computeBareJoist(design.input);
     bare.topChordRadius = bare.nodeSpacing / ratio;
     QCOMPARE(computeSlenderness(design.input, bare).topChord, ratio);
     design.state.bare = bare;
-    design.report.openInMemory();
     checkSlenderness(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.mid(1, 5), (QStringList{u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_qs, u":لاغري مجاز"_qs,
                                            u"عضو بالا در فاصله بين گره ها:  90"_qs, u"اعضاي فشاري جان:  200"_qs,
@@ -581,9 +568,9 @@ void TestSteps::slenderness() {
 void TestSteps::bottomChordWithoutBar() {
     // With the axis at half the plate, the plate's radius is its thickness over √12; a web bar
     // over its limit fails without a leading space, the bottom chord with one.
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     BareJoist bare = computeBareJoist(design.input);
     QCOMPARE_NEAR(bare.bottomChordCentroid, 0.2, 1e-12);
     const Slenderness s = computeSlenderness(design.input, bare);
@@ -592,9 +579,8 @@ void TestSteps::bottomChordWithoutBar() {
     design.input.diagonalBarDiameter = 0.4;
     bare.nodeSpacing = 300;
     design.state.bare = bare;
-    design.report.openInMemory();
     checkSlenderness(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QVERIFY(lines.at(7).endsWith(u">200غير قابل قبول"_qs));
     QVERIFY(lines.at(8).endsWith(u">240 غير قابل قبول"_qs));
     QVERIFY(!design.state.sectionAdequate);
@@ -611,8 +597,8 @@ void TestSteps::ultimateBranches_data() {
 void TestSteps::ultimateBranches() {
     QFETCH(double, slab);
     QFETCH(bool, takesPart);
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     JoistInput& in = design.input;
     in.span = 400;
     in.spacing = 70;
@@ -632,14 +618,13 @@ void TestSteps::ultimateBranches() {
     c.effectiveWidth = 50;
     design.state.bare = bare;
     design.state.composite = c;
-    design.report.openInMemory();
     designUltimate(design);
     const Ultimate& u = design.state.ultimate;
     QCOMPARE(u.topChordTakesPart, takesPart);
     QCOMPARE(u.moment1, 400.0 * 400 * (1.4 * 500 / 10000) / 8 * 70);
     QCOMPARE(u.moment2, 400.0 * 400 * ((1.2 * 500 + 1.6 * 200) / 10000) / 8 * 70);
     QCOMPARE(u.maxMoment, u.moment2);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines.at(3), u"1.2D+1.6L:ترکيب بار2  "_qs);
     if (takesPart) {
@@ -707,16 +692,15 @@ void TestSteps::slabAndTies() {
     QFETCH(QString, span);
     QFETCH(QString, barLine);
     QFETCH(QString, tieLine);
-    RecordingPrompter prompter;
-    Design design(prompter);
+    DesignFixture fixture;
+    Design& design = fixture.design;
     FormState form = defaults();
     form.text(Field::SlabThickness) = slab;
     form.text(Field::Span) = span;
-    readForm(design, form);
+    fixture.read(form);
     design.state.bare = computeBareJoist(design.input);
-    design.report.openInMemory();
     checkSlabAndTies(design);
-    const QStringList lines = reportLines(design);
+    const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines.at(0), QString(60, u'-'));
     QCOMPARE(lines.at(1), design.state.slabRebarNote);
@@ -728,9 +712,9 @@ void TestSteps::slabAndTies() {
 }
 
 void TestSteps::tiesWithoutTopBar() {
-    RecordingPrompter prompter;
-    Design design(prompter);
-    readForm(design, defaults());
+    DesignFixture fixture;
+    Design& design = fixture.design;
+    fixture.read(defaults());
     const SlabAndTies t = computeSlabAndTies(design.input, computeBareJoist(design.input));
     QCOMPARE_NEAR(t.topChordRadius, std::sqrt(1.4 / 1.74), 1e-9);
     QCOMPARE(toWholeText(t.tieSpacing), u" 130"_qs);

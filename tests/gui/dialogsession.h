@@ -5,6 +5,7 @@
 // Every message and question goes to a recording prompter and never blocks.
 
 #include "support/recordingprompter.h"
+#include "windowcontrols.h"
 
 #include "filedialog.h"
 #include "printdialog.h"
@@ -40,8 +41,9 @@ public:
     QString path(const QString& name) const { return QDir::toNativeSeparators(dir.filePath(name)); }
     QString folder() const { return QDir::toNativeSeparators(dir.path()); }
 
-    Form3& print() const { return *window->printDialog(); }
-    Form4& files() const { return *window->fileDialog(); }
+    // The print dialog, and the save-and-open dialog once a command has opened it.
+    Form3& print() const { return *printDialogOf(*window); }
+    Form4& files() const { return *fileDialogOf(*window); }
 
     QTemporaryDir dir;
     RecordingPrompter prompter;

@@ -5,6 +5,7 @@
 
 #include "support/recordingprompter.h"
 #include "mainwindow.h"
+#include "windowcontrols.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,12 +23,10 @@ public:
     // False when the platform did not activate the window; focus events would then not arrive.
     bool ready() { return QTest::qWaitForWindowActive(&window); }
 
-    QLineEdit* field(Field f) const { return window.field(f); }
-    QComboBox* list(List l) const { return window.list(l); }
+    QLineEdit* field(Field f) const { return fieldOf(window, f); }
+    QComboBox* list(List l) const { return listOf(window, l); }
     // The buttons of the main window itself (the print dialog has buttons of the same names).
-    QPushButton* button(const char* name) const {
-        return window.centralWidget()->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* button(const char* name) const { return ::button(window, name); }
 
     // Puts the focus into the field as a user's click would (the control left is read) and
     // replaces its text by typing.

@@ -1,6 +1,7 @@
 // The About box: it holds the main window disabled while it is open, OK (also Enter and Escape)
 // gives it back, and every ABOUT builds a fresh box.
 #include "mainwindowdriver.h"
+#include "support/controls.h"
 
 #include "aboutbox.h"
 
@@ -38,12 +39,12 @@ void TestAboutBox::showsTheProgramAndItsProject() {
     QVERIFY(box);
 
     QCOMPARE(box->windowTitle(), u"About PLANOX"_qs);
-    QCOMPARE(box->title()->text(), u"PLANOX"_qs);
+    QCOMPARE(control<QLabel>(*box, u"lblTitle"_qs)->text(), u"PLANOX"_qs);
     QCOMPARE(
-        box->description()->text(),
+        control<QLabel>(*box, u"Label2"_qs)->text(),
         u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_qs);
-    QCOMPARE(box->okButton()->text(), u"OK"_qs);
-    QVERIFY(box->okButton()->isDefault());
+    QCOMPARE(control<QPushButton>(*box, u"cmdOK"_qs)->text(), u"OK"_qs);
+    QVERIFY(control<QPushButton>(*box, u"cmdOK"_qs)->isDefault());
 
     // A fixed frame without minimize, maximize or close box.
     const Qt::WindowFlags flags = box->windowFlags();
@@ -89,7 +90,7 @@ void TestAboutBox::holdsTheMainWindowUntilOk() {
     else if (how == u"Enter")
         QTest::keyClick(box, Qt::Key_Return);
     else
-        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*box, u"cmdOK"_qs), Qt::LeftButton);
 
     QVERIFY(!box || !box->isVisible());
     QVERIFY(d.window.isEnabled());

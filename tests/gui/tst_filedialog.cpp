@@ -101,7 +101,11 @@ private:
 void TestFileDialog::init() {
     session_ = std::make_unique<DialogSession>();
     QVERIFY(session_->ready());
-    dialog().setFolder(session_->folder());
+    // The dialog is built at its first use; opened once and cancelled it is there to be driven, in
+    // the session's working folder, where it starts.
+    session_->window->saveAsCommand();
+    QVERIFY(fileDialogOf(*session_->window));
+    button(dialog(), "CANCEL")->click();
     QCOMPARE(dialog().folder(), session_->folder());
 }
 
@@ -114,6 +118,7 @@ void TestFileDialog::show(bool forOpen) {
         session_->window->openCommand();
     else
         session_->window->saveAsCommand();
+    QVERIFY(fileDialogOf(*session_->window));
     QVERIFY(dialog().isVisible());
     QVERIFY(!session_->window->isEnabled());
     QCOMPARE(dialog().windowTitle(), forOpen ? u"OPEN FILE..."_qs : u"SAVE AS..."_qs);
@@ -121,8 +126,8 @@ void TestFileDialog::show(bool forOpen) {
 
 void TestFileDialog::request(bool forOpen, const QString& name) {
     show(forOpen);
-    typeName(dialog().Text1, name);
-    dialog().OK->click();
+    typeName(lineEdit(dialog(), "Text1"), name);
+    button(dialog(), "OK")->click();
 }
 
 void TestFileDialog::startupSave() {
@@ -130,9 +135,9 @@ void TestFileDialog::startupSave() {
     session_->window->saveCommand();
     QVERIFY(dialog().isVisible());
     QCOMPARE(dialog().windowTitle(), u"SAVE AS..."_qs);
-    QCOMPARE(dialog().Text1->text(), u"TEXT1"_qs);
-    typeName(dialog().Text1, u"beam"_qs);
-    dialog().OK->click();
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"TEXT1"_qs);
+    typeName(lineEdit(dialog(), "Text1"), u"beam"_qs);
+    button(dialog(), "OK")->click();
 
     const QString path = session_->path(u"beam.plx"_qs);
     QCOMPARE(fileBytes(path), fileFormOf(kStartupLines));
@@ -141,7 +146,7 @@ void TestFileDialog::startupSave() {
     QVERIFY(session_->window->hasFileName());
     QCOMPARE(session_->window->currentFilePath(), path);
     QCOMPARE(session_->window->windowTitle(), title(path));
-    QCOMPARE(listed(dialog().File1), QStringList{u"beam.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_qs});
     QVERIFY(session_->prompter.messages.isEmpty());
     QVERIFY(session_->prompter.questions.isEmpty());
 }
@@ -150,10 +155,10 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     Form1& window = *session_->window;
     // Texts that the next read would refuse are kept as they are; a list may have no selection;
     // the print file may have a Persian name.
-    window.field(Field::Span)->clear();
-    window.field(Field::DiagonalAngle)->setText(u"abc"_qs);
-    window.list(List::Angle)->setCurrentIndex(5);
-    window.list(List::PlateWidth)->setCurrentIndex(-1);
+    fieldOf(window, Field::Span)->clear();
+    fieldOf(window, Field::DiagonalAngle)->setText(u"abc"_qs);
+    listOf(window, List::Angle)->setCurrentIndex(5);
+    listOf(window, List::PlateWidth)->setCurrentIndex(-1);
     PrintState print;
     print.inputData = 1;
     print.ultimateDesign = 1;
@@ -161,7 +166,7 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     print.elasticEnabled = false;
     print.fileName = u"گزارش تيرچه.txt"_qs;
     print.fileNameEnabled = print.browseEnabled = true;
-    window.setPrintState(print);
+    printDialogOf(window)->setState(print);
     QStringList lines = kStartupLines;
     lines[0] = QString();
     lines[8] = u"abc"_qs;
@@ -183,9 +188,9 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     QVERIFY(!dialog().isVisible());
     QCOMPARE(window.windowTitle(), title(first));
     QVERIFY(window.hasFileName());
-    QCOMPARE(window.field(Field::Span)->text(), QString());
-    QCOMPARE(window.list(List::PlateWidth)->currentIndex(), -1);
-    QCOMPARE(window.printState(), print);
+    QCOMPARE(fieldOf(window, Field::Span)->text(), QString());
+    QCOMPARE(listOf(window, List::PlateWidth)->currentIndex(), -1);
+    QCOMPARE(window.formState().print, print);
 
     request(false, u"second"_qs);
     const QString second = session_->path(u"second.plx"_qs);
@@ -240,7 +245,7 @@ void TestFileDialog::overwriteQuestion() {
     request(false, u"beam"_qs);
     const QString path = session_->path(u"beam.plx"_qs);
     const QByteArray before = fileBytes(path);
-    session_->window->field(Field::Span)->setText(u"6.0"_qs);
+    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_qs);
 
     session_->prompter.answer = answer;
     request(false, u"beam"_qs);
@@ -259,7 +264,7 @@ void TestFileDialog::overwriteQuestion() {
 void TestFileDialog::directSaveAsksNothing() {
     request(false, u"beam"_qs);
     const QString path = session_->path(u"beam.plx"_qs);
-    session_->window->field(Field::Span)->setText(u"6.0"_qs);
+    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_qs);
 
     session_->window->saveCommand();
     QVERIFY(!dialog().isVisible());
@@ -321,7 +326,7 @@ void TestFileDialog::refusals() {
     QVERIFY(dialog().isVisible());
     QVERIFY(!window.isEnabled());
     QVERIFY(!dialog().stayOpen);
-    QCOMPARE(dialog().Text1->text(), name);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), name);
     QCOMPARE(dialog().folder(), session_->folder());
     QCOMPARE(window.windowTitle(), kUntitled);
     QVERIFY(!window.hasFileName());
@@ -366,7 +371,7 @@ void TestFileDialog::unwritableSave() {
         QVERIFY(QDir(session_->dir.path()).mkdir(u"beam.plx"_qs));
     const QByteArray before = fileBytes(path);
     const QString titleBefore = window.windowTitle();
-    window.field(Field::Span)->setText(span);
+    fieldOf(window, Field::Span)->setText(span);
     session_->prompter.answer = true;
 
     if (direct)
@@ -406,17 +411,19 @@ void TestFileDialog::fullDiskSave() {
         small = std::make_unique<TinyFileSystem>(disk, 8);
         if (!small->mounted())
             QSKIP("mounting a tiny tmpfs needs root");
-        dialog().setFolder(disk);
     }
     const QString folder = tmpfs ? disk : session_->folder();
     const QString path = folder + u"/beam.plx";
     // A project saved before, as the user left it.
-    request(false, u"beam"_qs);
+    show(false);
+    dialog().setFolder(folder);
+    typeName(lineEdit(dialog(), "Text1"), u"beam"_qs);
+    button(dialog(), "OK")->click();
     QVERIFY(!dialog().isVisible());
     const QByteArray before = fileBytes(path);
     QVERIFY(!before.isEmpty());
     const QString titleBefore = window.windowTitle();
-    window.field(Field::Span)->setText(u"5.5"_qs);
+    fieldOf(window, Field::Span)->setText(u"5.5"_qs);
     session_->prompter.clear();
     session_->prompter.answer = true;
 
@@ -481,21 +488,21 @@ void TestFileDialog::cancelRestoresTheOpeningState() {
     QVERIFY(dialog().isVisible());
     QCOMPARE(window.currentFilePath(), session_->path(u"missing.plx"_qs));
     dialog().setFolder(session_->path(u"other"_qs));
-    typeName(dialog().Text1, u"elsewhere"_qs);
-    QVERIFY(listed(dialog().File1).isEmpty());
+    typeName(lineEdit(dialog(), "Text1"), u"elsewhere"_qs);
+    QVERIFY(listed(listWidget(dialog(), "File1")).isEmpty());
 
-    dialog().CANCEL->click();
+    button(dialog(), "CANCEL")->click();
     QVERIFY(!dialog().isVisible());
     QVERIFY(window.isEnabled());
     QCOMPARE(window.currentFilePath(), saved);
     QCOMPARE(dialog().folder(), session_->folder());
-    QCOMPARE(dialog().Text1->text(), u"beam"_qs);
-    QCOMPARE(listed(dialog().File1), QStringList{u"beam.plx"_qs});
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"beam"_qs);
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_qs});
     QCOMPARE(window.windowTitle(), title(saved));
     QVERIFY(window.hasFileName());
 
     // The direct SAVE still writes to the file the title names.
-    window.field(Field::Span)->setText(u"6.0"_qs);
+    fieldOf(window, Field::Span)->setText(u"6.0"_qs);
     window.saveCommand();
     QStringList lines = kStartupLines;
     lines[0] = u"6.0"_qs;
@@ -510,31 +517,31 @@ void TestFileDialog::fileTypes() {
     QVERIFY(QDir(session_->dir.path()).mkdir(u"folder.plx"_qs));
     dialog().setFolder(session_->folder());
     show(true);
-    QComboBox* types = dialog().Combo1;
+    QComboBox* types = comboBox(dialog(), "Combo1");
     QCOMPARE(types->count(), 2);
     QCOMPARE(types->itemText(0), u"PLX"_qs);
     QCOMPARE(types->itemText(1), u"ALL FILES"_qs);
     QCOMPARE(types->currentIndex(), 0);
-    QCOMPARE(listed(dialog().File1), QStringList{u"a.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_qs});
 
     types->setCurrentIndex(1);
-    QCOMPARE(listed(dialog().File1), (QStringList{u"README"_qs, u"a.plx"_qs, u"notes.txt"_qs}));
+    QCOMPARE(listed(listWidget(dialog(), "File1")), (QStringList{u"README"_qs, u"a.plx"_qs, u"notes.txt"_qs}));
 
     // A clicked name goes into the name box whole; OK adds ".plx" to a name without it.
-    clickFile(dialog().File1, u"notes.txt"_qs);
-    QCOMPARE(dialog().Text1->text(), u"notes.txt"_qs);
-    dialog().OK->click();
+    clickFile(listWidget(dialog(), "File1"), u"notes.txt"_qs);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"notes.txt"_qs);
+    button(dialog(), "OK")->click();
     QCOMPARE(session_->prompter.texts(), QStringList{kMissingFileMessage});
     QCOMPARE(session_->window->currentFilePath(), session_->path(u"notes.txt.plx"_qs));
 
-    clickFile(dialog().File1, u"a.plx"_qs);
-    QCOMPARE(dialog().Text1->text(), u"a.plx"_qs);
-    dialog().OK->click();
+    clickFile(listWidget(dialog(), "File1"), u"a.plx"_qs);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"a.plx"_qs);
+    button(dialog(), "OK")->click();
     QVERIFY(!dialog().isVisible());
     QCOMPARE(session_->window->windowTitle(), title(session_->path(u"a.plx"_qs)));
 
     types->setCurrentIndex(0);
-    QCOMPARE(listed(dialog().File1), QStringList{u"a.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_qs});
 }
 
 void TestFileDialog::malformedFileChangesNothing_data() {
@@ -561,8 +568,8 @@ void TestFileDialog::malformedFileChangesNothing() {
     QVERIFY(writeBytes(path, fileFormOf(lines)));
 
     Form1& window = *session_->window;
-    window.list(List::Angle)->setCurrentIndex(3);
-    window.printDialog()->Check2->click();
+    listOf(window, List::Angle)->setCurrentIndex(3);
+    check(*printDialogOf(window), "Check2")->click();
     const FormState before = window.formState();
     const double angleArea = window.design().input.angle.area;
 
@@ -591,10 +598,10 @@ void TestFileDialog::openLoadsTheAngleAndShowsNoMessage() {
 
     request(true, u"angle"_qs);
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(window.list(List::Angle)->currentIndex(), 4);
+    QCOMPARE(listOf(window, List::Angle)->currentIndex(), 4);
     QCOMPARE(window.design().input.angle.area, wanted.area);
     QCOMPARE(window.design().input.angle.inertia, wanted.inertia);
-    QCOMPARE(window.field(Field::Span)->text(), u"abc"_qs);
+    QCOMPARE(fieldOf(window, Field::Span)->text(), u"abc"_qs);
     QVERIFY(session_->prompter.messages.isEmpty());
 }
 
@@ -617,7 +624,7 @@ void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick() {
     QFETCH(bool, browseEnabled);
     Form3& print = session_->print();
     if (tickedBefore)
-        print.Check11->click();
+        check(print, "Check11")->click();
     auto enabled = [](bool on) { return on ? u"True"_qs : u"False"_qs; };
     QStringList lines = kStartupLines;
     lines[21] = QString::number(tick);
@@ -629,10 +636,10 @@ void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick() {
 
     request(true, u"states"_qs);
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(print.Check11->isChecked(), tick == 1);
-    QCOMPARE(print.Text1->isEnabled(), nameEnabled);
-    QCOMPARE(print.OK->isEnabled(), okEnabled);
-    QCOMPARE(print.Command3->isEnabled(), browseEnabled);
+    QCOMPARE(check(print, "Check11")->isChecked(), tick == 1);
+    QCOMPARE(lineEdit(print, "Text1")->isEnabled(), nameEnabled);
+    QCOMPARE(button(print, "OK")->isEnabled(), okEnabled);
+    QCOMPARE(button(print, "Command3")->isEnabled(), browseEnabled);
 }
 
 QTEST_MAIN(TestFileDialog)

@@ -45,13 +45,13 @@ void changeEverything(MainWindowDriver& d) {
     d.list(List::Angle)->setCurrentIndex(3);
     d.list(List::TopBar)->setCurrentIndex(2);
     d.list(List::PlateSteel)->setCurrentIndex(1);
-    d.window.setMainTitle(Form1::fileTitle(u"beam.plx"_qs));
+    d.window.showProjectTitle(u"beam.plx"_qs);
     d.window.setCurrentFilePath(u"beam.plx"_qs);
     d.window.setHasFileName(true);
-    Form3* print = d.window.printDialog();
-    for (QCheckBox* tick : {print->Check1, print->Check2, print->Check3, print->Check11})
+    Form3* print = printDialogOf(d.window);
+    for (QCheckBox* tick : {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")})
         tick->setChecked(true);
-    print->Text1->setText(u"tables.txt"_qs);
+    lineEdit(*print, "Text1")->setText(u"tables.txt"_qs);
     focusOnButtons(d);
     d.prompter.clear();
 }
@@ -73,7 +73,7 @@ Shown shown(const MainWindowDriver& d) {
         s.selections << d.list(List(i))->currentIndex();
     s.title = d.window.windowTitle();
     s.hasFileName = d.window.hasFileName();
-    s.print = d.window.printState();
+    s.print = d.window.formState().print;
     return s;
 }
 
@@ -155,13 +155,13 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     QCOMPARE(d.window.design().input.angle.area, 1.74);
     QCOMPARE(d.window.design().input.span, 700.0);
 
-    Form3* print = d.window.printDialog();
-    for (QCheckBox* tick : {print->Check1, print->Check2, print->Check3, print->Check11}) {
+    Form3* print = printDialogOf(d.window);
+    for (QCheckBox* tick : {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")}) {
         QVERIFY2(!tick->isChecked(), qPrintable(tick->objectName()));
         QVERIFY2(tick->isEnabled(), qPrintable(tick->objectName()));
     }
-    QVERIFY(print->Text1->text().isEmpty());
-    QVERIFY(!print->Text1->isEnabled());
+    QVERIFY(lineEdit(*print, "Text1")->text().isEmpty());
+    QVERIFY(!lineEdit(*print, "Text1")->isEnabled());
 }
 
 void TestMainWindowCommands::exitQuestion_data() {

@@ -3,6 +3,8 @@
 // and showing it, the printer path (printed to PDF files here), and the failures that bring the
 // dialog back.
 #include "dialogsession.h"
+#include "support/pdftext.h"
+#include "windowcontrols.h"
 #include "model/application.h"
 
 #include "design/design.h"
@@ -12,17 +14,22 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
 
 #include <optional>
 
 namespace {
+
+// The program-output window is on screen (it is built at the first printout to a text file).
+bool outputShown() {
+    const Form5* output = outputWindow();
+    return output && output->isVisible();
+}
 
 const QString kEmptyNameMessage = u"لطفا نام فايل متني خروجي را وارد نماييد"_qs;
 
@@ -49,18 +56,6 @@ FormState passingJoist() {
 // The text a view shows for a file: its lines, one paragraph each.
 QString shownText(const QByteArray& bytes) {
     return linesOfFile(bytes).join(u'\n');
-}
-
-// The text of a PDF, or nothing when the PDF tools are missing.
-std::optional<QString> pdfText(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, {u"-enc"_qs, u"UTF-8"_qs, pdf, u"-"_qs});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The runs of digits and Latin letters of a text, in order: what survives any reordering that a
@@ -136,12 +131,13 @@ private slots:
 private:
     // Opens the dialog as PRINT TABLES does.
     void open();
-    void ok() { session_->print().OK->click(); }
+    void ok() { button(session_->print(), "OK")->click(); }
 
     std::unique_ptr<DialogSession> session_;
     QString browseResult_;
     int printerCalls_ = 0;
     bool printerAccepts_ = true;
+    QString printerFile_; // the PDF file the chosen printer prints to
 };
 
 void TestPrintDialog::init() {
@@ -150,10 +146,16 @@ void TestPrintDialog::init() {
     browseResult_.clear();
     printerCalls_ = 0;
     printerAccepts_ = true;
+    printerFile_.clear();
     Form3& dialog = session_->print();
     dialog.chooseTextFile = [this](QWidget*) { return browseResult_; };
-    dialog.choosePrinter = [this](QPrinter&, QWidget*) {
+    dialog.choosePrinter = [this](QPrinter& printer, QWidget*) {
         ++printerCalls_;
+        // The printer chosen prints to a PDF file, which needs no printer on the machine.
+        if (!printerFile_.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printerFile_);
+        }
         return printerAccepts_;
     };
 }
@@ -180,29 +182,29 @@ void TestPrintDialog::textFileTickRule() {
     QFETCH(bool, okWhenTickedAgain);
     open();
     Form3& d = session_->print();
-    QVERIFY(!d.Text1->isEnabled());
-    QVERIFY(!d.Command3->isEnabled());
-    QVERIFY(d.OK->isEnabled());
+    QVERIFY(!lineEdit(d, "Text1")->isEnabled());
+    QVERIFY(!button(d, "Command3")->isEnabled());
+    QVERIFY(button(d, "OK")->isEnabled());
 
     // Ticking with an empty name disables OK and opens the name field and BROWSE.
-    d.Check11->click();
-    QVERIFY(d.Text1->isEnabled());
-    QVERIFY(d.Command3->isEnabled());
-    QVERIFY(!d.OK->isEnabled());
+    check(d, "Check11")->click();
+    QVERIFY(lineEdit(d, "Text1")->isEnabled());
+    QVERIFY(button(d, "Command3")->isEnabled());
+    QVERIFY(!button(d, "OK")->isEnabled());
 
     // Typing a name leaves OK as it is.
-    typeName(d.Text1, typed);
-    QVERIFY(!d.OK->isEnabled());
+    typeName(lineEdit(d, "Text1"), typed);
+    QVERIFY(!button(d, "OK")->isEnabled());
 
     // Clearing the tick enables OK whatever the name, and closes the name field and BROWSE.
-    d.Check11->click();
-    QVERIFY(!d.Text1->isEnabled());
-    QVERIFY(!d.Command3->isEnabled());
-    QVERIFY(d.OK->isEnabled());
-    QCOMPARE(d.Text1->text(), typed);
+    check(d, "Check11")->click();
+    QVERIFY(!lineEdit(d, "Text1")->isEnabled());
+    QVERIFY(!button(d, "Command3")->isEnabled());
+    QVERIFY(button(d, "OK")->isEnabled());
+    QCOMPARE(lineEdit(d, "Text1")->text(), typed);
 
-    d.Check11->click();
-    QCOMPARE(d.OK->isEnabled(), okWhenTickedAgain);
+    check(d, "Check11")->click();
+    QCOMPARE(button(d, "OK")->isEnabled(), okWhenTickedAgain);
 }
 
 void TestPrintDialog::browse_data() {
@@ -215,27 +217,27 @@ void TestPrintDialog::browse() {
     QFETCH(QString, chosen);
     open();
     Form3& d = session_->print();
-    d.Check11->click();
-    QVERIFY(!d.OK->isEnabled());
+    check(d, "Check11")->click();
+    QVERIFY(!button(d, "OK")->isEnabled());
     browseResult_ = chosen.isEmpty() ? QString() : session_->path(chosen);
-    d.Command3->click();
-    QCOMPARE(d.Text1->text(), browseResult_);
-    QCOMPARE(d.OK->isEnabled(), !chosen.isEmpty());
+    button(d, "Command3")->click();
+    QCOMPARE(lineEdit(d, "Text1")->text(), browseResult_);
+    QCOMPARE(button(d, "OK")->isEnabled(), !chosen.isEmpty());
 }
 
 void TestPrintDialog::selectAllAndDeselectAll() {
     open();
     Form3& d = session_->print();
-    d.Check11->click();
-    d.Check2->click();
-    d.Command1->click();
-    for (QCheckBox* box : {d.Check1, d.Check2, d.Check3})
+    check(d, "Check11")->click();
+    check(d, "Check2")->click();
+    button(d, "Command1")->click();
+    for (QCheckBox* box : {check(d, "Check1"), check(d, "Check2"), check(d, "Check3")})
         QVERIFY(box->isChecked());
-    QVERIFY(d.Check11->isChecked());
-    d.Command2->click();
-    for (QCheckBox* box : {d.Check1, d.Check2, d.Check3})
+    QVERIFY(check(d, "Check11")->isChecked());
+    button(d, "Command2")->click();
+    for (QCheckBox* box : {check(d, "Check1"), check(d, "Check2"), check(d, "Check3")})
         QVERIFY(!box->isChecked());
-    QVERIFY(d.Check11->isChecked());
+    QVERIFY(check(d, "Check11")->isChecked());
 }
 
 void TestPrintDialog::cancelRestoresTheOpeningState_data() {
@@ -258,34 +260,34 @@ void TestPrintDialog::cancelRestoresTheOpeningState() {
     earlier.fileName = name.isEmpty() ? QString() : session_->path(name);
     earlier.fileNameEnabled = earlier.browseEnabled = toTextFile;
     earlier.okEnabled = !(toTextFile && name.isEmpty());
-    session_->window->setPrintState(earlier);
+    session_->print().setState(earlier);
     open();
     const PrintState opening = d.state();
     QCOMPARE(opening, earlier);
 
     // Every change a user can make: ticks, the target, the name chosen and then typed over...
-    d.Command2->click();
-    d.Check2->click();
+    button(d, "Command2")->click();
+    check(d, "Check2")->click();
     if (!toTextFile)
-        d.Check11->click();
+        check(d, "Check11")->click();
     browseResult_ = session_->path(u"second.txt"_qs);
-    d.Command3->click();
-    typeName(d.Text1, u"typed.txt"_qs);
+    button(d, "Command3")->click();
+    typeName(lineEdit(d, "Text1"), u"typed.txt"_qs);
     if (toTextFile)
-        d.Check11->click();
+        check(d, "Check11")->click();
     QVERIFY(d.state() != opening);
 
     // ...is undone by CANCEL, OK's state included.
-    d.CANCEL->click();
+    button(d, "CANCEL")->click();
     QVERIFY(!d.isVisible());
     QVERIFY(session_->window->isEnabled());
-    QCOMPARE(d.Check1->isChecked(), opening.inputData != 0);
-    QCOMPARE(d.Check2->isChecked(), opening.elasticDesign != 0);
-    QCOMPARE(d.Check3->isChecked(), opening.ultimateDesign != 0);
-    QCOMPARE(d.Check11->isChecked(), opening.toTextFile != 0);
-    QCOMPARE(d.Text1->text(), opening.fileName);
-    QCOMPARE(d.Text1->isEnabled(), opening.fileNameEnabled);
-    QCOMPARE(d.OK->isEnabled(), opening.okEnabled);
+    QCOMPARE(check(d, "Check1")->isChecked(), opening.inputData != 0);
+    QCOMPARE(check(d, "Check2")->isChecked(), opening.elasticDesign != 0);
+    QCOMPARE(check(d, "Check3")->isChecked(), opening.ultimateDesign != 0);
+    QCOMPARE(check(d, "Check11")->isChecked(), opening.toTextFile != 0);
+    QCOMPARE(lineEdit(d, "Text1")->text(), opening.fileName);
+    QCOMPARE(lineEdit(d, "Text1")->isEnabled(), opening.fileNameEnabled);
+    QCOMPARE(button(d, "OK")->isEnabled(), opening.okEnabled);
     QCOMPARE(d.state(), opening);
     QVERIFY(session_->prompter.messages.isEmpty());
 }
@@ -293,10 +295,10 @@ void TestPrintDialog::cancelRestoresTheOpeningState() {
 void TestPrintDialog::stateKeptBetweenOpenings() {
     Form3& d = session_->print();
     open();
-    d.Check1->click();
-    d.Check11->click();
+    check(d, "Check1")->click();
+    check(d, "Check11")->click();
     browseResult_ = session_->path(u"kept.txt"_qs);
-    d.Command3->click();
+    button(d, "Command3")->click();
     const PrintState chosen = d.state();
     ok();
     QVERIFY(QFileInfo::exists(browseResult_));
@@ -304,8 +306,8 @@ void TestPrintDialog::stateKeptBetweenOpenings() {
     // OK keeps the state; the next opening starts from it and its CANCEL returns to it.
     open();
     QCOMPARE(d.state(), chosen);
-    d.Command1->click();
-    d.CANCEL->click();
+    button(d, "Command1")->click();
+    button(d, "CANCEL")->click();
     open();
     QCOMPARE(d.state(), chosen);
 }
@@ -322,11 +324,11 @@ void TestPrintDialog::designOptionsAfterRun() {
     PrintState disabled;
     disabled.elasticEnabled = false;
     disabled.ultimateEnabled = false;
-    session_->window->setPrintState(disabled);
+    session_->print().setState(disabled);
     session_->window->applyMainForm(passing ? passingJoist() : FormState::startup());
     session_->window->runCommand();
-    QCOMPARE(session_->print().Check2->isEnabled(), passing);
-    QCOMPARE(session_->print().Check3->isEnabled(), passing);
+    QCOMPARE(check(session_->print(), "Check2")->isEnabled(), passing);
+    QCOMPARE(check(session_->print(), "Check3")->isEnabled(), passing);
 }
 
 void TestPrintDialog::okWithNothingTicked_data() {
@@ -341,16 +343,16 @@ void TestPrintDialog::okWithNothingTicked() {
     open();
     const QString name = session_->path(u"nothing.txt"_qs);
     if (toTextFile) {
-        d.Check11->click();
+        check(d, "Check11")->click();
         browseResult_ = name;
-        d.Command3->click();
+        button(d, "Command3")->click();
     }
     ok();
     QVERIFY(!d.isVisible());
     QVERIFY(session_->window->isEnabled());
     QVERIFY(!QFileInfo::exists(name));
     QVERIFY(!QFileInfo::exists(session_->path(kPrintFileName)));
-    QVERIFY(!d.outputWindow().isVisible());
+    QVERIFY(!outputShown());
     QCOMPARE(printerCalls_, 0);
     QVERIFY(session_->prompter.messages.isEmpty());
 }
@@ -374,12 +376,12 @@ void TestPrintDialog::sectionsToTextFile() {
     QFETCH(bool, ultimate);
     Form3& d = session_->print();
     open();
-    setTick(d.Check1, inputData);
-    setTick(d.Check2, elastic);
-    setTick(d.Check3, ultimate);
-    d.Check11->click();
+    setTick(check(d, "Check1"), inputData);
+    setTick(check(d, "Check2"), elastic);
+    setTick(check(d, "Check3"), ultimate);
+    check(d, "Check11")->click();
     browseResult_ = session_->path(u"tables.txt"_qs);
-    d.Command3->click();
+    button(d, "Command3")->click();
     // The inputs as PRINT TABLES left them, for the same print written by the core elsewhere.
     const FormState shown = session_->window->mainForm();
     ok();
@@ -401,7 +403,8 @@ void TestPrintDialog::sectionsToTextFile() {
     QCOMPARE(written, expected);
     QVERIFY(!QFileInfo::exists(session_->path(kPrintFileName)));
 
-    Form5& output = d.outputWindow();
+    QVERIFY(outputWindow());
+    Form5& output = *outputWindow();
     QVERIFY(output.isVisible());
     QCOMPARE(output.windowTitle(), u"خروجي برنامه"_qs);
     QCOMPARE(output.plainText(), shownText(written));
@@ -416,24 +419,24 @@ void TestPrintDialog::printerPathToPdf() {
     Form3& d = session_->print();
     QSignalSpy printed(&d, &Form3::printed);
     open();
-    d.Check1->click();
-    d.Check2->click();
-    d.pdfOutput = session_->path(u"job.pdf"_qs);
+    check(d, "Check1")->click();
+    check(d, "Check2")->click();
+    printerFile_ = session_->path(u"job.pdf"_qs);
     ok();
 
     QCOMPARE(printerCalls_, 1);
     QCOMPARE(printed.count(), 1);
     QCOMPARE(printed.first().first().toBool(), true);
     QVERIFY(!d.isVisible());
-    QVERIFY(!d.outputWindow().isVisible());
+    QVERIFY(!outputShown());
     QVERIFY(session_->window->isEnabled());
     // The printer path prints "printfile", which stays on disk, and the view holds its text.
     const QByteArray printFile = fileBytes(session_->path(kPrintFileName));
     QVERIFY(printFile.startsWith(QByteArray(92, '-')));
-    QCOMPARE(d.outputWindow().plainText(), shownText(printFile));
-    QVERIFY(fileBytes(d.pdfOutput).startsWith("%PDF"));
+    QCOMPARE(outputWindow()->plainText(), shownText(printFile));
+    QVERIFY(fileBytes(printerFile_).startsWith("%PDF"));
 
-    const std::optional<QString> text = pdfText(d.pdfOutput);
+    const std::optional<QString> text = pdfText(printerFile_);
     if (!text)
         QSKIP("pdftotext (poppler-utils) is not installed, so the printed text cannot be read back");
     // Every number and Latin word of the report, in the report's order.
@@ -456,8 +459,8 @@ void TestPrintDialog::printingTwiceGivesTwoJobs() {
     QList<int> pages;
     for (const QString& pdf : pdfs) {
         open();
-        setTick(d.Check1, true);
-        d.pdfOutput = pdf;
+        setTick(check(d, "Check1"), true);
+        printerFile_ = pdf;
         ok();
         const QByteArray bytes = fileBytes(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
@@ -477,8 +480,8 @@ void TestPrintDialog::cancelledPrinterDialogBringsDialogBack() {
     Form3& d = session_->print();
     QSignalSpy printed(&d, &Form3::printed);
     open();
-    d.Command1->click();
-    d.pdfOutput = session_->path(u"never.pdf"_qs);
+    button(d, "Command1")->click();
+    printerFile_ = session_->path(u"never.pdf"_qs);
     printerAccepts_ = false;
     const PrintState atOk = d.state();
     ok();
@@ -491,14 +494,14 @@ void TestPrintDialog::cancelledPrinterDialogBringsDialogBack() {
     QVERIFY(!session_->window->isEnabled());
     QCOMPARE(d.state(), atOk);
     QVERIFY(QFileInfo::exists(session_->path(kPrintFileName)));
-    QVERIFY(!QFileInfo::exists(d.pdfOutput));
+    QVERIFY(!QFileInfo::exists(printerFile_));
 
     // The dialog that came back works: a second try prints.
     printerAccepts_ = true;
     ok();
     QCOMPARE(printed.count(), 2);
     QCOMPARE(printed.last().first().toBool(), true);
-    QVERIFY(QFileInfo::exists(d.pdfOutput));
+    QVERIFY(QFileInfo::exists(printerFile_));
     QVERIFY(session_->window->isEnabled());
 }
 
@@ -506,15 +509,15 @@ void TestPrintDialog::failedPrintJobIsReported() {
     Form3& d = session_->print();
     QSignalSpy printed(&d, &Form3::printed);
     open();
-    d.Command1->click();
+    button(d, "Command1")->click();
     // The printer takes the job and then cannot write it.
-    d.pdfOutput = session_->path(u"missing/out.pdf"_qs);
+    printerFile_ = session_->path(u"missing/out.pdf"_qs);
     ok();
 
     QCOMPARE(printed.count(), 1);
     QCOMPARE(printed.first().first().toBool(), false);
     QCOMPARE(session_->prompter.messages.size(), 1);
-    QVERIFY(session_->prompter.messages.first().text.contains(d.pdfOutput));
+    QVERIFY(session_->prompter.messages.first().text.contains(printerFile_));
     QVERIFY(d.isVisible());
 }
 
@@ -536,15 +539,15 @@ void TestPrintDialog::unwritablePrintPath() {
         QVERIFY(QDir(session_->dir.path()).mkdir(folderNamed));
     Form3& d = session_->print();
     open();
-    d.Command1->click();
+    button(d, "Command1")->click();
     if (toTextFile) {
-        d.Check11->click();
+        check(d, "Check11")->click();
         browseResult_ = session_->path(u"chosen.txt"_qs);
-        d.Command3->click();
-        QVERIFY(d.OK->isEnabled());
-        typeName(d.Text1, name.isEmpty() ? QString() : session_->path(name));
+        button(d, "Command3")->click();
+        QVERIFY(button(d, "OK")->isEnabled());
+        typeName(lineEdit(d, "Text1"), name.isEmpty() ? QString() : session_->path(name));
     }
-    d.pdfOutput = session_->path(u"never.pdf"_qs);
+    printerFile_ = session_->path(u"never.pdf"_qs);
     const PrintState atOk = d.state();
     ok();
 
@@ -561,9 +564,9 @@ void TestPrintDialog::unwritablePrintPath() {
     QVERIFY(d.isVisible());
     QVERIFY(!session_->window->isEnabled());
     QCOMPARE(d.state(), atOk);
-    QVERIFY(!d.outputWindow().isVisible());
+    QVERIFY(!outputShown());
     QCOMPARE(printerCalls_, 0);
-    QVERIFY(!QFileInfo::exists(d.pdfOutput));
+    QVERIFY(!QFileInfo::exists(printerFile_));
 }
 
 QTEST_MAIN(TestPrintDialog)

@@ -41,7 +41,7 @@ QStringList reportLines() {
 
 // What the results window shows, line by line, without its display marks.
 QStringList shownLines(const Form2* results) {
-    return withoutDirectionMarks(results->view()->toPlainText()).split(u'\n');
+    return withoutDirectionMarks(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText()).split(u'\n');
 }
 
 void clickRun(MainWindowDriver& d) {
@@ -75,7 +75,7 @@ void TestResultsWindow::init() {
 void TestResultsWindow::runShowsTheWholeReport() {
     MainWindowDriver d;
     QVERIFY(d.ready());
-    QVERIFY(!d.window.resultsWindow());
+    QVERIFY(!resultsWindow());
     clickRun(d);
 
     QCOMPARE(d.prompter.texts(), QStringList{kSectionVerdict});
@@ -84,7 +84,7 @@ void TestResultsWindow::runShowsTheWholeReport() {
     QCOMPARE(lines.first(), u"واحد: کيلوگرم و سانتيمتر"_qs);
     QCOMPARE(lines.last(), kSectionVerdict);
 
-    const Form2* results = d.window.resultsWindow();
+    const Form2* results = resultsWindow();
     QVERIFY(results);
     QVERIFY(results->isVisible());
     QCOMPARE(results->windowTitle(), u"نتايج"_qs);
@@ -115,24 +115,24 @@ void TestResultsWindow::nextRunReplacesTheText() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     clickRun(d);
-    Form2* results = d.window.resultsWindow();
+    Form2* results = resultsWindow();
     QVERIFY(results);
-    const QString first = results->view()->toPlainText();
+    const QString first = control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText();
     if (closedBetween)
         results->close();
 
     // Editing the inputs changes nothing shown until the next run.
     d.typeInto(Field::LiveLoad, u"150"_qs);
     d.list(List::DiagonalBar)->setCurrentIndex(4);
-    QCOMPARE(results->view()->toPlainText(), first);
+    QCOMPARE(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText(), first);
 
     d.prompter.clear();
     clickRun(d);
-    QCOMPARE(d.window.resultsWindow(), results);
+    QCOMPARE(resultsWindow(), results);
     QVERIFY(results->isVisible());
     const QStringList lines = reportLines();
     QCOMPARE(shownLines(results), lines);
-    QVERIFY(results->view()->toPlainText() != first);
+    QVERIFY(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText() != first);
     // The new joist passes every check: no verdict line and no message.
     QCOMPARE(d.prompter.texts(), QStringList());
     QVERIFY(!lines.contains(kSectionVerdict));
@@ -153,9 +153,9 @@ void TestResultsWindow::refusedRunKeepsTheText() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     clickRun(d);
-    const Form2* results = d.window.resultsWindow();
+    const Form2* results = resultsWindow();
     QVERIFY(results);
-    const QString shown = results->view()->toPlainText();
+    const QString shown = control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText();
     const QByteArray bytes = reportBytes();
 
     // Set as an opened project would set them, with the focus already on RUN.
@@ -166,8 +166,8 @@ void TestResultsWindow::refusedRunKeepsTheText() {
     clickRun(d);
 
     QCOMPARE(d.prompter.texts(), messages);
-    QCOMPARE(d.window.resultsWindow(), results);
-    QCOMPARE(results->view()->toPlainText(), shown);
+    QCOMPARE(resultsWindow(), results);
+    QCOMPARE(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText(), shown);
     QCOMPARE(reportBytes(), bytes);
 }
 
@@ -180,7 +180,7 @@ void TestResultsWindow::clickLeavingARefusedFieldDoesNotRun() {
     // The field's own message once, the focus back in the field, and no run behind it.
     QCOMPARE(d.prompter.texts(), QStringList{kSpanRefused});
     QCOMPARE(MainWindowDriver::focusName(), u"Text1"_qs);
-    QVERIFY(!d.window.resultsWindow());
+    QVERIFY(!resultsWindow());
     QVERIFY(!QFile::exists(u"natayej"_qs));
 
     // Mended, the next click runs.
@@ -188,16 +188,16 @@ void TestResultsWindow::clickLeavingARefusedFieldDoesNotRun() {
     d.prompter.clear();
     clickRun(d);
     QCOMPARE(d.prompter.texts(), QStringList{kSectionVerdict});
-    QVERIFY(d.window.resultsWindow());
+    QVERIFY(resultsWindow());
 }
 
 void TestResultsWindow::numbersAndFormulasReadLeftToRight() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     clickRun(d);
-    const Form2* results = d.window.resultsWindow();
+    const Form2* results = resultsWindow();
     QVERIFY(results);
-    QTextDocument* document = results->view()->document();
+    QTextDocument* document = control<QTextEdit>(*results, u"RichTextBox1"_qs)->document();
     QCOMPARE(shownLines(results), reportLines());
 
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {

@@ -5,6 +5,7 @@
 // without root; a closed standard output; standard output into a file; bytes on standard input).
 
 #include <QByteArray>
+#include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,7 @@ struct CliRun {
     bool closeStandardOutput = false;
     QString standardOutputFile;  // empty: captured
     bool brokenPipe = false;     // standard output is a pipe whose reader has gone away
+    QHash<QString, QString> environment; // set on top of the test's own
     int timeoutMs = 120000;
 };
 
@@ -42,6 +44,8 @@ inline CliResult runCli(const CliRun& run) {
         static const QTemporaryDir runtime; // made with the owner's rights alone, as the folder must be
         environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
     }
+    for (auto it = run.environment.begin(); it != run.environment.end(); ++it)
+        environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
     if (!run.workingDirectory.isEmpty())
         process.setWorkingDirectory(run.workingDirectory);

@@ -1,19 +1,28 @@
 #pragma once
 
-#include "text/codepage.h"
+#include "support/recordingprompter.h"
+
 #include "design/design.h"
-#include "model/formstate.h"
-#include "model/readoperations.h"
 #include "design/validateall.h"
+#include "model/formstate.h"
+#include "text/codepage.h"
 
 #include <QStringList>
 
-// Reads a form into a design session as validateAll would, without its messages mattering.
-inline void readForm(Design& design, FormState form) {
-    validateAll(design, form);
-}
+// A design session for a step's test: it reads a form as validateAll reads it (the messages do
+// not matter here) and keeps its report in memory, ready for the steps to write to.
+struct DesignFixture {
+    DesignFixture() : design(prompter) { design.report.openInMemory(); }
+    explicit DesignFixture(FormState form) : DesignFixture() { read(std::move(form)); }
 
-// The lines a session's in-memory report holds.
-inline QStringList reportLines(const Design& design) {
-    return codepage::decodeLines(design.report.contents());
-}
+    void read(FormState form) {
+        validateAll(design, form);
+        design.report.openInMemory();
+    }
+
+    // The lines the session's report holds.
+    QStringList reportLines() const { return codepage::decodeLines(design.report.contents()); }
+
+    RecordingPrompter prompter;
+    Design design;
+};

@@ -1,46 +1,19 @@
-// The PDF report: the print file's lines read back from the PDF in order, the drawing and the
-// utilisation summary on its first page, and the same refusals as the text print file.
-#include "text/codepage.h"
-#include "design/summary.h"
-#include "support/recordingprompter.h"
+// The PDF report of the command line: the print file's lines read back from the PDF in order, the
+// drawing and the utilisation summary on its first page, and the same refusals as the text print
+// file.
+#include "support/clirun.h"
+#include "support/pdftext.h"
 #include "support/testfiles.h"
-#include "mainwindow.h"
-#include "toolsmenu.h"
+
+#include "text/codepage.h"
 
 #include <QFile>
-#include <QLineEdit>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
-
-// A line as text extraction can be trusted to give it back: a PDF keeps glyphs, not the order of
-// the neutral characters between right-to-left and left-to-right runs, and its Persian comes back
-// in presentation forms. What is left is the line's letters and digits in reading order.
-QString lettersAndDigits(const QString& line) {
-    QString kept;
-    for (QChar c : line.normalized(QString::NormalizationForm_KC))
-        if (c.isLetterOrNumber())
-            kept += c;
-    return kept;
-}
-
-QStringList comparableLines(const QStringList& lines) {
-    QStringList kept;
-    for (const QString& line : lines)
-        if (const QString letters = lettersAndDigits(line); !letters.isEmpty())
-            kept << letters;
-    return kept;
-}
-
-struct Run {
-    int exitCode = -1;
-    QString errors;
-};
 
 } // namespace
 
@@ -52,39 +25,20 @@ private slots:
     void linesReadBackInOrder();
     void firstPageHoldsDrawingAndSummary();
     void refusals();
-    void exportFromWindow();
 
 private:
-    Run cli(const QStringList& arguments);
-    QStringList pdfText(const QString& pdf, int firstPage, int lastPage = 0);
+    CliResult cli(const QStringList& arguments) { return runCli(arguments, dir_.path()); }
+    // The lines of a PDF's pages; the test is skipped without pdftotext.
+    QStringList pdfLines(const QString& pdf, int firstPage, int lastPage = 0);
 
     QTemporaryDir dir_;
-    QString pdftotext_;
 };
 
-void TestPdfReport::initTestCase() {
-    QVERIFY(dir_.isValid());
-    pdftotext_ = QStandardPaths::findExecutable(u"pdftotext"_qs);
-}
+void TestPdfReport::initTestCase() { QVERIFY(dir_.isValid()); }
 
-Run TestPdfReport::cli(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start(QStringLiteral(PLANOX_CLI), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QStringList TestPdfReport::pdfText(const QString& pdf, int firstPage, int lastPage) {
-    QStringList arguments{u"-layout"_qs, u"-enc"_qs, u"UTF-8"_qs, u"-f"_qs, QString::number(firstPage)};
-    if (lastPage > 0)
-        arguments << u"-l"_qs << QString::number(lastPage);
-    QProcess process;
-    process.start(pdftotext_, arguments << pdf << u"-"_qs);
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+QStringList TestPdfReport::pdfLines(const QString& pdf, int firstPage, int lastPage) {
+    const std::optional<QString> text = pdfText(pdf, firstPage, lastPage, true);
+    return text ? text->split(u'\n') : QStringList();
 }
 
 void TestPdfReport::linesReadBackInOrder_data() {
@@ -100,7 +54,7 @@ void TestPdfReport::linesReadBackInOrder() {
     QFETCH(QString, project);
     QFETCH(QString, sections);
     QFETCH(int, exitCode);
-    if (pdftotext_.isEmpty())
+    if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString text = dir_.filePath(project + u".txt");
     const QString pdf = dir_.filePath(project + u".pdf");
@@ -113,18 +67,18 @@ void TestPdfReport::linesReadBackInOrder() {
 
     const QStringList lines = codepage::decodeLines(contentsOf(text));
     // The lines start on the second page; the first is the drawing and the summary.
-    QCOMPARE(comparableLines(pdfText(pdf, 2)), comparableLines(lines));
+    QCOMPARE(comparableLines(pdfLines(pdf, 2)), comparableLines(lines));
 }
 
 void TestPdfReport::firstPageHoldsDrawingAndSummary() {
-    if (pdftotext_.isEmpty())
+    if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString pdf = dir_.filePath(u"cover.pdf"_qs);
     QCOMPARE(cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"elastic"_qs,
                   u"--pdf"_qs})
                  .exitCode,
              0);
-    const QString cover = comparableLines(pdfText(pdf, 1, 1)).join(u'|');
+    const QString cover = comparableLines(pdfLines(pdf, 1, 1)).join(u'|');
     QVERIFY2(cover.contains(u"PLANOX"_qs), qPrintable(cover));
     // The drawing's member labels, and one bar for each check of the run.
     for (const QString& label : {u"ورق پايين"_qs, u"نبشي بالا"_qs, u"ميلگرد قطري"_qs})
@@ -137,10 +91,10 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
 void TestPdfReport::refusals() {
     // A folder that does not exist: a message naming the file, exit 2, nothing written.
     const QString unwritable = dir_.filePath(u"no-folder/report.pdf"_qs);
-    const Run notWritten = cli(
+    const CliResult notWritten = cli(
         {u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, unwritable, u"--sections"_qs, u"input"_qs, u"--pdf"_qs});
     QCOMPARE(notWritten.exitCode, 2);
-    QVERIFY2(notWritten.errors.contains(unwritable), qPrintable(notWritten.errors));
+    QVERIFY2(notWritten.err.contains(unwritable), qPrintable(notWritten.err));
     QVERIFY(!QFile::exists(unwritable));
 
     // Inputs that validation refuses: exit 3 and no file.
@@ -158,21 +112,5 @@ void TestPdfReport::refusals() {
     QCOMPARE(contentsOf(earlier), QByteArray("an earlier report"));
 }
 
-void TestPdfReport::exportFromWindow() {
-    RecordingPrompter prompter;
-    Form1 window(prompter);
-    const QString pdf = dir_.filePath(u"window.pdf"_qs);
-    QVERIFY(exportPdfReport(window, pdf));
-    QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
-    QCOMPARE(prompter.messages.size(), 0);
-
-    // A refused field: its message, and no file.
-    window.field(Field::Span)->setText(u"abc"_qs);
-    const QString refused = dir_.filePath(u"refused-window.pdf"_qs);
-    QVERIFY(!exportPdfReport(window, refused));
-    QVERIFY(!QFile::exists(refused));
-    QVERIFY(!prompter.messages.isEmpty());
-}
-
-QTEST_MAIN(TestPdfReport)
+QTEST_GUILESS_MAIN(TestPdfReport)
 #include "tst_pdfreport.moc"

@@ -6,12 +6,12 @@
 #include "design/rundesign.h"
 #include "model/readoperations.h"
 #include "project/projectfile.h"
+#include "support/clirun.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -373,21 +373,18 @@ void TestBadInput::projectFile() {
     const QString report = dir.filePath(u"natayej"_qs);
     const QByteArray earlier = "an earlier report\r\n";
     writeFile(report, earlier);
-    QProcess cli;
-    cli.setWorkingDirectory(dir.path());
-    cli.start(QStringLiteral(PLANOX_CLI), {u"design"_qs, path});
-    QVERIFY(cli.waitForFinished(30000));
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    const CliResult cli = runCli({u"design"_qs, path}, dir.path());
+    QVERIFY(!cli.crashed);
     if (refusal.isEmpty()) {
         // A file read whole is designed: a verdict, or an end at validation that leaves the report.
-        QVERIFY(cli.exitCode() == 0 || cli.exitCode() == 1 || cli.exitCode() == 3);
-        if (cli.exitCode() == 3)
+        QVERIFY(cli.exitCode == 0 || cli.exitCode == 1 || cli.exitCode == 3);
+        if (cli.exitCode == 3)
             QCOMPARE(contentsOf(report), earlier);
         else
             verifyReport(contentsOf(report));
     } else {
-        QCOMPARE(cli.exitCode(), 2);
-        QCOMPARE(QString::fromUtf8(cli.readAllStandardError()), message + u'\n');
+        QCOMPARE(cli.exitCode, 2);
+        QCOMPARE(cli.err, message + u'\n');
         QCOMPARE(contentsOf(report), earlier);
     }
     QCOMPARE(contentsOf(path), bytes);

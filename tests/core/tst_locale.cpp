@@ -11,6 +11,7 @@
 #include "model/readoperations.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
+#include "support/clirun.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
 
@@ -96,7 +97,7 @@ private slots:
 private:
     // A folder for LOCPATH when the system lacks a locale but its sources are there.
     bool haveCLocale(const QString& name);
-    QByteArray runCli(const QString& name, const QStringList& arguments, const QString& output);
+    QByteArray runInLocale(const QString& name, const QStringList& arguments, const QString& output);
 
     Written reference_;
     QTemporaryDir work_;
@@ -180,18 +181,16 @@ void TestLocale::cLibraryLocale() {
     QCOMPARE(writeEverything(), reference_);
 }
 
-QByteArray TestLocale::runCli(const QString& name, const QStringList& arguments, const QString& output) {
-    QProcess cli;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+QByteArray TestLocale::runInLocale(const QString& name, const QStringList& arguments, const QString& output) {
+    CliRun run;
+    run.arguments = arguments;
+    run.workingDirectory = work_.path();
     const QString locale = name == u"C" ? name : QString::fromLatin1(cName(name));
     for (const char* variable : {"LC_ALL", "LANG", "LC_NUMERIC", "LANGUAGE"})
-        environment.insert(QString::fromLatin1(variable), locale);
+        run.environment.insert(QString::fromLatin1(variable), locale);
     if (!localePath_.isEmpty())
-        environment.insert(u"LOCPATH"_qs, localePath_);
-    cli.setProcessEnvironment(environment);
-    cli.setWorkingDirectory(work_.path());
-    cli.start(QStringLiteral(PLANOX_CLI), arguments);
-    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
+        run.environment.insert(u"LOCPATH"_qs, localePath_);
+    if (runCli(run).crashed)
         return {};
     return contentsOf(output);
 }
@@ -212,8 +211,8 @@ void TestLocale::commandLine() {
 
     const QString report = work_.filePath(u"report-"_qs + name);
     const QString print = work_.filePath(u"print-"_qs + name);
-    QCOMPARE(runCli(name, {u"design"_qs, project, u"--report"_qs, report}, report), reference_.report);
-    QCOMPARE(runCli(name, {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
+    QCOMPARE(runInLocale(name, {u"design"_qs, project, u"--report"_qs, report}, report), reference_.report);
+    QCOMPARE(runInLocale(name, {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
                     print),
              reference_.print);
 }

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "sizingdialog.h"
 #include "toolsmenu.h"
+#include "windowcontrols.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,7 +32,7 @@ namespace {
 QList<int> selectionsOf(const Form1& window) {
     QList<int> selections;
     for (int i = 0; i < kListCount; ++i)
-        selections << window.list(static_cast<List>(i))->currentIndex();
+        selections << listOf(window, static_cast<List>(i))->currentIndex();
     return selections;
 }
 
@@ -72,7 +73,7 @@ void TestSizingDialog::cancelStopsSearchAndKeepsLists() {
     SizingDialog* dialog = openSizingDialog(window);
     QSignalSpy ended(dialog, &SizingDialog::searchEnded);
     QVERIFY(dialog->searching());
-    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Cancelled);
     QVERIFY(!dialog->searching());
@@ -90,16 +91,16 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     // The window keeps its events flowing while the worker searches.
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Completed);
-    QCOMPARE(dialog->progress()->value(), dialog->progress()->maximum());
-    QVERIFY(dialog->results()->rowCount() > 1);
-    QVERIFY(dialog->useButton()->isEnabled());
+    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_qs)->value(), control<QProgressBar>(*dialog, u"Progress"_qs)->maximum());
+    QVERIFY(control<QTableWidget>(*dialog, u"Results"_qs)->rowCount() > 1);
+    QVERIFY(control<QPushButton>(*dialog, u"UseSection"_qs)->isEnabled());
 
     // The second row, to see that the choice follows the selection.
     const SizingResult expected = sizeJoist(window.formState(), smallSearch());
     const SectionChoice second = expected.sections.at(1).choice;
-    QCOMPARE(dialog->results()->item(1, 1)->text(), QString::number(expected.sections.at(1).weight, 'f', 3));
-    dialog->results()->selectRow(1);
-    QTest::mouseClick(dialog->useButton(), Qt::LeftButton);
+    QCOMPARE(control<QTableWidget>(*dialog, u"Results"_qs)->item(1, 1)->text(), QString::number(expected.sections.at(1).weight, 'f', 3));
+    control<QTableWidget>(*dialog, u"Results"_qs)->selectRow(1);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_qs), Qt::LeftButton);
 
     QCOMPARE(SectionChoice::of(window.formState()), second);
     QCOMPARE(selectionsOf(window).mid(6), grades);
@@ -122,9 +123,9 @@ void TestSizingDialog::refusedInputsAreShown() {
     dialog.start(smallSearch());
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::InputInvalid);
-    QCOMPARE(dialog.results()->rowCount(), 0);
-    QVERIFY(dialog.status()->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs));
-    QVERIFY(!dialog.useButton()->isEnabled());
+    QCOMPARE(control<QTableWidget>(dialog, u"Results"_qs)->rowCount(), 0);
+    QVERIFY(control<QLabel>(dialog, u"Status"_qs)->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs));
+    QVERIFY(!control<QPushButton>(dialog, u"UseSection"_qs)->isEnabled());
 }
 
 QTEST_MAIN(TestSizingDialog)

@@ -1,5 +1,6 @@
 // planox-cli size and design --summary, run as the real program on projects in a temporary folder.
-#include "sizingcases.h"
+#include "support/clirun.h"
+#include "support/sizingcases.h"
 
 #include "design/design.h"
 #include "design/rundesign.h"
@@ -12,14 +13,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct CliRun {
+// What a run printed: standard output as text, with the exit code and standard error.
+struct CliOutput {
     int exitCode = -1;
     QString out;
     QString err;
@@ -58,7 +59,7 @@ private slots:
 
 private:
     QString project(const QString& name, const FormState& form);
-    CliRun run(const QStringList& arguments);
+    CliOutput run(const QStringList& arguments);
 
     QTemporaryDir dir_;
 };
@@ -73,17 +74,9 @@ QString TestSizeCli::project(const QString& name, const FormState& form) {
     return path;
 }
 
-CliRun TestSizeCli::run(const QStringList& arguments) {
-    QProcess process;
-    process.setWorkingDirectory(dir_.path());
-    process.start(QString::fromUtf8(PLANOX_CLI), arguments);
-    CliRun result;
-    if (!process.waitForFinished(120000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+CliOutput TestSizeCli::run(const QStringList& arguments) {
+    const CliResult result = runCli(arguments, dir_.path());
+    return {result.exitCode, QString::fromUtf8(result.out), result.err};
 }
 
 void TestSizeCli::sizeJson_data() {
@@ -102,7 +95,7 @@ void TestSizeCli::sizeJson() {
     QFETCH(int, count);
     // The project's own member selections must not matter.
     form.selections = {12, 9, 8, 0, 0, 0, form.selection(List::BarSteel), form.selection(List::PlateSteel)};
-    const CliRun cli = run(QStringList{u"size"_qs, project(u"joist"_qs, form), u"--json"_qs} + options);
+    const CliOutput cli = run(QStringList{u"size"_qs, project(u"joist"_qs, form), u"--json"_qs} + options);
     QCOMPARE(cli.exitCode, 0);
 
     SizingOptions sizing;
@@ -128,7 +121,7 @@ void TestSizeCli::sizeJson() {
 }
 
 void TestSizeCli::sizeTable() {
-    const CliRun cli = run({u"size"_qs, project(u"startup"_qs, FormState::startup())});
+    const CliOutput cli = run({u"size"_qs, project(u"startup"_qs, FormState::startup())});
     QCOMPARE(cli.exitCode, 0);
     const QStringList lines = outputLines(cli.out);
     const QList<SizedSection> expected = sizeJoist(FormState::startup()).sections;
@@ -151,18 +144,18 @@ void TestSizeCli::sizeTable() {
 
 void TestSizeCli::sizeWhenNothingPasses() {
     const QString path = project(u"overloaded"_qs, overloaded());
-    const CliRun json = run({u"size"_qs, path, u"--json"_qs});
+    const CliOutput json = run({u"size"_qs, path, u"--json"_qs});
     QCOMPARE(json.exitCode, 1);
     QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().size(), 0);
     QVERIFY(!json.err.isEmpty());
-    const CliRun table = run({u"size"_qs, path});
+    const CliOutput table = run({u"size"_qs, path});
     QCOMPARE(table.exitCode, 1);
     QVERIFY(table.out.isEmpty());
 }
 
 void TestSizeCli::sizeRefusedInputs() {
     const FormState form = sizingcases::cases().last().form;
-    const CliRun cli = run({u"size"_qs, project(u"refused"_qs, form), u"--json"_qs});
+    const CliOutput cli = run({u"size"_qs, project(u"refused"_qs, form), u"--json"_qs});
     QCOMPARE(cli.exitCode, 3);
     QVERIFY(cli.out.isEmpty());
     QCOMPARE(outputLines(cli.err), sizeJoist(form).messages);
@@ -183,7 +176,7 @@ void TestSizeCli::sizeUsage() {
     QFETCH(QStringList, arguments);
     const QString path = project(u"usage"_qs, FormState::startup());
     arguments.replaceInStrings(QRegularExpression(u"^@$"_qs), path);
-    const CliRun cli = run(QStringList{u"size"_qs} + arguments);
+    const CliOutput cli = run(QStringList{u"size"_qs} + arguments);
     QCOMPARE(cli.exitCode, 2);
     QVERIFY(cli.out.isEmpty());
     QVERIFY(!cli.err.isEmpty());
@@ -205,11 +198,11 @@ void TestSizeCli::designSummary() {
     QFETCH(int, exitCode);
     QFETCH(int, rows);
     const QString path = project(u"design"_qs, form);
-    const CliRun plain = run({u"design"_qs, path});
+    const CliOutput plain = run({u"design"_qs, path});
     QCOMPARE(plain.exitCode, exitCode);
     QVERIFY(plain.out.isEmpty());
 
-    const CliRun cli = run({u"design"_qs, path, u"--summary"_qs});
+    const CliOutput cli = run({u"design"_qs, path, u"--summary"_qs});
     QCOMPARE(cli.exitCode, exitCode);
     QCOMPARE(cli.err, plain.err);
     SilentPrompter prompter;

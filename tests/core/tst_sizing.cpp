@@ -1,6 +1,6 @@
 // The sizing search: its verdict is the design run's, its first result the lightest, and its
 // progress and cancel behave as a worker thread needs.
-#include "sizingcases.h"
+#include "support/sizingcases.h"
 
 #include "design/barejoist.h"
 #include "design/compositesection.h"

@@ -4,6 +4,8 @@
 #include "design/rundesign.h"
 #include "resultswindow.h"
 #include "utilisationpanel.h"
+#include "windowcontrols.h"
+#include "utilisationpanel.h"
 #include "support/recordingprompter.h"
 #include "mainwindow.h"
 
@@ -65,9 +67,9 @@ void TestUtilisationPage::followsEachRun() {
     QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_qs))));
     const QList<UtilisationItem> expected = utilisationSummary(alone.input, alone.state);
 
-    Form2* results = window.resultsWindow();
+    Form2* results = resultsWindow();
     QVERIFY(results);
-    const QList<UtilisationItem>& shown = results->utilisation()->items();
+    const QList<UtilisationItem>& shown = control<UtilisationPanel>(*results, u"UtilisationPanel"_qs)->items();
     QCOMPARE(shown.size(), expected.size());
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].label, expected[i].label);
@@ -75,10 +77,10 @@ void TestUtilisationPage::followsEachRun() {
         QCOMPARE(shown[i].passes, expected[i].passes);
     }
     const UtilisationItem& governing = expected[governingItem(expected)];
-    QCOMPARE(results->pages()->tabText(1), u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
-    QCOMPARE(results->pages()->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28), failing);
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabText(1), u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28), failing);
     // The report itself is what a run shows first.
-    QCOMPARE(results->pages()->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestUtilisationPage)

@@ -1,0 +1,51 @@
+#pragma once
+
+// The desktop program's windows and controls as the tests reach them: by the names the windows give
+// them, the control names of the main window and its dialogs.
+
+#include "support/controls.h"
+
+#include "filedialog.h"
+#include "mainwindow.h"
+#include "outputwindow.h"
+#include "printdialog.h"
+#include "resultswindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+inline QCheckBox* check(const QWidget& window, const char* name) {
+    return control<QCheckBox>(window, QString::fromLatin1(name));
+}
+inline QPushButton* button(const QWidget& window, const char* name) {
+    return control<QPushButton>(window, QString::fromLatin1(name));
+}
+inline QLineEdit* lineEdit(const QWidget& window, const char* name) {
+    return control<QLineEdit>(window, QString::fromLatin1(name));
+}
+inline QComboBox* comboBox(const QWidget& window, const char* name) {
+    return control<QComboBox>(window, QString::fromLatin1(name));
+}
+inline QListWidget* listWidget(const QWidget& window, const char* name) {
+    return control<QListWidget>(window, QString::fromLatin1(name));
+}
+
+// The main window's typed fields Text1 to Text10 (the sixth is TEXT6) and lists Combo1 to Combo8.
+inline QLineEdit* fieldOf(const QWidget& window, Field field) {
+    const int number = static_cast<int>(field) + 1;
+    return control<QLineEdit>(window, (number == 6 ? u"TEXT"_qs : u"Text"_qs) + QString::number(number));
+}
+inline QComboBox* listOf(const QWidget& window, List list) {
+    return control<QComboBox>(window, u"Combo"_qs + QString::number(static_cast<int>(list) + 1));
+}
+
+// The windows the main window makes: the print dialog with it, the save-and-open dialog at its
+// first use, the results window at the first run, the program-output window at the first printout
+// to a text file.
+inline Form3* printDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form3*>(u"Form3"_qs); }
+inline Form4* fileDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form4*>(u"Form4"_qs); }
+inline Form2* resultsWindow() { return windowNamed<Form2>(u"Form2"_qs); }
+inline Form5* outputWindow() { return windowNamed<Form5>(u"Form5"_qs); }
