@@ -19,16 +19,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
-namespace {
-
-// Weights rank ascending; a weight that is not a number (a joist without clear height between its
-// chords) ranks after every other.
-double rankOf(double weight) { return std::isnan(weight) ? std::numeric_limits<double>::infinity() : weight; }
-
-constexpr int kNoBar = catalogues::kNoBarIndex;
+// The search's working values.
+namespace sizingsearch {
 
 // A chord combination that may hold passing sections: the lightest weight any of its web bars can
 // give, and the web bars that pass the checks they take part in.
@@ -45,6 +41,65 @@ struct Found {
     SectionChoice choice;
 };
 
+// Progress as the options want it reported.
+class Progress {
+public:
+    Progress(const SizingOptions& options, qint64 total) : options_(options), total_(total) {}
+    void report(qint64 settled) const {
+        if (options_.progress)
+            options_.progress(settled, total_);
+    }
+    void finish() const { report(total_); }
+    qint64 total() const { return total_; }
+
+private:
+    const SizingOptions& options_;
+    qint64 total_;
+};
+
+} // namespace sizingsearch
+
+using namespace sizingsearch;
+
+namespace {
+
+// Weights rank ascending; a weight that is not a number (a joist without clear height between its
+// chords) ranks after every other.
+double rankOf(double weight) { return std::isnan(weight) ? std::numeric_limits<double>::infinity() : weight; }
+
+constexpr int kNoBar = catalogues::kNoBarIndex;
+
+// The five chord members of a section, by their list positions, packed into one number.
+struct Chords {
+    int width, thickness, angle, topBar, bottomBar;
+
+    std::uint32_t packed() const {
+        return (((std::uint32_t(width) * JoistSizer::kThicknesses + thickness) * JoistSizer::kAngles + angle) *
+                    JoistSizer::kTopBars +
+                topBar) *
+                   JoistSizer::kBottomBars +
+               bottomBar;
+    }
+    static Chords unpacked(std::uint32_t id) {
+        Chords c{};
+        c.bottomBar = int(id % JoistSizer::kBottomBars);
+        id /= JoistSizer::kBottomBars;
+        c.topBar = int(id % JoistSizer::kTopBars);
+        id /= JoistSizer::kTopBars;
+        c.angle = int(id % JoistSizer::kAngles);
+        id /= JoistSizer::kAngles;
+        c.thickness = int(id % JoistSizer::kThicknesses);
+        c.width = int(id / JoistSizer::kThicknesses);
+        return c;
+    }
+};
+
+bool beforeByLowest(const Candidate& a, const Candidate& b) {
+    if (a.lowestRank != b.lowestRank)
+        return a.lowestRank < b.lowestRank;
+    return a.chords < b.chords;
+}
+
 bool lighter(const Found& a, const Found& b) {
     if (a.rank != b.rank)
         return a.rank < b.rank;
@@ -55,10 +110,18 @@ bool cancelled(const SizingOptions& options) {
     return options.cancel && options.cancel->load(std::memory_order_relaxed);
 }
 
-int threadCount(const SizingOptions& options) {
+// The first batch of candidates designed whole, and the least a batch must hold before it is
+// spread over threads: designing one chord combination takes microseconds, starting a thread
+// about as long as designing ten, so a search that settles in its first batches (the usual
+// one) runs on its own thread.
+constexpr qsizetype kFirstBatch = 64;
+constexpr qsizetype kBatchWorthThreads = 512;
+
+int threadCount(const SizingOptions& options, qsizetype batch) {
     if (options.threads > 0)
         return options.threads;
-    // The whole search takes milliseconds, so more threads cost more to start than they save.
+    if (batch < kBatchWorthThreads)
+        return 1;
     const unsigned machine = std::thread::hardware_concurrency();
     return int(std::clamp(machine, 1u, 4u));
 }
@@ -309,38 +372,25 @@ SizedSection JoistSizer::describe(const SectionChoice& choice) const {
     return section;
 }
 
-SizingResult JoistSizer::search(const SizingOptions& options) const {
-    const SizingCatalogue catalogue = options.catalogue.normalized();
-    SizingResult result;
-    result.sectionCount = catalogue.sectionCount();
-    const qint64 total = result.sectionCount;
-    auto report = [&](qint64 settled) {
-        if (options.progress)
-            options.progress(settled, total);
-    };
-    if (!inputsAccepted_) {
-        result.status = SizingStatus::InputInvalid;
-        result.messages = inputMessages_;
-        return result;
-    }
-    report(0);
-
+std::optional<std::vector<Candidate>> JoistSizer::candidatesOf(const SizingCatalogue& catalogue,
+                                                               const SizingOptions& options, const Progress& progress,
+                                                               qint64* candidateSections) const {
     std::uint16_t catalogueWebBars = 0;
     for (int d : catalogue.diagonalBars)
         catalogueWebBars |= std::uint16_t(1u << d);
 
-    // Every chord combination whose few-member checks pass becomes a candidate, with the weight of
-    // its lightest passing web bar: no section of the combination can be lighter.
+    // Room for every chord combination of the catalogue at once.
     std::vector<Candidate> candidates;
-    qint64 candidateSections = 0;
+    candidates.reserve(std::size_t(catalogue.plateWidths.size() * catalogue.plateThicknesses.size() *
+                                   catalogue.angles.size() * catalogue.topBars.size() *
+                                   catalogue.bottomBars.size()));
+    qint64 sections = 0;
     qint64 settledByWidth = 0;
-    const qint64 sectionsPerWidth = total / std::max<qsizetype>(catalogue.plateWidths.size(), 1);
+    const qint64 sectionsPerWidth = progress.total() / std::max<qsizetype>(catalogue.plateWidths.size(), 1);
     for (int w : catalogue.plateWidths) {
-        if (cancelled(options)) {
-            result.status = SizingStatus::Cancelled;
-            return result;
-        }
-        const qint64 before = candidateSections;
+        if (cancelled(options))
+            return std::nullopt;
+        const qint64 before = sections;
         const std::uint16_t widthBars = webBarsOfWidth_[w] & catalogueWebBars;
         for (int t : catalogue.plateThicknesses) {
             if (!widthBars || !validThickness_[t])
@@ -363,44 +413,36 @@ SizingResult JoistSizer::search(const SizingOptions& options) const {
                             continue;
                         const double lowest =
                             rankOf(sectionweight::weightPerMetre(chordArea(w, t, a, top, b), lightestWeb));
-                        const std::uint32_t chords =
-                            (((std::uint32_t(w) * kThicknesses + t) * kAngles + a) * kTopBars + top) * kBottomBars + b;
-                        candidates.push_back({lowest, chords, bars});
-                        candidateSections += barCount;
+                        candidates.push_back({lowest, Chords{w, t, a, top, b}.packed(), bars});
+                        sections += barCount;
                     }
                 }
             }
         }
-        settledByWidth += sectionsPerWidth - (candidateSections - before);
-        report(settledByWidth);
+        settledByWidth += sectionsPerWidth - (sections - before);
+        progress.report(settledByWidth);
     }
-    qint64 settled = total - candidateSections;
-    report(settled);
+    *candidateSections = sections;
+    return candidates;
+}
 
+bool JoistSizer::keepLightest(std::vector<Candidate>& candidates, qsizetype wanted, const SizingOptions& options,
+                              const Progress& progress, qint64 settled, std::vector<Found>& kept,
+                              qint64* chordsEvaluated) const {
     // Candidates are taken lightest first, a batch at a time; once the lightest weight a candidate
     // can reach is above the heaviest of the N kept, neither it nor any after it can enter.
-    const qsizetype wanted = options.count > 0 ? options.count : std::numeric_limits<qsizetype>::max();
-    std::vector<Found> kept; // a max-heap by `lighter` while it is being filled
-    const int threads = threadCount(options);
-    auto byLowest = [](const Candidate& a, const Candidate& b) {
-        if (a.lowestRank != b.lowestRank)
-            return a.lowestRank < b.lowestRank;
-        return a.chords < b.chords;
-    };
     std::vector<char> chordsPassed;
     qsizetype done = 0;
-    qsizetype batch = 64 * threads;
+    qsizetype batch = kFirstBatch;
     const qsizetype count = qsizetype(candidates.size());
     bool finished = false;
     while (done < count && !finished) {
-        if (cancelled(options)) {
-            result.status = SizingStatus::Cancelled;
-            return result;
-        }
+        if (cancelled(options))
+            return false;
         const qsizetype end = std::min(count, done + batch);
         if (end < count)
-            std::nth_element(candidates.begin() + done, candidates.begin() + end, candidates.end(), byLowest);
-        std::sort(candidates.begin() + done, candidates.begin() + end, byLowest);
+            std::nth_element(candidates.begin() + done, candidates.begin() + end, candidates.end(), beforeByLowest);
+        std::sort(candidates.begin() + done, candidates.begin() + end, beforeByLowest);
 
         // The batch can hold no more than the candidates that are not already beyond the kept N.
         qsizetype useful = end;
@@ -412,59 +454,88 @@ SizingResult JoistSizer::search(const SizingOptions& options) const {
         }
         chordsPassed.assign(useful - done, 0);
         parallelFor(
-            useful - done, threads,
+            useful - done, threadCount(options, useful - done),
             [&](qsizetype i) {
-                const std::uint32_t id = candidates[done + i].chords;
-                const int b = id % kBottomBars, top = id / kBottomBars % kTopBars,
-                          a = id / (kBottomBars * kTopBars) % kAngles,
-                          t = id / (kBottomBars * kTopBars * kAngles) % kThicknesses,
-                          w = id / (kBottomBars * kTopBars * kAngles * kThicknesses);
-                chordsPassed[i] = chordsPass(w, t, a, top, b);
+                const Chords c = Chords::unpacked(candidates[done + i].chords);
+                chordsPassed[i] = chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
             },
             [&] { return cancelled(options); });
-        if (cancelled(options)) {
-            result.status = SizingStatus::Cancelled;
-            return result;
-        }
-        result.chordsEvaluated += useful - done;
+        if (cancelled(options))
+            return false;
+        *chordsEvaluated += useful - done;
 
         for (qsizetype i = done; i < useful; ++i) {
-            const Candidate& c = candidates[i];
-            if (qsizetype(kept.size()) >= wanted && c.lowestRank > kept.front().rank) {
+            const Candidate& candidate = candidates[i];
+            if (qsizetype(kept.size()) >= wanted && candidate.lowestRank > kept.front().rank) {
                 finished = true;
                 break;
             }
-            settled += std::popcount(unsigned(c.webBars));
-            if (!chordsPassed[i - done])
-                continue;
-            const std::uint32_t id = c.chords;
-            const int b = id % kBottomBars, top = id / kBottomBars % kTopBars,
-                      a = id / (kBottomBars * kTopBars) % kAngles,
-                      t = id / (kBottomBars * kTopBars * kAngles) % kThicknesses,
-                      w = id / (kBottomBars * kTopBars * kAngles * kThicknesses);
-            for (int d = 0; d < kWebBars; ++d) {
-                if (!(c.webBars >> d & 1))
-                    continue;
-                const SectionChoice choice{w, t, a, top, d, b};
-                const double weight = this->weight(choice);
-                const Found found{rankOf(weight), weight, choice};
-                if (qsizetype(kept.size()) < wanted) {
-                    kept.push_back(found);
-                    std::push_heap(kept.begin(), kept.end(), lighter);
-                } else if (lighter(found, kept.front())) {
-                    std::pop_heap(kept.begin(), kept.end(), lighter);
-                    kept.back() = found;
-                    std::push_heap(kept.begin(), kept.end(), lighter);
-                }
-            }
+            settled += std::popcount(unsigned(candidate.webBars));
+            if (chordsPassed[i - done])
+                keepPassingWebBars(candidate, wanted, kept);
         }
         if (useful < end)
             finished = true;
         done = end;
         batch *= 2;
-        report(finished ? total : settled);
+        if (finished)
+            progress.finish();
+        else
+            progress.report(settled);
     }
-    report(total);
+    return true;
+}
+
+void JoistSizer::keepPassingWebBars(const Candidate& candidate, qsizetype wanted, std::vector<Found>& kept) const {
+    // `kept` is a max-heap by `lighter` while it is being filled: its front is the heaviest kept.
+    const Chords c = Chords::unpacked(candidate.chords);
+    for (int d = 0; d < kWebBars; ++d) {
+        if (!(candidate.webBars >> d & 1))
+            continue;
+        const SectionChoice choice{c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar};
+        const double weight = this->weight(choice);
+        const Found found{rankOf(weight), weight, choice};
+        if (qsizetype(kept.size()) < wanted) {
+            kept.push_back(found);
+            std::push_heap(kept.begin(), kept.end(), lighter);
+        } else if (lighter(found, kept.front())) {
+            std::pop_heap(kept.begin(), kept.end(), lighter);
+            kept.back() = found;
+            std::push_heap(kept.begin(), kept.end(), lighter);
+        }
+    }
+}
+
+SizingResult JoistSizer::search(const SizingOptions& options) const {
+    const SizingCatalogue catalogue = options.catalogue.normalized();
+    SizingResult result;
+    result.sectionCount = catalogue.sectionCount();
+    const Progress progress(options, result.sectionCount);
+    if (!inputsAccepted_) {
+        result.status = SizingStatus::InputInvalid;
+        result.messages = inputMessages_;
+        return result;
+    }
+    progress.report(0);
+
+    // Every chord combination whose few-member checks pass becomes a candidate, with the weight of
+    // its lightest passing web bar: no section of the combination can be lighter.
+    qint64 candidateSections = 0;
+    std::optional<std::vector<Candidate>> candidates = candidatesOf(catalogue, options, progress, &candidateSections);
+    if (!candidates) {
+        result.status = SizingStatus::Cancelled;
+        return result;
+    }
+    const qint64 settled = result.sectionCount - candidateSections;
+    progress.report(settled);
+
+    const qsizetype wanted = options.count > 0 ? options.count : std::numeric_limits<qsizetype>::max();
+    std::vector<Found> kept;
+    if (!keepLightest(*candidates, wanted, options, progress, settled, kept, &result.chordsEvaluated)) {
+        result.status = SizingStatus::Cancelled;
+        return result;
+    }
+    progress.finish();
 
     std::sort_heap(kept.begin(), kept.end(), lighter);
     result.sectionsFound = qsizetype(kept.size());

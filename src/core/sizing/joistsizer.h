@@ -11,6 +11,15 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+// The search's own working values, defined beside it.
+namespace sizingsearch {
+struct Candidate;
+struct Found;
+class Progress;
+} // namespace sizingsearch
 
 // The design run of one set of typed fields and grades, taken apart along the members each check
 // reads, so that a search over the member lists can settle most sections from small tables.
@@ -54,6 +63,18 @@ public:
     static_assert(kWebBars <= 16);
 
 private:
+    // The named parts of a search: the chord combinations that may hold passing sections (none
+    // when the search is cancelled), the lightest passing sections among them, batch by batch
+    // (false when cancelled), and the passing web bars of one combination.
+    std::optional<std::vector<sizingsearch::Candidate>> candidatesOf(const SizingCatalogue& catalogue, const SizingOptions& options,
+                                                       const sizingsearch::Progress& progress, qint64* candidateSections) const;
+    bool keepLightest(std::vector<sizingsearch::Candidate>& candidates, qsizetype wanted, const SizingOptions& options,
+                      const sizingsearch::Progress& progress, qint64 settled,
+                      std::vector<sizingsearch::Found>& kept,
+                      qint64* chordsEvaluated) const;
+    void keepPassingWebBars(const sizingsearch::Candidate& candidate, qsizetype wanted,
+                            std::vector<sizingsearch::Found>& kept) const;
+
     JoistInput inputOf(int width, int thickness, int angle, int topBar, int webBar, int bottomBar) const;
     bool bottomChordSlendernessPasses(int width, int thickness, int angle, int bottomBar) const;
     bool chordsPass(int width, int thickness, int angle, int topBar, int bottomBar) const;
