@@ -4,10 +4,10 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -2,10 +2,10 @@
 // opened through the disk as the desktop program does.
 #include "project/projectfile.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "project/projectfile.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -7,11 +7,10 @@
 #include "design/rundesign.h"
 #include "sizing/joistsizer.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <vector>
 
@@ -34,13 +33,7 @@ void BM_SizingSearch(benchmark::State& state) {
     state.counters["sections"] = double(SizingCatalogue::full().sectionCount());
 }
 // 0 lets the search choose its threads as the desktop program does.
-BENCHMARK(BM_SizingSearch)
-    ->ArgName("threads")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SizingSearch)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // A fixed spread of sections over the whole catalogue: the same ones on every run and machine.
 std::vector<SectionChoice> sampleSections(int count) {

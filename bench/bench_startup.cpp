@@ -7,10 +7,9 @@
 
 #include "project/projectfile.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 namespace {
@@ -40,7 +39,9 @@ void BM_CommandLineDesign(benchmark::State& state) {
 }
 BENCHMARK(BM_CommandLineDesign)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_BareCoreApplication(benchmark::State& state) { timeProcess(state, QString::fromUtf8(PLANOX_BARE_CORE_PATH), {}); }
+void BM_BareCoreApplication(benchmark::State& state) {
+    timeProcess(state, QString::fromUtf8(PLANOX_BARE_CORE_PATH), {});
+}
 BENCHMARK(BM_BareCoreApplication)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 #ifdef PLANOX_DESKTOP_PATH

@@ -1,14 +1,13 @@
 #include "fuzztarget.h"
 
-#include "support/recordingprompter.h"
-
-#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
-#include "model/readoperations.h"
 #include "design/validateall.h"
+#include "model/readoperations.h"
 #include "report/inputsection.h"
 #include "report/printfile.h"
+#include "support/recordingprompter.h"
+#include "text/codepage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -13,5 +13,4 @@ int fuzzOneInput(const std::uint8_t* data, std::size_t size);
 // Ends the process with what broke and, where it helps, the text that broke it.
 [[noreturn]] void fuzzFailure(const char* property, const char* file, int line, const QString& detail);
 
-#define FUZZ_CHECK(property, detail)                                                                         \
-    ((property) ? void(0) : fuzzFailure(#property, __FILE__, __LINE__, (detail)))
+#define FUZZ_CHECK(property, detail) ((property) ? void(0) : fuzzFailure(#property, __FILE__, __LINE__, (detail)))

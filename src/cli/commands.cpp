@@ -1,20 +1,20 @@
 #include "commands.h"
-#include "model/application.h"
 
 #include "options.h"
+#include "pdfpainter.h"
 #include "sizecommand.h"
 #include "stderrprompter.h"
 #include "summarytable.h"
-#include "pdfpainter.h"
 
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "design/validateall.h"
 #include "files/filemessage.h"
 #include "files/inputfile.h"
 #include "files/outputfile.h"
 #include "files/standardstreams.h"
-#include "design/validateall.h"
+#include "model/application.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
 

@@ -41,8 +41,8 @@ bool load(QString* error) {
         runWithPainterFunction = nullptr;
         paintFunction = nullptr;
     }
-    *error = reasons.isEmpty() ? u"the PDF module "_qs + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed"
-                               : reasons;
+    *error =
+        reasons.isEmpty() ? u"the PDF module "_qs + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed" : reasons;
     return false;
 }
 

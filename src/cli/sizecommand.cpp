@@ -1,11 +1,11 @@
 #include "sizecommand.h"
-#include "model/application.h"
 
 #include "commands.h"
 #include "options.h"
 #include "stderrprompter.h"
 
 #include "files/standardstreams.h"
+#include "model/application.h"
 #include "model/formstate.h"
 #include "project/projectfile.h"
 #include "sizing/sizing.h"
@@ -34,14 +34,10 @@ std::optional<int> countOf(const Options& options, QString* problem) {
 // One section as an element of the JSON array, indented as QJsonDocument indents an array.
 QByteArray jsonElementOf(const SizedSection& section) {
     const SectionChoice& c = section.choice;
-    const QJsonObject object{{u"plateWidth"_qs, c.plateWidth},
-                             {u"plateThickness"_qs, c.plateThickness},
-                             {u"angle"_qs, c.angle},
-                             {u"topBar"_qs, c.topBar},
-                             {u"diagonalBar"_qs, c.diagonalBar},
-                             {u"bottomBar"_qs, c.bottomBar},
-                             {u"weight"_qs, section.weight},
-                             {u"governing"_qs, section.governing}};
+    const QJsonObject object{
+        {u"plateWidth"_qs, c.plateWidth}, {u"plateThickness"_qs, c.plateThickness}, {u"angle"_qs, c.angle},
+        {u"topBar"_qs, c.topBar},         {u"diagonalBar"_qs, c.diagonalBar},       {u"bottomBar"_qs, c.bottomBar},
+        {u"weight"_qs, section.weight},   {u"governing"_qs, section.governing}};
     QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     text.chop(1); // the document's closing line end
     text.replace("\n", "\n    ");
@@ -91,7 +87,8 @@ int sizeCommand(const Options& options) {
         if (json)
             standardstreams::writeOut((written == 0 ? "[\n" : ",\n") + jsonElementOf(section));
         else
-            standardstreams::writeOut(((written == 0 ? tableHeader() : QString()) + tableRow(written + 1, section)).toUtf8());
+            standardstreams::writeOut(
+                ((written == 0 ? tableHeader() : QString()) + tableRow(written + 1, section)).toUtf8());
         ++written;
     };
     const SizingResult result = sizeJoist(*form, sizing);

@@ -1,8 +1,8 @@
 #include "aboutbox.h"
-#include "model/application.h"
 
 #include "fonts.h"
 
+#include "model/application.h"
 #include "model/prompter.h"
 
 #include <QCloseEvent>
@@ -47,9 +47,10 @@ frmAbout::frmAbout(QWidget* mainWindow)
     setLayoutDirection(Qt::RightToLeft);
 
     lblTitle = makeLabel(this, u"lblTitle"_qs, kAppTitle, persianFont(22, true, true));
-    Label2 = makeLabel(this, u"Label2"_qs,
-                       u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_qs,
-                       persianFont(10.5, true, true));
+    Label2 = makeLabel(
+        this, u"Label2"_qs,
+        u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_qs,
+        persianFont(10.5, true, true));
     const QFont small = persianFont(9);
     Label3 = makeLabel(this, u"Label3"_qs, u"Written by the PLANOX project"_qs, small);
     Label4 = makeLabel(this, u"Label4"_qs, u"Contact: the PLANOX project"_qs, small);

@@ -1,12 +1,12 @@
 #include "filedialog.h"
-#include "model/application.h"
 
-#include "project/projectfile.h"
-
-#include "model/prompter.h"
-#include "printdialog.h"
 #include "dialoghost.h"
 #include "fonts.h"
+#include "printdialog.h"
+
+#include "model/application.h"
+#include "model/prompter.h"
+#include "project/projectfile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -23,9 +23,7 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 
 // The mounted volume that holds `path`: its root, in this platform's notation.
-QString rootOf(const QString& path) {
-    return QDir::toNativeSeparators(QStorageInfo(path).rootPath());
-}
+QString rootOf(const QString& path) { return QDir::toNativeSeparators(QStorageInfo(path).rootPath()); }
 
 } // namespace
 
@@ -214,9 +212,8 @@ void Form4::openfile() {
     }
     const QString path = formPath();
     if (!QFileInfo::exists(path)) {
-        prompter.showMessage(
-            u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_qs,
-            u"errore BOX"_qs);
+        prompter.showMessage(u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_qs,
+                             u"errore BOX"_qs);
         stayOpen = true;
         return;
     }

@@ -1,9 +1,9 @@
-#include "quitafterfirstpaint.h"
-#include "model/application.h"
-
+#include "fonts.h"
 #include "mainwindow.h"
 #include "qtprompter.h"
-#include "fonts.h"
+#include "quitafterfirstpaint.h"
+
+#include "model/application.h"
 
 #include <QApplication>
 

@@ -1,20 +1,20 @@
 #include "mainwindow.h"
-#include "model/application.h"
 
 #include "aboutbox.h"
-#include "picture1.h"
-#include "toolsmenu.h"
+#include "filedialog.h"
 #include "fonts.h"
+#include "picture1.h"
+#include "printdialog.h"
+#include "resultswindow.h"
+#include "toolsmenu.h"
 
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "design/validateall.h"
+#include "model/application.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
 #include "model/silentprompter.h"
-#include "design/validateall.h"
-#include "filedialog.h"
-#include "printdialog.h"
-#include "resultswindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,9 +44,9 @@ struct ListCaption {
 
 const ListCaption& listCaption(List list) {
     static const ListCaption captions[kListCount] = {
-        {u"عرض ورق پايين"_qs, u"cm"_qs},     {u"ضخامت ورق پايين"_qs, u"mm"_qs},
-        {u"شماره نبشي بالا"_qs, QString()},  {u"قطر ميلگرد بالا"_qs, u"mm"_qs},
-        {u"قطر ميلگرد قطري"_qs, u"mm"_qs},   {u"قطر ميلگرد پايين"_qs, u"mm"_qs},
+        {u"عرض ورق پايين"_qs, u"cm"_qs},       {u"ضخامت ورق پايين"_qs, u"mm"_qs},
+        {u"شماره نبشي بالا"_qs, QString()},    {u"قطر ميلگرد بالا"_qs, u"mm"_qs},
+        {u"قطر ميلگرد قطري"_qs, u"mm"_qs},     {u"قطر ميلگرد پايين"_qs, u"mm"_qs},
         {u"نوع فولاد ميلگردها"_qs, QString()}, {u"نوع فولاد ورق و نبشي"_qs, QString()},
     };
     return captions[static_cast<int>(list)];
@@ -290,8 +290,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         // Focus that leaves with the window (another program, a message box, a menu or a list's
         // own pop-up) has not left for another control.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-            reason == Qt::MenuBarFocusReason)
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
             break;
         if (busy_ > 0 || returningFocus_ || closing_)
             break;

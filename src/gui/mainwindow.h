@@ -1,9 +1,10 @@
 #pragma once
 
+#include "dialoghost.h"
+
 #include "design/design.h"
 #include "model/formstate.h"
 #include "model/prompter.h"
-#include "dialoghost.h"
 #include "sizing/sectionchoice.h"
 
 #include <QMainWindow>

@@ -1,9 +1,8 @@
 #include "outputwindow.h"
 
 #include "directionmarks.h"
-#include "reportview.h"
-
 #include "fonts.h"
+#include "reportview.h"
 
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -24,8 +23,6 @@ Form5::Form5(QWidget* parent)
     layout->addWidget(RichTextBox1);
 }
 
-void Form5::setReport(const QString& text) {
-    showReportText(*RichTextBox1, text);
-}
+void Form5::setReport(const QString& text) { showReportText(*RichTextBox1, text); }
 
 QString Form5::plainText() const { return withoutDirectionMarks(RichTextBox1->toPlainText()); }

@@ -1,15 +1,15 @@
 #include "printdialog.h"
-#include "model/application.h"
 
+#include "dialoghost.h"
+#include "fonts.h"
 #include "outputwindow.h"
-#include "report/printfile.h"
 #include "reportpages.h"
 #include "reportprinter.h"
 
-#include "text/codepage.h"
 #include "design/design.h"
-#include "dialoghost.h"
-#include "fonts.h"
+#include "model/application.h"
+#include "report/printfile.h"
+#include "text/codepage.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -59,9 +59,10 @@ Form3::Form3(DialogHost& host, QWidget* parent)
     OK = new QPushButton(u"OK"_qs, this);
     CANCEL = new QPushButton(u"CANCEL"_qs, this);
     const std::pair<QWidget*, const char16_t*> names[] = {
-        {Check1, u"Check1"}, {Check2, u"Check2"}, {Check3, u"Check3"},     {Command1, u"Command1"},
-        {Command2, u"Command2"}, {Check11, u"Check11"}, {Command3, u"Command3"}, {Text1, u"Text1"},
-        {OK, u"OK"},           {CANCEL, u"CANCEL"}};
+        {Check1, u"Check1"},     {Check2, u"Check2"},     {Check3, u"Check3"},
+        {Command1, u"Command1"}, {Command2, u"Command2"}, {Check11, u"Check11"},
+        {Command3, u"Command3"}, {Text1, u"Text1"},       {OK, u"OK"},
+        {CANCEL, u"CANCEL"}};
     for (const auto& [widget, name] : names)
         widget->setObjectName(QString::fromUtf16(name));
     for (QPushButton* button : {Command1, Command2, Command3, OK, CANCEL})
@@ -120,8 +121,8 @@ void Form3::form3load() {
 }
 
 void Form3::def() {
-    snapshot_ = {Check1->isChecked(), Check2->isChecked(), Check3->isChecked(), Check11->isChecked(),
-                 Text1->isEnabled(), Text1->text()};
+    snapshot_ = {Check1->isChecked(),  Check2->isChecked(), Check3->isChecked(),
+                 Check11->isChecked(), Text1->isEnabled(),  Text1->text()};
 }
 
 void Form3::candef() {

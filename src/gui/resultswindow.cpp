@@ -1,10 +1,10 @@
 #include "resultswindow.h"
 
+#include "fonts.h"
 #include "reportview.h"
 #include "utilisationpanel.h"
 
 #include "text/codepage.h"
-#include "fonts.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,7 +68,8 @@ void Form2::showUtilisation(const QList<UtilisationItem>& items) {
         caption += u"  "_qs + QString::number(items[governing].ratio, 'f', 2);
     pages_->setTabText(1, caption);
     // A failing check is worth a look before anything else.
-    const bool failing = std::any_of(items.begin(), items.end(), [](const UtilisationItem& item) { return !item.passes; });
+    const bool failing =
+        std::any_of(items.begin(), items.end(), [](const UtilisationItem& item) { return !item.passes; });
     pages_->tabBar()->setTabTextColor(1, failing ? QColor(0xc6, 0x28, 0x28) : palette().color(QPalette::WindowText));
 }
 

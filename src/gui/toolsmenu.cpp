@@ -1,10 +1,10 @@
 #include "toolsmenu.h"
 
 #include "mainwindow.h"
+#include "pdfdocument.h"
 #include "sizingdialog.h"
 
 #include "design/validateall.h"
-#include "pdfdocument.h"
 
 #include <QFileDialog>
 #include <QMenuBar>
@@ -12,8 +12,8 @@
 namespace {
 
 void askAndExport(Form1& window) {
-    const QString path = QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs,
-                                                      u"PDF file (*.pdf)"_qs);
+    const QString path =
+        QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs, u"PDF file (*.pdf)"_qs);
     if (!path.isEmpty())
         exportPdfReport(window, path);
 }
@@ -31,8 +31,8 @@ void addToolsMenu(Form1& window) {
 }
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
-    auto* dialog = new SizingDialog(window.formState(),
-                                    [&window](const SectionChoice& choice) { window.selectSection(choice); }, &window);
+    auto* dialog = new SizingDialog(
+        window.formState(), [&window](const SectionChoice& choice) { window.selectSection(choice); }, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->start(options);
@@ -46,8 +46,8 @@ bool exportPdfReport(Form1& window, const QString& path) {
     window.applyMainForm(form);
     if (!valid)
         return false;
-    const PrintOutcome outcome =
-        writePdfFile(window.design(), form, path, PrintSections{true, true, true}, window.projectName(), paintPdfReport);
+    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true},
+                                              window.projectName(), paintPdfReport);
     window.applyMainForm(form);
     return outcome == PrintOutcome::Written;
 }

@@ -1,11 +1,9 @@
 #include "utilisationpanel.h"
 
+#include "fonts.h"
 #include "utilisationbars.h"
 
-#include "fonts.h"
-
 #include <QPainter>
-
 
 UtilisationPanel::UtilisationPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(u"UtilisationPanel"_qs);

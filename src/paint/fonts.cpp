@@ -3,12 +3,9 @@
 #include <QFontDatabase>
 
 const QStringList& persianFontFamilies() {
-    static const QStringList families{u"Tahoma"_qs,
-                                      u"Lotus"_qs,
-                                      u"Vazirmatn"_qs,
-                                      u"Noto Sans Arabic UI"_qs,
-                                      u"Noto Sans Arabic"_qs,
-                                      u"Noto Naskh Arabic"_qs,
+    static const QStringList families{u"Tahoma"_qs,           u"Lotus"_qs,
+                                      u"Vazirmatn"_qs,        u"Noto Sans Arabic UI"_qs,
+                                      u"Noto Sans Arabic"_qs, u"Noto Naskh Arabic"_qs,
                                       u"DejaVu Sans"_qs};
     return families;
 }

@@ -55,7 +55,6 @@ bool paintPdfReport(const PdfReport& report, QIODevice& out) {
     writer.setResolution(kResolution);
     writer.setCreator(u"PLANOX"_qs);
     writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
-    return reportpages::paintLines(writer, report.lines, [&report](QPainter& painter, const QRectF& page) {
-        paintCover(painter, page, report);
-    });
+    return reportpages::paintLines(
+        writer, report.lines, [&report](QPainter& painter, const QRectF& page) { paintCover(painter, page, report); });
 }

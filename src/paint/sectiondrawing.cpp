@@ -43,9 +43,8 @@ Dimensions dimensionsOf(const JoistInput& in) {
     d.topBar = bounded(in.topBarDiameter);
     d.bottomBar = bounded(in.bottomBarDiameter);
     d.diagonalBar = bounded(in.diagonalBarDiameter);
-    d.diagonalAngle = std::isfinite(in.diagonalAngle) && in.diagonalAngle > 0 && in.diagonalAngle < 90
-                          ? in.diagonalAngle
-                          : 0.0;
+    d.diagonalAngle =
+        std::isfinite(in.diagonalAngle) && in.diagonalAngle > 0 && in.diagonalAngle < 90 ? in.diagonalAngle : 0.0;
     return d;
 }
 
@@ -74,7 +73,8 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
     const double h = d.joistHeight, tP = d.plateThickness, b = d.legWidth, tA = d.legThickness;
     const double heelX = d.diagonalBar / 2 + tA;
     const double shownBottomBar = d.bottomBar > 0 ? d.bottomBar : (d.diagonalBar > 0 ? d.diagonalBar : 0.8);
-    const double jointLeft = std::max({d.plateWidth / 2, b - heelX, d.diagonalBar / 2 + std::max(d.topBar, shownBottomBar)});
+    const double jointLeft =
+        std::max({d.plateWidth / 2, b - heelX, d.diagonalBar / 2 + std::max(d.topBar, shownBottomBar)});
     const double jointRight = std::max(d.plateWidth / 2, heelX);
     const double height = std::max({d.floor, h, tP, d.slab});
 
@@ -89,8 +89,8 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
 
     if (!(height > 0) || !(halfWidth > 0) || drawWidth <= 0 || sectionBottom <= sectionTop || sideBottom <= sideTop)
         return g;
-    g.scale = std::min({drawWidth / (2 * halfWidth), (sectionBottom - sectionTop) / height,
-                        (sideBottom - sideTop) / height});
+    g.scale =
+        std::min({drawWidth / (2 * halfWidth), (sectionBottom - sectionTop) / height, (sideBottom - sideTop) / height});
     if (!std::isfinite(g.scale) || g.scale <= 0)
         return g;
     g.drawable = true;
@@ -254,8 +254,7 @@ void verticalDimension(QPainter& p, double x, double yFrom, double yTo, double f
 }
 
 // Values are not clipped to their boxes: the Persian faces stand taller than a Latin digit.
-void horizontalDimension(QPainter& p, double y, double xFrom, double xTo, const QString& text,
-                         bool textAbove = false) {
+void horizontalDimension(QPainter& p, double y, double xFrom, double xTo, const QString& text, bool textAbove = false) {
     p.setPen(QPen(kDimension, 1));
     p.drawLine(QPointF(xFrom, y), QPointF(xTo, y));
     for (double x : {xFrom, xTo})
@@ -350,8 +349,7 @@ void paintSection(QPainter& p, const SectionGeometry& g, const JoistInput& in) {
     const double left = g.sectionLeft;
     const double base = g.plate.bottom();
     if (!g.floorOutline.isEmpty()) {
-        verticalDimension(p, left - 30, g.floorOutline.bottom(), g.floorOutline.top(), left - 2,
-                          lengthText(d.floor));
+        verticalDimension(p, left - 30, g.floorOutline.bottom(), g.floorOutline.top(), left - 2, lengthText(d.floor));
         if (!g.slab.isEmpty())
             verticalDimension(p, left - 12, g.slab.bottom(), g.slab.top(), left - 2, lengthText(d.slab));
     }
@@ -410,8 +408,8 @@ void paintSide(QPainter& p, const SectionGeometry& g, const JoistDrawing& drawin
         const double mid = design::toRadians(d.diagonalAngle / 2);
         const QPointF at = c + QPointF(std::cos(mid) * (radius + 14), -std::sin(mid) * (radius + 14));
         p.setPen(kInk);
-        p.drawText(QRectF(at.x() - 2, at.y() - 8, 60, 16),
-                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, lengthText(d.diagonalAngle) + QChar(0x00B0));
+        p.drawText(QRectF(at.x() - 2, at.y() - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+                   lengthText(d.diagonalAngle) + QChar(0x00B0));
         if (g.diagonals.size() >= 4) {
             const QPointF n1 = g.diagonals[0].p2(), n2 = g.diagonals[2].p2();
             const QRectF above = g.sideConcrete.isEmpty() ? g.sideAngle : g.sideConcrete;

@@ -2,13 +2,12 @@
 
 #include "model/joistinput.h"
 
-#include <QSizeF>
-
 #include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QSizeF>
 
 class QPainter;
 
@@ -21,20 +20,20 @@ struct SectionGeometry {
     bool drawable = false;
 
     // Cross-section.
-    QRectF floorOutline;      // underside of the plate to the top of the slab, over the width shown
+    QRectF floorOutline; // underside of the plate to the top of the slab, over the width shown
     QRectF slab;
-    QRectF rib;               // the concrete around the joist below the slab
-    bool slabCut = false;     // the joist spacing is too wide to show whole: the slab is broken off
+    QRectF rib;           // the concrete around the joist below the slab
+    bool slabCut = false; // the joist spacing is too wide to show whole: the slab is broken off
     QRectF plate;
-    QPolygonF angle;          // the L of the top-chord angle
-    QRectF web;               // the diagonal bar where the section cuts it
-    QRectF topBar;            // empty when there is no top bar
-    QRectF bottomBar;         // where the bottom bar lies; `bottomBarPresent` tells whether it does
+    QPolygonF angle;  // the L of the top-chord angle
+    QRectF web;       // the diagonal bar where the section cuts it
+    QRectF topBar;    // empty when there is no top bar
+    QRectF bottomBar; // where the bottom bar lies; `bottomBarPresent` tells whether it does
     bool bottomBarPresent = false;
 
     // Side view.
     QRectF sideSlab;
-    QRectF sideConcrete;      // plate top to floor top
+    QRectF sideConcrete; // plate top to floor top
     QRectF sidePlate;
     QRectF sideAngle;
     QList<QLineF> diagonals;  // centre lines of the web bar
@@ -43,9 +42,9 @@ struct SectionGeometry {
 
     // Anchors of the member labels and of the dimensions.
     QPointF plateAnchor, angleAnchor, bottomBarAnchor, diagonalAnchor;
-    double sectionLeft = 0;   // left edge of the cross-section's drawing, for the height dimensions
-    double labelColumn = 0;   // right edge of the label column
-    double split = 0;         // the height between the two views, where their labels part
+    double sectionLeft = 0; // left edge of the cross-section's drawing, for the height dimensions
+    double labelColumn = 0; // right edge of the label column
+    double split = 0;       // the height between the two views, where their labels part
 };
 
 // What the drawing shows of a joist: its inputs, and the distance between two nodes of the top

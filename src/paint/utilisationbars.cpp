@@ -30,9 +30,7 @@ QString ratioText(double ratio) {
 
 } // namespace
 
-qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype count) {
-    return (count + 1) * metrics.height() * 1.6;
-}
+qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype count) { return (count + 1) * metrics.height() * 1.6; }
 
 void paintUtilisation(QPainter& painter, const QRectF& area, const QList<UtilisationItem>& items) {
     painter.save();
@@ -83,4 +81,3 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
                      u"1.0"_qs);
     painter.restore();
 }
-

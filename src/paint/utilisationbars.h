@@ -15,4 +15,3 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
 
 // The height paintUtilisation needs for `count` checks at the painter's font.
 qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype count);
-

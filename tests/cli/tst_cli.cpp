@@ -1,6 +1,5 @@
 // The real planox-cli on project fixtures: exit codes, messages and the files it writes.
 #include "support/clirun.h"
-
 #include "text/codepage.h"
 
 #include <QDir>
@@ -65,8 +64,9 @@ void TestCli::designExitCodes_data() {
     QTest::newRow("elastic stresses fail")
         << u"elastic-fails"_qs << 1
         << QStringList{u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_qs};
-    QTest::newRow("cross-field rule") << u"slab-too-thin"_qs << 3
-                                      << QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs};
+    QTest::newRow("cross-field rule")
+        << u"slab-too-thin"_qs << 3
+        << QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs};
     QTest::newRow("node spacing beyond the limit")
         << u"node-spacing-beyond-limit"_qs << 4
         << QStringList{u"فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين "
@@ -145,8 +145,8 @@ void TestCli::usageErrors_data() {
     QTest::newRow("unknown option") << QStringList{u"design"_qs, fixture(u"startup"_qs), u"--colour"_qs, u"red"_qs};
     QTest::newRow("option without value") << QStringList{u"design"_qs, fixture(u"startup"_qs), u"--report"_qs};
     QTest::newRow("print without output") << QStringList{u"print"_qs, fixture(u"startup"_qs)};
-    QTest::newRow("unknown section") << QStringList{u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, u"out.txt"_qs,
-                                                    u"--sections"_qs, u"tables"_qs};
+    QTest::newRow("unknown section") << QStringList{u"print"_qs,   fixture(u"startup"_qs), u"--output"_qs,
+                                                    u"out.txt"_qs, u"--sections"_qs,       u"tables"_qs};
 }
 
 void TestCli::usageErrors() {

@@ -1,13 +1,12 @@
 // The command line where files and streams fail: full disks, special files, endless input,
 // standard output that cannot be written, outputs that name the project, and the exit codes and
 // arguments every command shares. Each case leaves what was on disk before whole.
+#include "model/formstate.h"
+#include "project/projectfile.h"
 #include "support/clirun.h"
 #include "support/specialfiles.h"
 #include "support/testfiles.h"
-
 #include "text/codepage.h"
-#include "model/formstate.h"
-#include "project/projectfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,8 +29,7 @@ QStringList writing(const QString& writer, const QString& output) {
         return {u"design"_qs, project, u"--report"_qs, output};
     if (writer == u"print")
         return {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input,elastic,ultimate"_qs};
-    return {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input,elastic,ultimate"_qs,
-            u"--pdf"_qs};
+    return {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input,elastic,ultimate"_qs, u"--pdf"_qs};
 }
 
 // What each writer exits with on the start-up joist, whose section checks fail.
@@ -197,8 +195,8 @@ void TestCliFaults::specialTargets() {
     std::unique_ptr<FifoReader> reader;
     if (target == u"fifo")
         reader = std::make_unique<FifoReader>(node);
-    const CliResult result =
-        runCli(defaultReport ? QStringList{u"design"_qs, fixture(u"startup"_qs)} : writing(writer, named), dir_->path());
+    const CliResult result = runCli(
+        defaultReport ? QStringList{u"design"_qs, fixture(u"startup"_qs)} : writing(writer, named), dir_->path());
 
     if (target == u"full") {
         QCOMPARE(result.exitCode, 2);
@@ -324,7 +322,8 @@ void TestCliFaults::printExitCodes() {
     }
     const QString output = path(u"tables"_qs);
     writeFile(output, kEarlier);
-    const CliResult result = runCli(QStringList{u"print"_qs, projectPath, u"--output"_qs, output} + options, dir_->path());
+    const CliResult result =
+        runCli(QStringList{u"print"_qs, projectPath, u"--output"_qs, output} + options, dir_->path());
     QCOMPARE(result.exitCode, exitCode);
     const QByteArray bytes = contentsOf(output);
     QCOMPARE(bytes != kEarlier, written);
@@ -380,8 +379,7 @@ void TestCliFaults::standardOutputErrors_data() {
     QTest::newRow("design --summary, output closed")
         << QStringList{u"design"_qs, startup, u"--summary"_qs} << u"closed"_qs;
     QTest::newRow("size --json, output closed") << QStringList{u"size"_qs, startup, u"--json"_qs} << u"closed"_qs;
-    QTest::newRow("size --json into a full device")
-        << QStringList{u"size"_qs, startup, u"--json"_qs} << u"full"_qs;
+    QTest::newRow("size --json into a full device") << QStringList{u"size"_qs, startup, u"--json"_qs} << u"full"_qs;
     QTest::newRow("size --json --top 200 onto a full disk")
         << QStringList{u"size"_qs, startup, u"--json"_qs, u"--top"_qs, u"200"_qs} << u"limited"_qs;
     QTest::newRow("design --report - onto a full disk")
@@ -449,11 +447,11 @@ void TestCliFaults::help() {
 void TestCliFaults::repeatedOption_data() {
     QTest::addColumn<QStringList>("arguments");
     const QString startup = fixture(u"startup"_qs);
-    QTest::newRow("--report twice") << QStringList{u"design"_qs, startup, u"--report"_qs, u"a"_qs, u"--report"_qs,
-                                                   u"b"_qs};
+    QTest::newRow("--report twice") << QStringList{u"design"_qs, startup,        u"--report"_qs,
+                                                   u"a"_qs,      u"--report"_qs, u"b"_qs};
     QTest::newRow("--summary twice") << QStringList{u"design"_qs, startup, u"--summary"_qs, u"--summary"_qs};
-    QTest::newRow("--output twice") << QStringList{u"print"_qs, startup, u"--output"_qs, u"a"_qs, u"--output"_qs,
-                                                   u"b"_qs};
+    QTest::newRow("--output twice") << QStringList{u"print"_qs, startup,        u"--output"_qs,
+                                                   u"a"_qs,     u"--output"_qs, u"b"_qs};
     QTest::newRow("--top twice") << QStringList{u"size"_qs, startup, u"--top"_qs, u"1"_qs, u"--top"_qs, u"2"_qs};
 }
 

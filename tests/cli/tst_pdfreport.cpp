@@ -4,7 +4,6 @@
 #include "support/clirun.h"
 #include "support/pdftext.h"
 #include "support/testfiles.h"
-
 #include "text/codepage.h"
 
 #include <QFile>
@@ -58,11 +57,10 @@ void TestPdfReport::linesReadBackInOrder() {
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString text = dir_.filePath(project + u".txt");
     const QString pdf = dir_.filePath(project + u".pdf");
-    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, text, u"--sections"_qs, sections}).exitCode,
-             exitCode);
-    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, pdf, u"--sections"_qs, sections, u"--pdf"_qs})
-                 .exitCode,
-             exitCode);
+    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, text, u"--sections"_qs, sections}).exitCode, exitCode);
+    QCOMPARE(
+        cli({u"print"_qs, fixture(project), u"--output"_qs, pdf, u"--sections"_qs, sections, u"--pdf"_qs}).exitCode,
+        exitCode);
     QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
 
     const QStringList lines = codepage::decodeLines(contentsOf(text));
@@ -74,10 +72,10 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString pdf = dir_.filePath(u"cover.pdf"_qs);
-    QCOMPARE(cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"elastic"_qs,
-                  u"--pdf"_qs})
-                 .exitCode,
-             0);
+    QCOMPARE(
+        cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"elastic"_qs, u"--pdf"_qs})
+            .exitCode,
+        0);
     const QString cover = comparableLines(pdfLines(pdf, 1, 1)).join(u'|');
     QVERIFY2(cover.contains(u"PLANOX"_qs), qPrintable(cover));
     // The drawing's member labels, and one bar for each check of the run.
@@ -91,8 +89,8 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
 void TestPdfReport::refusals() {
     // A folder that does not exist: a message naming the file, exit 2, nothing written.
     const QString unwritable = dir_.filePath(u"no-folder/report.pdf"_qs);
-    const CliResult notWritten = cli(
-        {u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, unwritable, u"--sections"_qs, u"input"_qs, u"--pdf"_qs});
+    const CliResult notWritten = cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, unwritable,
+                                      u"--sections"_qs, u"input"_qs, u"--pdf"_qs});
     QCOMPARE(notWritten.exitCode, 2);
     QVERIFY2(notWritten.err.contains(unwritable), qPrintable(notWritten.err));
     QVERIFY(!QFile::exists(unwritable));

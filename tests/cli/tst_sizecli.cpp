@@ -1,7 +1,4 @@
 // planox-cli size and design --summary, run as the real program on projects in a temporary folder.
-#include "support/clirun.h"
-#include "support/sizingcases.h"
-
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
@@ -9,6 +6,8 @@
 #include "project/projectfile.h"
 #include "sizing/sectionchoice.h"
 #include "sizing/sizing.h"
+#include "support/clirun.h"
+#include "support/sizingcases.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,8 +27,8 @@ struct CliOutput {
 
 // A joist that no section of the lists can carry: a 9 m span under heavy loads.
 FormState overloaded() {
-    return sizingcases::joist({u"9.0"_qs, u"70"_qs, u"900"_qs, u"500"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs,
-                               u"60"_qs, u"210"_qs});
+    return sizingcases::joist(
+        {u"9.0"_qs, u"70"_qs, u"900"_qs, u"500"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs});
 }
 
 FormState outOfScope() {
@@ -135,8 +134,9 @@ void TestSizeCli::sizeTable() {
         const QStringList members{shown.selectedText(List::PlateWidth),  shown.selectedText(List::PlateThickness),
                                   shown.selectedText(List::Angle),       shown.selectedText(List::TopBar),
                                   shown.selectedText(List::DiagonalBar), shown.selectedText(List::BottomBar)};
-        const QStringList expectedCells = QStringList{QString::number(i + 1), QString::number(expected[i].weight, 'f', 3)} +
-                                          members + QStringList{QString::number(expected[i].governingRatio, 'f', 3)};
+        const QStringList expectedCells =
+            QStringList{QString::number(i + 1), QString::number(expected[i].weight, 'f', 3)} + members +
+            QStringList{QString::number(expected[i].governingRatio, 'f', 3)};
         QCOMPARE(cells.mid(0, 9), expectedCells);
         QVERIFY(lines[i + 1].endsWith(expected[i].governing));
     }

@@ -1,12 +1,12 @@
 // For the kill test: saves without end, until it is killed, the project file, the report and the
 // print file of two joists in turn, each over the other.
+#include "savedjoists.h"
+
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
 #include "support/recordingprompter.h"
-
-#include "savedjoists.h"
 
 #include <QDir>
 

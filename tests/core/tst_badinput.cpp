@@ -1,7 +1,6 @@
 // Bad input everywhere a user or a file can put it: every typed field with texts that are not
 // numbers, not positive or not holdable, and project files that do not fit their form. Each case
 // gives its exact message, ends as it should and leaves the files already on disk as they were.
-#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "model/readoperations.h"
@@ -9,6 +8,7 @@
 #include "support/clirun.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
+#include "text/codepage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,8 +43,7 @@ const QString kLoadRule = u"بارهاي موقت قبل از گرفتن بتن 
 const QString kAngleInSlabRule = u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_qs;
 
 const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs;
-const QString kUltimateVerdict =
-    u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_qs;
+const QString kUltimateVerdict = u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_qs;
 
 // The cross-field rule that a field breaks when it has never held an accepted value (so its
 // value is 0) and every other field has its start-up value.
@@ -149,9 +148,8 @@ QByteArray withLine(int line, const QByteArray& text) {
 }
 
 QString fieldName(Field field) {
-    static const char* names[] = {"span",           "spacing",         "dead load",     "live load",
-                                  "construction",   "joist height",    "floor",         "slab",
-                                  "diagonal angle", "concrete"};
+    static const char* names[] = {"span",         "spacing", "dead load", "live load",      "construction",
+                                  "joist height", "floor",   "slab",      "diagonal angle", "concrete"};
     return QString::fromLatin1(names[int(field)]);
 }
 
@@ -188,11 +186,16 @@ void TestBadInput::typedField_data() {
     };
     const QString nines(10000, u'9');
     const Refused refused[] = {
-        {"empty", QString(), u"."_qs, false},   {"abc", u"abc"_qs, u"."_qs, false},
-        {"point", u"."_qs, u"."_qs, false},     {"-5", u"-5"_qs, u"-5."_qs, false},
-        {"0", u"0"_qs, u"."_qs, false},         {"1e999", u"1e999"_qs, QString(), true},
-        {"-1e999", u"-1e999"_qs, QString(), true}, {"nan", u"nan"_qs, u"."_qs, false},
-        {"inf", u"inf"_qs, u"."_qs, false},     {"10000 nines", nines, QString(), true},
+        {"empty", QString(), u"."_qs, false},
+        {"abc", u"abc"_qs, u"."_qs, false},
+        {"point", u"."_qs, u"."_qs, false},
+        {"-5", u"-5"_qs, u"-5."_qs, false},
+        {"0", u"0"_qs, u"."_qs, false},
+        {"1e999", u"1e999"_qs, QString(), true},
+        {"-1e999", u"-1e999"_qs, QString(), true},
+        {"nan", u"nan"_qs, u"."_qs, false},
+        {"inf", u"inf"_qs, u"."_qs, false},
+        {"10000 nines", nines, QString(), true},
         {".00001", u".00001"_qs, u"."_qs, false},
     };
     for (int i = 0; i < kFieldCount; ++i) {
@@ -205,8 +208,8 @@ void TestBadInput::typedField_data() {
                 << (QStringList{message} + ruleAtZero(field)) << RunOutcome::InputInvalid << true;
         }
         const Expected one = withOne(field);
-        QTest::newRow(qPrintable(name + u" 1,5")) << i << u"1,5"_qs << u"1."_qs << one.messages << one.messages
-                                                  << one.outcome << one.focusBack;
+        QTest::newRow(qPrintable(name + u" 1,5"))
+            << i << u"1,5"_qs << u"1."_qs << one.messages << one.messages << one.outcome << one.focusBack;
         const Expected warm = withElevenNines(field, false);
         const Expected fresh = withElevenNines(field, true);
         QTest::newRow(qPrintable(name + u" 99999999999"))
@@ -335,8 +338,8 @@ void TestBadInput::projectFile_data() {
     const QString notText = u"اين سطر نويسه اي دارد که متن نيست"_qs;
     QTest::newRow("NUL in a text line") << withLine(5, QByteArray("30\x00", 3)) << refusedAt(5, notText)
                                         << QStringList();
-    QTest::newRow("escape in the file name line") << withLine(25, "a\x1b[2Jb") << refusedAt(25, notText)
-                                                  << QStringList();
+    QTest::newRow("escape in the file name line")
+        << withLine(25, "a\x1b[2Jb") << refusedAt(25, notText) << QStringList();
     QByteArray everyByte;
     for (int round = 0; round < 4; ++round)
         for (int b = 0; b < 256; ++b)
@@ -344,8 +347,8 @@ void TestBadInput::projectFile_data() {
     QTest::newRow("every byte") << everyByte << refusedAt(1, notText) << QStringList();
     QTest::newRow("picture file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << refusedAt(2, notText)
                                   << QStringList();
-    QTest::newRow("larger than any project") << QByteArray(17 * 1024 * 1024, '7')
-                                             << u"بزرگتر از آن است که فايل پروژه باشد"_qs << QStringList();
+    QTest::newRow("larger than any project")
+        << QByteArray(17 * 1024 * 1024, '7') << u"بزرگتر از آن است که فايل پروژه باشد"_qs << QStringList();
 }
 
 void TestBadInput::projectFile() {
@@ -413,8 +416,7 @@ void TestBadInput::unwritableText() {
         form.text(Field::Span) = text;
     QString message;
     QVERIFY(!saveProjectFile(path, form, &message));
-    QCOMPARE(message, u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» ذخيره نشد. سطر " +
-                          QString::number(line) +
+    QCOMPARE(message, u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» ذخيره نشد. سطر " + QString::number(line) +
                           u": اين متن حرفي دارد که در کدگذاري فايل پروژه (Windows-1256) نيست");
     QCOMPARE(contentsOf(path), earlier);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"beam.plx"_qs});

@@ -29,12 +29,11 @@ void TestCatalogues::listTexts_data() {
     const QStringList bars{u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs, u"12"_qs, u"14"_qs, u"16"_qs, u"18"_qs, u"20"_qs};
     QTest::newRow("plate width") << int(List::PlateWidth) << widths;
     QTest::newRow("plate thickness") << int(List::PlateThickness)
-                                     << QStringList{u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"8"_qs,
+                                     << QStringList{u"3"_qs,  u"4"_qs,  u"5"_qs,  u"6"_qs,  u"8"_qs,
                                                     u"10"_qs, u"12"_qs, u"14"_qs, u"15"_qs, u"20"_qs};
-    QTest::newRow("angle") << int(List::Angle)
-                           << QStringList{u"L3*3*0.3"_qs, u"L4*4*0.4"_qs, u"L5*5*0.5"_qs, u"L6*6*0.6"_qs,
-                                          u"L7*7*0.7"_qs, u"L8*8*0.8"_qs, u"L9*9*0.9"_qs, u"L10*10*1"_qs,
-                                          u"L12*12*1.2"_qs};
+    QTest::newRow("angle") << int(List::Angle) << QStringList{u"L3*3*0.3"_qs, u"L4*4*0.4"_qs, u"L5*5*0.5"_qs,
+                                                              u"L6*6*0.6"_qs, u"L7*7*0.7"_qs, u"L8*8*0.8"_qs,
+                                                              u"L9*9*0.9"_qs, u"L10*10*1"_qs, u"L12*12*1.2"_qs};
     QTest::newRow("top bar") << int(List::TopBar) << (QStringList(bars) << none);
     QTest::newRow("diagonal bar") << int(List::DiagonalBar) << bars;
     QTest::newRow("bottom bar") << int(List::BottomBar) << (QStringList(bars) << none);
@@ -71,9 +70,9 @@ void TestCatalogues::angleRows() {
     form.selection(List::Angle) = index;
     loadAngleSection(design.input, form);
     const AngleSection& a = design.input.angle;
-    QCOMPARE((QList<double>{a.area, a.centroid, a.thickness, a.inertia, a.radius, a.minRadius, a.legWidth,
-                            a.minInertia}),
-             row);
+    QCOMPARE(
+        (QList<double>{a.area, a.centroid, a.thickness, a.inertia, a.radius, a.minRadius, a.legWidth, a.minInertia}),
+        row);
     QCOMPARE(a.legWidth / a.thickness, 10.0);
 }
 

@@ -1,15 +1,14 @@
 // The golden cases of tests/data: for each folder, its project designed and printed as RUN and
 // PRINT TABLES do, the report "natayej" and each print file compared byte for byte with the files
 // the folder holds, and the messages of the run line by line.
-#include "support/recordingprompter.h"
-#include "support/testfiles.h"
-
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/validateall.h"
 #include "model/application.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
+#include "support/recordingprompter.h"
+#include "support/testfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

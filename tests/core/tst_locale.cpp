@@ -212,8 +212,9 @@ void TestLocale::commandLine() {
     const QString report = work_.filePath(u"report-"_qs + name);
     const QString print = work_.filePath(u"print-"_qs + name);
     QCOMPARE(runInLocale(name, {u"design"_qs, project, u"--report"_qs, report}, report), reference_.report);
-    QCOMPARE(runInLocale(name, {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
-                    print),
+    QCOMPARE(runInLocale(name,
+                         {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
+                         print),
              reference_.print);
 }
 

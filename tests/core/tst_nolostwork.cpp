@@ -1,13 +1,13 @@
 // No lost work: a process killed (SIGKILL) at any moment while it saves a project file, a report
 // or a print file over an existing one leaves each file either whole as it was or whole as new.
+#include "savedjoists.h"
+
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
-
-#include "savedjoists.h"
 
 #include <QDir>
 #include <QFile>

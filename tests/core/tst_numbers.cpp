@@ -1,6 +1,6 @@
 // The number reader, the field patterns and the three number texts of the report.
-#include "text/numbertext.h"
 #include "model/numberreader.h"
+#include "text/numbertext.h"
 
 #include <QTest>
 

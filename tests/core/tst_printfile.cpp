@@ -1,14 +1,13 @@
 // The print file's closing lines of the adequacy flags, a rerun that follows the design of
 // another joist, and a printout of nothing. The sections themselves are golden cases of
 // tests/data (tst_golden).
-#include "support/recordingprompter.h"
-#include "support/testfiles.h"
-
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/validateall.h"
 #include "model/formstate.h"
 #include "report/printfile.h"
+#include "support/recordingprompter.h"
+#include "support/testfiles.h"
 #include "text/codepage.h"
 
 #include <QDir>
@@ -88,9 +87,8 @@ void TestPrintFile::closingLines_data() {
 
     QTest::newRow("full, only the ultimate check fails")
         << light << heavy << wet << true << true << QStringList{ultimatePrintVerdictText()};
-    QTest::newRow("full, diagonals and ultimate fail")
-        << light << heavy << startupWet << true << true
-        << QStringList{sectionVerdictText(), ultimatePrintVerdictText()};
+    QTest::newRow("full, diagonals and ultimate fail") << light << heavy << startupWet << true << true
+                                                       << QStringList{sectionVerdictText(), ultimatePrintVerdictText()};
     QTest::newRow("full, every flag fails")
         << dead << overload << startupWet << true << true
         << QStringList{sectionVerdictText(), elasticVerdictText(), ultimatePrintVerdictText()};

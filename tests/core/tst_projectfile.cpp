@@ -9,10 +9,10 @@
 namespace {
 
 // The start-up window and the print dialog in its starting state, line by line.
-const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,   u"500"_qs,  u"200"_qs,  u"300"_qs,  u"22.5"_qs, u"25"_qs,
-                                u"5.0"_qs, u"60"_qs,   u"210"_qs,  u"2"_qs,    u"1"_qs,    u"0"_qs,    u"9"_qs,
-                                u"2"_qs,   u"9"_qs,    u"1"_qs,    u"0"_qs,    u"0"_qs,    u"0"_qs,    u"0"_qs,
-                                u"0"_qs,   u"True"_qs, u"True"_qs, QString(),  u"False"_qs, u"True"_qs, u"False"_qs};
+const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,   u"500"_qs,  u"200"_qs, u"300"_qs,   u"22.5"_qs, u"25"_qs,
+                                u"5.0"_qs, u"60"_qs,   u"210"_qs,  u"2"_qs,   u"1"_qs,     u"0"_qs,    u"9"_qs,
+                                u"2"_qs,   u"9"_qs,    u"1"_qs,    u"0"_qs,   u"0"_qs,     u"0"_qs,    u"0"_qs,
+                                u"0"_qs,   u"True"_qs, u"True"_qs, QString(), u"False"_qs, u"True"_qs, u"False"_qs};
 
 QByteArray linesToBytes(const QStringList& lines, const char* lineEnd = "\r\n") {
     QByteArray bytes;
@@ -194,8 +194,8 @@ void TestProjectFile::unencodableTextRefused() {
 
 void TestProjectFile::failedSaveKeepsOldFile() {
     QString message;
-    QVERIFY(!saveProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, FormState::startup(),
-                             &message));
+    QVERIFY(
+        !saveProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, FormState::startup(), &message));
     QVERIFY(message.contains(u"beam.plx"_qs));
     QVERIFY(!readProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, &message));
     QVERIFY(message.contains(u"beam.plx"_qs));

@@ -1,8 +1,8 @@
 // The design run: its verdict, the report file it leaves and the runs it refuses.
-#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "support/recordingprompter.h"
+#include "text/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -111,9 +111,10 @@ void TestRunDesign::refusedRunLeavesReport_data() {
     FormState refused = FormState::startup();
     refused.text(Field::DeadLoad) = u"0"_qs;
     // Never accepted, the dead load counts as 0 for the rules, so the load rule follows.
-    QTest::newRow("refused field") << refused
-                                   << QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs,
-                                                  u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs};
+    QTest::newRow("refused field")
+        << refused
+        << QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs,
+                       u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs};
 }
 
 void TestRunDesign::refusedRunLeavesReport() {

@@ -1,7 +1,5 @@
 // The sizing search: its verdict is the design run's, its first result the lightest, and its
 // progress and cancel behave as a worker thread needs.
-#include "support/sizingcases.h"
-
 #include "design/barejoist.h"
 #include "design/compositesection.h"
 #include "design/deflection.h"
@@ -15,6 +13,7 @@
 #include "sizing/joistsizer.h"
 #include "sizing/sectionweight.h"
 #include "sizing/sizing.h"
+#include "support/sizingcases.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -83,9 +82,7 @@ SectionChoice neighbour(QRandomGenerator& random, SectionChoice near) {
 }
 
 // A small catalogue that still mixes passing and failing sections of every kind.
-SizingCatalogue smallCatalogue() {
-    return {{2, 3, 4, 5}, {0, 1, 3}, {0, 1, 2}, {0, 3, 9}, {2, 3, 4}, {0, 1, 9}};
-}
+SizingCatalogue smallCatalogue() { return {{2, 3, 4, 5}, {0, 1, 3}, {0, 1, 2}, {0, 3, 9}, {2, 3, 4}, {0, 1, 9}}; }
 
 QList<SectionChoice> sectionsOf(const SizingCatalogue& c) {
     QList<SectionChoice> all;
@@ -160,10 +157,10 @@ void TestSizing::verdictAgreesWithDesignRun() {
         if (sizer.passes(choice) != acceptable) {
             FormState failing = form;
             choice.applyTo(failing);
-            QFAIL(qPrintable(u"verdicts differ for the selections "_qs +
-                             QString::number(choice.plateWidth) + u" " + QString::number(choice.plateThickness) +
-                             u" " + QString::number(choice.angle) + u" " + QString::number(choice.topBar) + u" " +
-                             QString::number(choice.diagonalBar) + u" " + QString::number(choice.bottomBar)));
+            QFAIL(qPrintable(u"verdicts differ for the selections "_qs + QString::number(choice.plateWidth) + u" " +
+                             QString::number(choice.plateThickness) + u" " + QString::number(choice.angle) + u" " +
+                             QString::number(choice.topBar) + u" " + QString::number(choice.diagonalBar) + u" " +
+                             QString::number(choice.bottomBar)));
         }
         passing += acceptable;
     }
@@ -183,8 +180,8 @@ void TestSizing::lightestOfExhaustiveCatalogue_data() {
     QTest::newRow("node spacing about its limit")
         << cases[2].form << SizingCatalogue{{2, 3}, {3, 4, 5}, {1, 2}, {0, 9}, {4, 5, 6}, {0, 2, 9}};
     // With the thickest plate refused and chords that overlap.
-    QTest::newRow("very shallow joist")
-        << cases[6].form << SizingCatalogue{{0, 1, 12}, {0, 1, 9}, {0, 2, 8}, {0, 9}, {0, 4}, {0, 9}};
+    QTest::newRow("very shallow joist") << cases[6].form
+                                        << SizingCatalogue{{0, 1, 12}, {0, 1, 9}, {0, 2, 8}, {0, 9}, {0, 4}, {0, 9}};
 }
 
 void TestSizing::lightestOfExhaustiveCatalogue() {

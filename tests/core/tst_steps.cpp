@@ -1,6 +1,6 @@
 // The design steps on the worked joists of the design tables: values, report lines and verdicts.
-#include "text/numbertext.h"
 #include "support/designfixture.h"
+#include "text/numbertext.h"
 
 #include <QTest>
 
@@ -24,8 +24,8 @@ FormState l4WithBars() {
 
 bool near(double actual, double expected, double tolerance) { return std::fabs(actual - expected) <= tolerance; }
 
-#define QCOMPARE_NEAR(actual, expected, tolerance)                                                                   \
-    QVERIFY2(near(actual, expected, tolerance),                                                                      \
+#define QCOMPARE_NEAR(actual, expected, tolerance)                                                                     \
+    QVERIFY2(near(actual, expected, tolerance),                                                                        \
              qPrintable(QString::number(actual, 'g', 10) + u" != "_qs + QString::number(expected, 'g', 10)))
 
 // The input x, between lo and hi, for which the increasing value(x) equals target exactly.
@@ -185,14 +185,15 @@ void TestSteps::bareJoistChecksAtEquality() {
     const BareJoist start = computeBareJoist(base);
 
     // Bottom chord: a stress equal to 0.6·Fp passes.
-    const auto bottom = solveExactly([&](double c) { return withLoad(c).bottomChordStress; },
-                                     0.6 * base.plateYield, 1, 1e5);
+    const auto bottom =
+        solveExactly([&](double c) { return withLoad(c).bottomChordStress; }, 0.6 * base.plateYield, 1, 1e5);
     QVERIFY(bottom);
     QVERIFY(withLoad(*bottom).bottomChordPasses);
     QVERIFY(!withLoad(*bottom * (1 + 1e-9)).bottomChordPasses);
 
     // Top chord: a stress equal to its allowable fails.
-    const auto top = solveExactly([&](double c) { return withLoad(c).topChordStress; }, start.allowableTopStress, 1, 1e5);
+    const auto top =
+        solveExactly([&](double c) { return withLoad(c).topChordStress; }, start.allowableTopStress, 1, 1e5);
     QVERIFY(top);
     QVERIFY(!withLoad(*top).topChordPasses);
     QVERIFY(withLoad(*top * (1 - 1e-9)).topChordPasses);
@@ -224,8 +225,7 @@ void TestSteps::gradesOfTopChord() {
     form.selection(List::BarSteel) = 0;
     fixture.read(form);
     const BareJoist r = computeBareJoist(design.input);
-    QCOMPARE(r.allowableTopStress,
-             allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, 2400, r.shapeFactor));
+    QCOMPARE(r.allowableTopStress, allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, 2400, r.shapeFactor));
     designBareJoist(design);
     QVERIFY(fixture.reportLines().at(7).contains(u"<0.6* 3600   قابل قبول"_qs));
 }
@@ -238,10 +238,10 @@ void TestSteps::compositeSection_data() {
     QTest::addColumn<bool>("axisInSlab");
     QTest::newRow("start-up joist") << defaults() << 20.4112 << 1878.82 << 92.05 << true;
     FormState heavy = defaults();
-    heavy.selection(List::PlateWidth) = 12;    // 20 cm
-    heavy.selection(List::PlateThickness) = 5; // 1 cm
-    heavy.selection(List::BottomBar) = 8;      // 20 mm
-    heavy.selection(List::TopBar) = 4;         // 12 mm
+    heavy.selection(List::PlateWidth) = 12;                                              // 20 cm
+    heavy.selection(List::PlateThickness) = 5;                                           // 1 cm
+    heavy.selection(List::BottomBar) = 8;                                                // 20 mm
+    heavy.selection(List::TopBar) = 4;                                                   // 12 mm
     QTest::newRow("heavy bottom chord") << heavy << 14.50 << 7029.73 << 484.75 << false; // Yave to 2 decimals
 }
 
@@ -267,7 +267,8 @@ void TestSteps::compositeSection() {
     designBareJoist(design);
     checkCompositeSection(design);
     const QStringList lines = fixture.reportLines();
-    const bool warned = lines.contains(u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
+    const bool warned =
+        lines.contains(u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
     QCOMPARE(warned, axisInSlab);
 }
 
@@ -474,17 +475,18 @@ void TestSteps::deflection() {
     QCOMPARE_NEAR(d.deflectionAfter, 0.2423, 0.00005);
     QCOMPARE_NEAR(d.deflectionLive, 0.1212, 0.00005);
     QCOMPARE_NEAR(d.deflectionTotal, 0.8519, 0.00005);
-    QCOMPARE(fixture.reportLines(),
-             (QStringList{
-                 QString(60, u'-'),
-                 u" .61:مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن"_qs,
-                 u" .24:مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن"_qs,
-                 u" .12:مقدار تغيير مکان حاصل از بارهاي زنده"_qs,
-                 u" .85:مقدار مجموع تغيير مکانها"_qs,
-                 u"مقدار تغيير مکان مجاز حاصل از بار زنده: 1.11> .12قابل قبول"_qs,
-                 u"مقدار تغيير مکان مجاز حاصل از کل بار: 2.67> .85قابل قبول"_qs,
-                 u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs,
-             }));
+    QCOMPARE(
+        fixture.reportLines(),
+        (QStringList{
+            QString(60, u'-'),
+            u" .61:مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن"_qs,
+            u" .24:مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن"_qs,
+            u" .12:مقدار تغيير مکان حاصل از بارهاي زنده"_qs,
+            u" .85:مقدار مجموع تغيير مکانها"_qs,
+            u"مقدار تغيير مکان مجاز حاصل از بار زنده: 1.11> .12قابل قبول"_qs,
+            u"مقدار تغيير مکان مجاز حاصل از کل بار: 2.67> .85قابل قبول"_qs,
+            u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs,
+        }));
 }
 
 void TestSteps::deflectionLimits_data() {
@@ -539,8 +541,7 @@ void TestSteps::slenderness_data() {
     QTest::addColumn<bool>("adequate");
     QTest::newRow("57.4") << 57.4 << u"لاغري در عضو بالايي تيرچه: 57<90قابل قبول"_qs << true;
     QTest::newRow("exactly 90") << 90.0 << u"لاغري در عضو بالايي تيرچه: 90<90قابل قبول"_qs << true;
-    QTest::newRow("90.3 shows 90 and fails") << 90.3 << u"لاغري در عضو بالايي تيرچه: 90>90 غير قابل قبول"_qs
-                                             << false;
+    QTest::newRow("90.3 shows 90 and fails") << 90.3 << u"لاغري در عضو بالايي تيرچه: 90>90 غير قابل قبول"_qs << false;
 }
 
 void TestSteps::slenderness() {
@@ -629,8 +630,9 @@ void TestSteps::ultimateBranches() {
     QCOMPARE(lines.at(3), u"1.2D+1.6L:ترکيب بار2  "_qs);
     if (takesPart) {
         QCOMPARE(u.stressBlockDepth, 5.0);
-        QCOMPARE(lines.mid(7, 4), (QStringList{u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_qs, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs,
-                                               u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_qs, u"a= 5"_qs}));
+        QCOMPARE(lines.mid(7, 4),
+                 (QStringList{u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_qs, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs,
+                              u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_qs, u"a= 5"_qs}));
     } else {
         QCOMPARE(u.stressBlockDepth, 5 * 2500 / (0.85 * 100 * 50));
         QCOMPARE(lines.mid(7, 4),
@@ -705,7 +707,9 @@ void TestSteps::slabAndTies() {
     QCOMPARE(lines.at(0), QString(60, u'-'));
     QCOMPARE(lines.at(1), design.state.slabRebarNote);
     QCOMPARE(lines.at(2), barLine);
-    QCOMPARE(lines.at(3), u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_qs);
+    QCOMPARE(
+        lines.at(3),
+        u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_qs);
     QVERIFY(lines.at(4).startsWith(u"فاصله بين کلافها بايد حداکثر برابر  "_qs));
     QVERIFY(lines.at(4).endsWith(u"سانتيمتر باشد"_qs));
     QCOMPARE(lines.at(5), tieLine);

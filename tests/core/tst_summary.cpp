@@ -1,10 +1,10 @@
 // The utilisation summary: each check's demand and capacity are the numbers its report line shows.
-#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
 #include "model/silentprompter.h"
 #include "sizing/sectionchoice.h"
+#include "text/codepage.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,9 +101,10 @@ void TestSummary::ratiosMatchReport_data() {
     QTest::newRow("start-up inputs") << FormState::startup() << int(RunOutcome::SectionInadequate);
     QTest::newRow("lightest passing start-up section")
         << joist(u"200"_qs, {2, 0, 0, 9, 3, 0}) << int(RunOutcome::Acceptable);
-    QTest::newRow("elastic stresses fail") << joist(u"600"_qs, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate);
-    QTest::newRow("ultimate moment fails") << joist(u"600"_qs, {2, 0, 8, 9, 4, 3})
-                                           << int(RunOutcome::UltimateInadequate);
+    QTest::newRow("elastic stresses fail")
+        << joist(u"600"_qs, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate);
+    QTest::newRow("ultimate moment fails")
+        << joist(u"600"_qs, {2, 0, 8, 9, 4, 3}) << int(RunOutcome::UltimateInadequate);
 }
 
 void TestSummary::ratiosMatchReport() {
@@ -120,7 +121,8 @@ void TestSummary::ratiosMatchReport() {
         const UtilisationItem& item = items[i];
         QCOMPARE(int(item.check), int(i)); // report order
         const QString label = item.label + u":";
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(label); });
+        const auto line =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(label); });
         QVERIFY2(line != lines.end(), qPrintable(item.label));
         const QList<double> shown = numbersAfter(*line, label);
         const LineLayout layout = layoutOf(item.check);

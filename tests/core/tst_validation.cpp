@@ -1,11 +1,11 @@
 // Reading the typed fields and the cross-field rules of validateAll.
-#include "text/codepage.h"
 #include "design/design.h"
 #include "design/rundesign.h"
+#include "design/validateall.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
-#include "design/validateall.h"
 #include "support/recordingprompter.h"
+#include "text/codepage.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,8 +73,8 @@ void TestValidation::fieldRead_data() {
     QTest::newRow("angle 89.9") << F(Field::DiagonalAngle) << u"89.9"_qs << u"89.9"_qs << 89.9 << QString();
     QTest::newRow("concrete 0") << F(Field::ConcreteStrength) << u"0"_qs << u"."_qs << -1.0
                                 << u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_qs;
-    QTest::newRow("Persian keyboard") << F(Field::ConcreteStrength) << u"\u06F2\u06F1\u06F0"_qs << u"210."_qs
-                                      << 210.0 << QString();
+    QTest::newRow("Persian keyboard") << F(Field::ConcreteStrength) << u"\u06F2\u06F1\u06F0"_qs << u"210."_qs << 210.0
+                                      << QString();
 }
 
 void TestValidation::fieldRead() {
@@ -130,19 +130,18 @@ void TestValidation::crossFieldRules_data() {
     QTest::newRow("plate 9 cm with a 4 m span") << with({}, {{List::PlateWidth, 1}}) << kPlateRule10;
     QTest::newRow("plate 8 cm with a 3.99 m span passes rule 1")
         << with({{Field::Span, u"3.99"_qs}, {Field::Spacing, u"68"_qs}}, {{List::PlateWidth, 0}}) << QString();
-    QTest::newRow("plate 7 cm with a 3.99 m span") << with({{Field::Span, u"3.99"_qs}}, {{List::PlateWidth, -1}})
-                                                   << kPlateRule8;
-    QTest::newRow("plate narrower than 2/7 of the floor") << with({{Field::FloorThickness, u"35.1"_qs}})
-                                                          << kPlateRule10;
+    QTest::newRow("plate 7 cm with a 3.99 m span")
+        << with({{Field::Span, u"3.99"_qs}}, {{List::PlateWidth, -1}}) << kPlateRule8;
+    QTest::newRow("plate narrower than 2/7 of the floor")
+        << with({{Field::FloorThickness, u"35.1"_qs}}) << kPlateRule10;
     QTest::newRow("slab below 5 cm") << with({{Field::SlabThickness, u"4.9"_qs}}) << kSlabRule;
     QTest::newRow("slab a twelfth of the clear distance") << with({{Field::Spacing, u"70.1"_qs}}) << kSlabRule;
     QTest::newRow("spacing 90 needs a 6.67 cm slab") << with({{Field::Spacing, u"90"_qs}}) << kSlabRule;
     QTest::newRow("spacing 90 with a 6.7 cm slab")
         << with({{Field::Spacing, u"90"_qs}, {Field::SlabThickness, u"6.7"_qs}}) << QString();
     QTest::newRow("diagonal angle 35") << with({{Field::DiagonalAngle, u"35"_qs}}) << kDiagonalRule;
-    QTest::newRow("diagonal angle 35 with a 12 mm bar") << with({{Field::DiagonalAngle, u"35"_qs}},
-                                                                {{List::DiagonalBar, 4}})
-                                                        << QString();
+    QTest::newRow("diagonal angle 35 with a 12 mm bar")
+        << with({{Field::DiagonalAngle, u"35"_qs}}, {{List::DiagonalBar, 4}}) << QString();
     QTest::newRow("floor below the joist height") << with({{Field::FloorThickness, u"22.4"_qs}}) << kHeightRule;
     QTest::newRow("floor equal to the joist height") << with({{Field::FloorThickness, u"22.5"_qs}}) << kCoverRule;
     QTest::newRow("cover exactly 2 cm") << with({{Field::FloorThickness, u"24.5"_qs}}) << QString();
@@ -152,15 +151,15 @@ void TestValidation::crossFieldRules_data() {
     QTest::newRow("plate thicker than the joist")
         << with({{Field::JoistHeight, u".3"_qs}, {Field::FloorThickness, u"5"_qs}, {Field::SlabThickness, u"5"_qs}})
         << kPlateThicknessRule;
-    QTest::newRow("construction load equal to dead plus live") << with({{Field::ConstructionLoad, u"700"_qs}})
-                                                               << QString();
-    QTest::newRow("construction load above dead plus live") << with({{Field::ConstructionLoad, u"700.1"_qs}})
-                                                            << kLoadRule;
-    QTest::newRow("angle top exactly at the slab's underside") << with({{Field::FloorThickness, u"27.5"_qs}})
-                                                               << QString();
+    QTest::newRow("construction load equal to dead plus live")
+        << with({{Field::ConstructionLoad, u"700"_qs}}) << QString();
+    QTest::newRow("construction load above dead plus live")
+        << with({{Field::ConstructionLoad, u"700.1"_qs}}) << kLoadRule;
+    QTest::newRow("angle top exactly at the slab's underside")
+        << with({{Field::FloorThickness, u"27.5"_qs}}) << QString();
     QTest::newRow("angle top below the slab") << with({{Field::FloorThickness, u"27.6"_qs}}) << kAngleInSlabRule;
-    QTest::newRow("only the first failing rule") << with({{Field::SlabThickness, u"4.9"_qs}}, {{List::PlateWidth, 1}})
-                                                 << kPlateRule10;
+    QTest::newRow("only the first failing rule")
+        << with({{Field::SlabThickness, u"4.9"_qs}}, {{List::PlateWidth, 1}}) << kPlateRule10;
 }
 
 void TestValidation::crossFieldRules() {
@@ -177,8 +176,7 @@ void TestValidation::crossFieldRules() {
 void TestValidation::slabRebarNotes_data() {
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<QString>("note");
-    const QString enough =
-        u"استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs;
+    const QString enough = u"استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs;
     const QString bending =
         u"ميلگردهاي جهت عمود بر تيرچه در دال بايد بر اساس ضوابط خمش و حداقل برابر ميلگردهاي افت و حرارت تعيين شوند"_qs;
     QTest::newRow("defaults") << u"70"_qs << (u" 70- 10<75"_qs + enough);

@@ -4,12 +4,12 @@
 // folder, so that "printfile", "natayej" and every project file land where nothing else looks.
 // Every message and question goes to a recording prompter and never blocks.
 
-#include "support/recordingprompter.h"
+#include "filedialog.h"
+#include "mainwindow.h"
+#include "printdialog.h"
 #include "windowcontrols.h"
 
-#include "filedialog.h"
-#include "printdialog.h"
-#include "mainwindow.h"
+#include "support/recordingprompter.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,9 +3,10 @@
 // The main window on screen (offscreen) and active, so that focus moves send their events as they
 // do for a user; every message and question goes to a recording prompter and never blocks.
 
-#include "support/recordingprompter.h"
 #include "mainwindow.h"
 #include "windowcontrols.h"
+
+#include "support/recordingprompter.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The About box: it holds the main window disabled while it is open, OK (also Enter and Escape)
 // gives it back, and every ABOUT builds a fresh box.
-#include "mainwindowdriver.h"
-#include "support/controls.h"
-
 #include "aboutbox.h"
+#include "mainwindowdriver.h"
+
+#include "support/controls.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -17,9 +17,7 @@ frmAbout* openBox(MainWindowDriver& d) {
 }
 
 // Lets the box that closed be released, as the event loop would.
-void releaseClosed() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+void releaseClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 } // namespace
 

@@ -2,8 +2,8 @@
 // back from a file unchanged, the names a request forms, the overwrite question, the four
 // refusals, CANCEL, the file types, the title, and what opening a file sets off.
 #include "dialogsession.h"
-#include "model/application.h"
 
+#include "model/application.h"
 #include "model/catalogues.h"
 #include "support/specialfiles.h"
 
@@ -19,8 +19,7 @@
 
 namespace {
 
-const QString kOverwriteQuestion =
-    u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_qs;
+const QString kOverwriteQuestion = u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_qs;
 const QString kSaveNameMessage = u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_qs;
 const QString kOpenNameMessage = u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_qs;
 const QString kMissingFileMessage =
@@ -28,15 +27,12 @@ const QString kMissingFileMessage =
 const QString kUntitled = u"PLANOX......UNTITLED"_qs;
 
 // The main window at start-up with the print dialog in its starting state, line by line.
-const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,    u"500"_qs,  u"200"_qs,  u"300"_qs,  u"22.5"_qs,
-                                u"25"_qs,  u"5.0"_qs,   u"60"_qs,   u"210"_qs,  u"2"_qs,    u"1"_qs,
-                                u"0"_qs,   u"9"_qs,     u"2"_qs,    u"9"_qs,    u"1"_qs,    u"0"_qs,
-                                u"0"_qs,   u"0"_qs,     u"0"_qs,    u"0"_qs,    u"True"_qs, u"True"_qs,
-                                QString(), u"False"_qs, u"True"_qs, u"False"_qs};
+const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,   u"500"_qs,  u"200"_qs, u"300"_qs,   u"22.5"_qs, u"25"_qs,
+                                u"5.0"_qs, u"60"_qs,   u"210"_qs,  u"2"_qs,   u"1"_qs,     u"0"_qs,    u"9"_qs,
+                                u"2"_qs,   u"9"_qs,    u"1"_qs,    u"0"_qs,   u"0"_qs,     u"0"_qs,    u"0"_qs,
+                                u"0"_qs,   u"True"_qs, u"True"_qs, QString(), u"False"_qs, u"True"_qs, u"False"_qs};
 
-QString title(const QString& path) {
-    return u"PLANOX   "_qs + path;
-}
+QString title(const QString& path) { return u"PLANOX   "_qs + path; }
 
 void typeName(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -109,9 +105,7 @@ void TestFileDialog::init() {
     QCOMPARE(dialog().folder(), session_->folder());
 }
 
-void TestFileDialog::cleanup() {
-    session_.reset();
-}
+void TestFileDialog::cleanup() { session_.reset(); }
 
 void TestFileDialog::show(bool forOpen) {
     if (forOpen)
@@ -287,14 +281,14 @@ void TestFileDialog::refusals_data() {
     QTest::addColumn<QString>("formed"); // the file currentFilePath names afterwards; none when untouched
     QTest::newRow("No to the overwrite question")
         << false << u"beam"_qs << u"beam.plx"_qs << false << true << QString() << QString() << u"beam.plx"_qs;
-    QTest::newRow("empty name on save")
-        << false << QString() << QString() << false << false << kSaveNameMessage << kAppTitle << u".plx"_qs;
+    QTest::newRow("empty name on save") << false << QString() << QString() << false << false << kSaveNameMessage
+                                        << kAppTitle << u".plx"_qs;
     QTest::newRow("empty name on save, a file named .plx there")
         << false << QString() << u".plx"_qs << true << true << kSaveNameMessage << kAppTitle << u".plx"_qs;
-    QTest::newRow("empty name on open")
-        << true << QString() << QString() << false << false << kOpenNameMessage << kAppTitle << QString();
-    QTest::newRow("open a missing file") << true << u"missing"_qs << QString() << false << false
-                                         << kMissingFileMessage << u"errore BOX"_qs << u"missing.plx"_qs;
+    QTest::newRow("empty name on open") << true << QString() << QString() << false << false << kOpenNameMessage
+                                        << kAppTitle << QString();
+    QTest::newRow("open a missing file") << true << u"missing"_qs << QString() << false << false << kMissingFileMessage
+                                         << u"errore BOX"_qs << u"missing.plx"_qs;
 }
 
 void TestFileDialog::refusals() {

@@ -1,7 +1,6 @@
 // NEW and EXIT on the main window: the question each asks, what only Yes changes, and that No
 // leaves the program as it was.
 #include "mainwindowdriver.h"
-
 #include "printdialog.h"
 
 #include <QAction>
@@ -14,8 +13,7 @@ const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل ج�
 const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs;
 
 // Starts a command of the main window the way the user named in `how` would.
-void start(MainWindowDriver& d, const QString& how, const char* buttonName, const char* entryName,
-           Qt::Key key) {
+void start(MainWindowDriver& d, const QString& how, const char* buttonName, const char* entryName, Qt::Key key) {
     if (how == u"button") {
         QTest::mouseClick(d.button(buttonName), Qt::LeftButton);
     } else if (how == u"menu") {
@@ -31,9 +29,7 @@ void start(MainWindowDriver& d, const QString& how, const char* buttonName, cons
 
 // Moves the focus from the fields to the buttons, so that the fields have been read and a click
 // on a button changes no text by reading the field it leaves.
-void focusOnButtons(MainWindowDriver& d) {
-    d.button("Command1")->setFocus(Qt::TabFocusReason);
-}
+void focusOnButtons(MainWindowDriver& d) { d.button("Command1")->setFocus(Qt::TabFocusReason); }
 
 // Leaves the window far from its start-up state: typed fields, lists, title, file name and the
 // print dialog's ticks all changed.
@@ -49,7 +45,8 @@ void changeEverything(MainWindowDriver& d) {
     d.window.setCurrentFilePath(u"beam.plx"_qs);
     d.window.setHasFileName(true);
     Form3* print = printDialogOf(d.window);
-    for (QCheckBox* tick : {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")})
+    for (QCheckBox* tick :
+         {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")})
         tick->setChecked(true);
     lineEdit(*print, "Text1")->setText(u"tables.txt"_qs);
     focusOnButtons(d);
@@ -94,8 +91,8 @@ void TestMainWindowCommands::startsUntitled() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     const Shown now = shown(d);
-    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs,
-                                     u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs,
+                                     u"5.0"_qs, u"60"_qs, u"210"_qs}));
     QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
     QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
     QVERIFY(!now.hasFileName);
@@ -146,8 +143,8 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
     QCOMPARE(d.prompter.texts(), QStringList());
     const Shown now = shown(d);
-    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs,
-                                     u"25"_qs, u"5"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs,
+                                     u"5"_qs, u"60"_qs, u"210"_qs}));
     QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
     QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
     QVERIFY(!now.hasFileName);
@@ -156,7 +153,8 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     QCOMPARE(d.window.design().input.span, 700.0);
 
     Form3* print = printDialogOf(d.window);
-    for (QCheckBox* tick : {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")}) {
+    for (QCheckBox* tick :
+         {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")}) {
         QVERIFY2(!tick->isChecked(), qPrintable(tick->objectName()));
         QVERIFY2(tick->isEnabled(), qPrintable(tick->objectName()));
     }

@@ -75,32 +75,26 @@ void TestMainWindowInput::leavingAFieldRewritesAndStores_data() {
     QTest::addColumn<QString>("refusal"); // empty when the value is accepted
 
     QTest::newRow("span 4, Tab") << Field::Span << u"4"_qs << u"Tab"_qs << u"4."_qs << 400.0 << QString();
-    QTest::newRow("span 4.567, Enter")
-        << Field::Span << u"4.567"_qs << u"Enter"_qs << u"4.57"_qs << 457.0 << QString();
+    QTest::newRow("span 4.567, Enter") << Field::Span << u"4.567"_qs << u"Enter"_qs << u"4.57"_qs << 457.0 << QString();
     QTest::newRow("span half judged on the typed decimal")
         << Field::Span << u"1.005"_qs << u"Down"_qs << u"1.01"_qs << 101.0 << QString();
-    QTest::newRow("spacing 70, Up") << Field::Spacing << u"70"_qs << u"Up"_qs << u"70."_qs << 70.0
-                                    << QString();
+    QTest::newRow("spacing 70, Up") << Field::Spacing << u"70"_qs << u"Up"_qs << u"70."_qs << 70.0 << QString();
     QTest::newRow("joist height 22.56, click")
         << Field::JoistHeight << u"22.56"_qs << u"click"_qs << u"22.6"_qs << 22.6 << QString();
-    QTest::newRow("slab 0.15 rounds up")
-        << Field::SlabThickness << u"0.15"_qs << u"Tab"_qs << u".2"_qs << 0.2 << QString();
+    QTest::newRow("slab 0.15 rounds up") << Field::SlabThickness << u"0.15"_qs << u"Tab"_qs << u".2"_qs << 0.2
+                                         << QString();
     QTest::newRow("angle 45 ends at a letter")
         << Field::DiagonalAngle << u"45x"_qs << u"Enter"_qs << u"45."_qs << 45.0 << QString();
 
     QTest::newRow("span 0") << Field::Span << u"0"_qs << u"Tab"_qs << u"."_qs << 0.0 << kSpanRefused;
-    QTest::newRow("span 0 leaving upwards")
-        << Field::Span << u"0"_qs << u"Up"_qs << u"."_qs << 0.0 << kSpanRefused;
-    QTest::newRow("dead load -5") << Field::DeadLoad << u"-5"_qs << u"Enter"_qs << u"-5."_qs << 0.0
-                                  << kDeadLoadRefused;
+    QTest::newRow("span 0 leaving upwards") << Field::Span << u"0"_qs << u"Up"_qs << u"."_qs << 0.0 << kSpanRefused;
+    QTest::newRow("dead load -5") << Field::DeadLoad << u"-5"_qs << u"Enter"_qs << u"-5."_qs << 0.0 << kDeadLoadRefused;
     QTest::newRow("construction load empty")
         << Field::ConstructionLoad << QString() << u"Down"_qs << u"."_qs << 0.0 << kConstructionRefused;
-    QTest::newRow("slab 0.04") << Field::SlabThickness << u"0.04"_qs << u"click"_qs << u"."_qs << 0.0
-                               << kSlabRefused;
+    QTest::newRow("slab 0.04") << Field::SlabThickness << u"0.04"_qs << u"click"_qs << u"."_qs << 0.0 << kSlabRefused;
     QTest::newRow("angle 89.96 becomes 90")
         << Field::DiagonalAngle << u"89.96"_qs << u"Tab"_qs << u"90."_qs << 0.0 << kAngleRefused;
-    QTest::newRow("angle 90") << Field::DiagonalAngle << u"90"_qs << u"Up"_qs << u"90."_qs << 0.0
-                              << kAngleRefused;
+    QTest::newRow("angle 90") << Field::DiagonalAngle << u"90"_qs << u"Up"_qs << u"90."_qs << 0.0 << kAngleRefused;
     QTest::newRow("concrete abc") << Field::ConcreteStrength << u"abc"_qs << u"Enter"_qs << u"."_qs << 0.0
                                   << kConcreteRefused;
 }
@@ -167,8 +161,7 @@ void TestMainWindowInput::navigationKeys_data() {
     for (const Step& s : table) {
         const QString next = QString::fromLatin1(s.next), previous = QString::fromLatin1(s.previous);
         QTest::addRow("%s Enter", s.name) << s.field << int(Qt::Key_Return) << int(Qt::NoModifier) << next;
-        QTest::addRow("%s keypad Enter", s.name)
-            << s.field << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << next;
+        QTest::addRow("%s keypad Enter", s.name) << s.field << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << next;
         QTest::addRow("%s Down", s.name) << s.field << int(Qt::Key_Down) << int(Qt::NoModifier) << next;
         QTest::addRow("%s Up", s.name) << s.field << int(Qt::Key_Up) << int(Qt::NoModifier) << previous;
     }
@@ -201,11 +194,10 @@ void TestMainWindowInput::tabOrder() {
         visited << MainWindowDriver::focusName();
     }
     QCOMPARE(visited,
-             (QStringList{u"Text1"_qs,    u"Text2"_qs,   u"Text3"_qs,  u"Text4"_qs,    u"Text5"_qs,
-                          u"TEXT6"_qs,    u"Text7"_qs,   u"Text8"_qs,  u"Text9"_qs,    u"Text10"_qs,
-                          u"Combo1"_qs,   u"Combo2"_qs,  u"Combo3"_qs, u"Combo4"_qs,   u"Combo5"_qs,
-                          u"Combo6"_qs,   u"Combo7"_qs,  u"Combo8"_qs, u"Command1"_qs, u"Command3"_qs,
-                          u"Command2"_qs, u"Command4"_qs}));
+             (QStringList{u"Text1"_qs,    u"Text2"_qs,    u"Text3"_qs,    u"Text4"_qs,   u"Text5"_qs,  u"TEXT6"_qs,
+                          u"Text7"_qs,    u"Text8"_qs,    u"Text9"_qs,    u"Text10"_qs,  u"Combo1"_qs, u"Combo2"_qs,
+                          u"Combo3"_qs,   u"Combo4"_qs,   u"Combo5"_qs,   u"Combo6"_qs,  u"Combo7"_qs, u"Combo8"_qs,
+                          u"Command1"_qs, u"Command3"_qs, u"Command2"_qs, u"Command4"_qs}));
     QCOMPARE(d.prompter.texts(), QStringList());
 }
 
@@ -213,12 +205,10 @@ void TestMainWindowInput::angleListLoadsAtOnce_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("index");
     QTest::addColumn<AngleSection>("section");
-    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 1
-                          << AngleSection{3.08, 1.12, 0.4, 4.47, 1.21, 0.777, 4, 1.86};
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << 1 << AngleSection{3.08, 1.12, 0.4, 4.47, 1.21, 0.777, 4, 1.86};
     QTest::newRow("Down Down") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2
                                << AngleSection{4.8, 1.4, 0.5, 11, 1.51, 0.973, 5, 4.55};
-    QTest::newRow("End") << QList<int>{Qt::Key_End} << 8
-                         << AngleSection{27.5, 3.4, 1.2, 368, 3.65, 2.35, 12, 152};
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << 8 << AngleSection{27.5, 3.4, 1.2, 368, 3.65, 2.35, 12, 152};
     QTest::newRow("End Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << 0
                               << AngleSection{1.74, 0.835, 0.3, 1.4, 0.899, 0.581, 3, 0.585};
 }

@@ -1,12 +1,12 @@
 // EXPORT PDF REPORT of the TOOLS menu: the window's PDF is the command line's, page for page, and
 // a refused field writes none.
 #include "dialogsession.h"
+#include "toolsmenu.h"
+
+#include "project/projectfile.h"
 #include "support/clirun.h"
 #include "support/pdftext.h"
 #include "support/testfiles.h"
-
-#include "project/projectfile.h"
-#include "toolsmenu.h"
 
 #include <QTest>
 

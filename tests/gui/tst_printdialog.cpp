@@ -3,14 +3,14 @@
 // and showing it, the printer path (printed to PDF files here), and the failures that bring the
 // dialog back.
 #include "dialogsession.h"
-#include "support/pdftext.h"
+#include "outputwindow.h"
 #include "windowcontrols.h"
-#include "model/application.h"
 
 #include "design/design.h"
 #include "design/validateall.h"
-#include "outputwindow.h"
+#include "model/application.h"
 #include "report/printfile.h"
+#include "support/pdftext.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -54,9 +54,7 @@ FormState passingJoist() {
 }
 
 // The text a view shows for a file: its lines, one paragraph each.
-QString shownText(const QByteArray& bytes) {
-    return linesOfFile(bytes).join(u'\n');
-}
+QString shownText(const QByteArray& bytes) { return linesOfFile(bytes).join(u'\n'); }
 
 // The runs of digits and Latin letters of a text, in order: what survives any reordering that a
 // PDF text extractor applies to the Persian words around them.
@@ -160,9 +158,7 @@ void TestPrintDialog::init() {
     };
 }
 
-void TestPrintDialog::cleanup() {
-    session_.reset();
-}
+void TestPrintDialog::cleanup() { session_.reset(); }
 
 void TestPrintDialog::open() {
     QVERIFY(session_->window->printTablesCommand());
@@ -393,8 +389,7 @@ void TestPrintDialog::sectionsToTextFile() {
     FormState form = shown;
     validateAll(reference, form);
     const QString expectedPath = elsewhere.filePath(u"tables.txt"_qs);
-    QCOMPARE(writePrintFile(reference, form, expectedPath, {inputData, elastic, ultimate}),
-             PrintOutcome::Written);
+    QCOMPARE(writePrintFile(reference, form, expectedPath, {inputData, elastic, ultimate}), PrintOutcome::Written);
     const QByteArray expected = fileBytes(expectedPath);
     QVERIFY(expected.startsWith(QByteArray(92, '-').append("\r\n")));
 
@@ -558,8 +553,7 @@ void TestPrintDialog::unwritablePrintPath() {
         QCOMPARE(message.text, kEmptyNameMessage);
     else
         QVERIFY2(message.text.contains(
-                     QFileInfo(toTextFile ? session_->path(name) : session_->path(kPrintFileName))
-                         .absoluteFilePath()),
+                     QFileInfo(toTextFile ? session_->path(name) : session_->path(kPrintFileName)).absoluteFilePath()),
                  qPrintable(message.text));
     QVERIFY(d.isVisible());
     QVERIFY(!session_->window->isEnabled());

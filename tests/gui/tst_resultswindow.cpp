@@ -1,8 +1,7 @@
 // RUN and the results window: the verdict message, the report "natayej" shown whole and in
 // reading order, a later run replacing it, and a refused run leaving it as it was.
-#include "mainwindowdriver.h"
-
 #include "directionmarks.h"
+#include "mainwindowdriver.h"
 #include "resultswindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -22,8 +21,7 @@ namespace {
 
 const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs;
 const QString kSpanRefused = u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs;
-const QString kPlateTooNarrow =
-    u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+const QString kPlateTooNarrow = u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
 
 QByteArray reportBytes() {
     QFile file(u"natayej"_qs);
@@ -44,9 +42,7 @@ QStringList shownLines(const Form2* results) {
     return withoutDirectionMarks(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText()).split(u'\n');
 }
 
-void clickRun(MainWindowDriver& d) {
-    QTest::mouseClick(d.button("Command3"), Qt::LeftButton);
-}
+void clickRun(MainWindowDriver& d) { QTest::mouseClick(d.button("Command3"), Qt::LeftButton); }
 
 } // namespace
 

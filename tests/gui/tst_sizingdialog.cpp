@@ -1,12 +1,13 @@
 // SIZE JOIST in the desktop program: the search runs beside a responsive window, cancelling it
 // leaves the member lists as they were, and the section chosen from the results goes into them.
-#include "model/readoperations.h"
-#include "sizing/sectionchoice.h"
-#include "support/recordingprompter.h"
 #include "mainwindow.h"
 #include "sizingdialog.h"
 #include "toolsmenu.h"
 #include "windowcontrols.h"
+
+#include "model/readoperations.h"
+#include "sizing/sectionchoice.h"
+#include "support/recordingprompter.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -91,14 +92,16 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     // The window keeps its events flowing while the worker searches.
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Completed);
-    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_qs)->value(), control<QProgressBar>(*dialog, u"Progress"_qs)->maximum());
+    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_qs)->value(),
+             control<QProgressBar>(*dialog, u"Progress"_qs)->maximum());
     QVERIFY(control<QTableWidget>(*dialog, u"Results"_qs)->rowCount() > 1);
     QVERIFY(control<QPushButton>(*dialog, u"UseSection"_qs)->isEnabled());
 
     // The second row, to see that the choice follows the selection.
     const SizingResult expected = sizeJoist(window.formState(), smallSearch());
     const SectionChoice second = expected.sections.at(1).choice;
-    QCOMPARE(control<QTableWidget>(*dialog, u"Results"_qs)->item(1, 1)->text(), QString::number(expected.sections.at(1).weight, 'f', 3));
+    QCOMPARE(control<QTableWidget>(*dialog, u"Results"_qs)->item(1, 1)->text(),
+             QString::number(expected.sections.at(1).weight, 'f', 3));
     control<QTableWidget>(*dialog, u"Results"_qs)->selectRow(1);
     QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_qs), Qt::LeftButton);
 

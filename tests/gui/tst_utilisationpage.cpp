@@ -1,13 +1,13 @@
 // The utilisation page of the results window: after each run, every check of that run as demand
 // over capacity, the highest ratio named on the page's tab, red while a check fails.
-#include "design/design.h"
-#include "design/rundesign.h"
+#include "mainwindow.h"
 #include "resultswindow.h"
 #include "utilisationpanel.h"
 #include "windowcontrols.h"
-#include "utilisationpanel.h"
+
+#include "design/design.h"
+#include "design/rundesign.h"
 #include "support/recordingprompter.h"
-#include "mainwindow.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -77,8 +77,10 @@ void TestUtilisationPage::followsEachRun() {
         QCOMPARE(shown[i].passes, expected[i].passes);
     }
     const UtilisationItem& governing = expected[governingItem(expected)];
-    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabText(1), u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
-    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28), failing);
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabText(1),
+             u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28),
+             failing);
     // The report itself is what a run shows first.
     QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->currentIndex(), 0);
 }

@@ -3,13 +3,13 @@
 // The desktop program's windows and controls as the tests reach them: by the names the windows give
 // them, the control names of the main window and its dialogs.
 
-#include "support/controls.h"
-
 #include "filedialog.h"
 #include "mainwindow.h"
 #include "outputwindow.h"
 #include "printdialog.h"
 #include "resultswindow.h"
+
+#include "support/controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

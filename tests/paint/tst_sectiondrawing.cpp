@@ -15,8 +15,8 @@ namespace {
 const QSizeF kPicture(500, 540);
 
 // A joist of the start-up kind, lengths in cm.
-JoistInput joist(double plateWidth, double plateThickness, double legWidth, double height, double floor,
-                 double slab, double angleDegrees, double spacing) {
+JoistInput joist(double plateWidth, double plateThickness, double legWidth, double height, double floor, double slab,
+                 double angleDegrees, double spacing) {
     JoistInput in;
     in.plateWidth = plateWidth;
     in.plateThickness = plateThickness;

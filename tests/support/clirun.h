@@ -20,8 +20,8 @@ struct CliRun {
     QString workingDirectory;
     qint64 fileSizeLimit = -1; // bytes; -1 for none
     bool closeStandardOutput = false;
-    QString standardOutputFile;  // empty: captured
-    bool brokenPipe = false;     // standard output is a pipe whose reader has gone away
+    QString standardOutputFile;          // empty: captured
+    bool brokenPipe = false;             // standard output is a pipe whose reader has gone away
     QHash<QString, QString> environment; // set on top of the test's own
     int timeoutMs = 120000;
 };

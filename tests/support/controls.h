@@ -11,8 +11,7 @@
 // The control of `window` that carries `name`: of the window itself, not of another window it
 // owns (the main window owns its dialogs, whose controls share names with its own). Null when
 // there is none or more than one.
-template <typename Control>
-Control* control(const QWidget& window, const QString& name) {
+template <typename Control> Control* control(const QWidget& window, const QString& name) {
     Control* found = nullptr;
     for (Control* candidate : window.findChildren<Control*>(name)) {
         if (candidate->window() != window.window())
@@ -25,8 +24,7 @@ Control* control(const QWidget& window, const QString& name) {
 }
 
 // The window of this type and name that the program has made, wherever it lives.
-template <typename Window>
-Window* windowNamed(const QString& name) {
+template <typename Window> Window* windowNamed(const QString& name) {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* window = qobject_cast<Window*>(widget); window && window->isWindow() && window->objectName() == name)
             return window;

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "support/recordingprompter.h"
-
 #include "design/design.h"
 #include "design/validateall.h"
 #include "model/formstate.h"
+#include "support/recordingprompter.h"
 #include "text/codepage.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "design/barejoist.h"
-#include "model/application.h"
 
 #include "design/constants.h"
 #include "design/design.h"
+#include "model/application.h"
 #include "text/numbertext.h"
 
 #include <cmath>
@@ -36,8 +36,8 @@ BareJoist computeBareJoist(const JoistInput& in) {
 
     r.momentBefore = L * L * (in.constructionLoad / 10000 * s) / 8;
     r.momentTotal = L * L * ((in.liveLoad + in.deadLoad) / 10000 * s) / 8;
-    r.joistCentroid = (tP * w * tP / 2 + angleHeight * A + bottomBarHeight * AB + topBarHeight * AT) /
-                      (plateArea + A + AT + AB);
+    r.joistCentroid =
+        (tP * w * tP / 2 + angleHeight * A + bottomBarHeight * AB + topBarHeight * AT) / (plateArea + A + AT + AB);
     r.nodeSpacing = (h - tP - tA) * 2 / std::tan(theta);
     r.topChordCentroid = (topBarHeight * AT + angleHeight * A) / (AT + A);
     r.bottomChordCentroid = (bottomBarHeight * AB + tP * w * tP / 2) / (plateArea + AB);
@@ -63,18 +63,17 @@ BareJoist computeBareJoist(const JoistInput& in) {
     // Radius of gyration of angle plus top bar about both axes; the smaller governs buckling.
     const double yT = r.topChordCentroid;
     const double barOwn = kPi * fourthPower(dT) / 64;
-    const double r1 = std::sqrt((barOwn + 2 * A * square(yT + e - h) + in.angle.minInertia +
-                                 2 * AT * square(topBarHeight - yT)) /
-                                (AT + A));
-    const double r2 = std::sqrt((barOwn + A * square(yT + e - h) + in.angle.inertia + AT * square(topBarHeight - yT)) /
-                                (AT + A));
+    const double r1 = std::sqrt(
+        (barOwn + 2 * A * square(yT + e - h) + in.angle.minInertia + 2 * AT * square(topBarHeight - yT)) / (AT + A));
+    const double r2 =
+        std::sqrt((barOwn + A * square(yT + e - h) + in.angle.inertia + AT * square(topBarHeight - yT)) / (AT + A));
     r.topChordRadius = r2 < r1 ? r2 : r1;
 
     r.nodeSpacingBeyondLimit = r.nodeSpacing >= 60;
 
     const double topFy = Fb < Fp ? Fb : Fp;
-    r.allowableTopStress = allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, topFy, r.shapeFactor,
-                                                      &r.topTransitionSlenderness);
+    r.allowableTopStress =
+        allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, topFy, r.shapeFactor, &r.topTransitionSlenderness);
     r.topChordPasses = r.topChordStress < r.allowableTopStress;
 
     // A round bar's radius of gyration is a quarter of its diameter.
@@ -105,8 +104,8 @@ const QString kNodeSpacingMessage = QStringLiteral(
 
 bool chordValuesWritable(const BareJoist& r) {
     // Values up to the shape factor are written whatever the node spacing; the rest only within it.
-    return allFinite({r.momentBefore, r.momentTotal, r.joistCentroid, r.bottomChordStress, r.shapeFactor,
-                      r.nodeSpacing}) &&
+    return allFinite(
+               {r.momentBefore, r.momentTotal, r.joistCentroid, r.bottomChordStress, r.shapeFactor, r.nodeSpacing}) &&
            (r.nodeSpacingBeyondLimit ||
             allFinite({r.topChordStress, r.allowableTopStress, r.steelInertia, r.steelSectionModulus}));
 }

@@ -2,8 +2,8 @@
 
 #include "design/constants.h"
 #include "design/design.h"
-#include "text/numbertext.h"
 #include "design/stresscontrols.h"
+#include "text/numbertext.h"
 
 #include <cmath>
 
@@ -85,11 +85,12 @@ void checkCompositeSection(Design& d) {
     writeReportLine(d, toWholeText(r.concreteModulus) + u":مدول الاستيسيته بتن(Ec)" + u"   ");
     writeReportLine(d, toWholeText(r.effectiveWidth) + u":عرض موثر دال قبل از تبديل به مقطع معادل(Be)" + u"    ");
     writeReportLine(d, toTenthsText(r.modularRatio) + u":نسبت مدول الاستيسيته فولاد به بتن(n)" + u"   ");
-    writeReportLine(d, toTenthsText(r.transformedWidth) + u":عرض موثر دال پس از تبديل به مقطع معادل فولادي(B'e)" +
-                           u"   ");
+    writeReportLine(d,
+                    toTenthsText(r.transformedWidth) + u":عرض موثر دال پس از تبديل به مقطع معادل فولادي(B'e)" + u"   ");
     writeReportLine(d, toHundredthsText(r.compositeCentroid) + u":فاصله محور خنثاي مقطع مرکب از زير تيرچه(Yave)");
     if (r.axisInSlab) {
-        writeReportLine(d, u":تار خنثي در داخل دال بتني قرار گرفته است و در نتيجه قسمتي از بتن دال در کشش افتاده است"_qs);
+        writeReportLine(d,
+                        u":تار خنثي در داخل دال بتني قرار گرفته است و در نتيجه قسمتي از بتن دال در کشش افتاده است"_qs);
         writeReportLine(d, u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
     }
     writeReportLine(d, toWholeText(r.compositeInertia) + u":ممان دوم اينرسي مقطع مرکب حول محور خنثاي کل مقطع(Itr)");
@@ -97,8 +98,8 @@ void checkCompositeSection(Design& d) {
     writeReportLine(
         d, u":اساس مقطع مرکب نسبت به پايين مقطع نسبت به اساس مقطع تيرچه نسبت به پايين آن بايد در رابطه زير صدق کند"_qs);
     writeReportLine(d, u"   Str<(1.35+0.35*Ml/Md)*Ss)"_qs);
-    writeReportLine(d, u"   "_qs + u"  لنگر ناشي از بارهاي ثانويه ميباشد" + u"Ml" + u"لنگر حاصل از بارهاي اوليه و" + u"Md" +
-                           u"که");
+    writeReportLine(d, u"   "_qs + u"  لنگر ناشي از بارهاي ثانويه ميباشد" + u"Ml" + u"لنگر حاصل از بارهاي اوليه و" +
+                           u"Md" + u"که");
     const QString rule = u"(1.35+0.35*"_qs + toWholeText(bare.momentTotal - bare.momentBefore) + u"/" +
                          toWholeText(bare.momentBefore) + u")*" + toWholeText(bare.steelSectionModulus) + u"=" +
                          toWholeText(r.sectionModulusLimit);

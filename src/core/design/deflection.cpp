@@ -67,5 +67,7 @@ void checkDeflection(Design& d) {
     };
     check(kLiveLabel + u":", 3.6, r.deflectionLive, r.livePasses);
     check(kTotalLabel + u":", 1.5, r.deflectionTotal, r.totalPasses);
-    writeReportLine(d, u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs);
+    writeReportLine(
+        d,
+        u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs);
 }

@@ -2,7 +2,6 @@
 
 #include "design/designstate.h"
 #include "design/reportstream.h"
-
 #include "model/joistinput.h"
 #include "model/prompter.h"
 #include "model/readoperations.h"

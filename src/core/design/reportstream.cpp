@@ -1,8 +1,7 @@
 #include "design/reportstream.h"
 
-#include "text/codepage.h"
-
 #include "files/outputfile.h"
+#include "text/codepage.h"
 
 ReportStream::ReportStream() = default;
 ReportStream::~ReportStream() { discard(); }

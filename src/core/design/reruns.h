@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/rundesign.h"
-
 #include "model/formstate.h"
 
 class Design;

@@ -1,5 +1,4 @@
 #include "design/rundesign.h"
-#include "model/application.h"
 
 #include "design/barejoist.h"
 #include "design/compositesection.h"
@@ -10,10 +9,9 @@
 #include "design/slenderness.h"
 #include "design/stresscontrols.h"
 #include "design/ultimate.h"
-
-#include "files/filemessage.h"
 #include "design/validateall.h"
-
+#include "files/filemessage.h"
+#include "model/application.h"
 
 bool hasReport(RunOutcome outcome) {
     switch (outcome) {

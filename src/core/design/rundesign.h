@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/designstate.h"
-
 #include "model/formstate.h"
 #include "model/joistinput.h"
 
@@ -11,14 +10,14 @@ class Design;
 
 // How a design run ended.
 enum class RunOutcome {
-    Acceptable,          // every check passed; no verdict line
-    SectionInadequate,   // a member, shear or deflection check failed
-    ElasticInadequate,   // an elastic stress control failed
-    UltimateInadequate,  // the ultimate moment check failed
-    OutOfScope,          // node spacing of 60 cm or more: the report ends after its message
-    InputInvalid,        // validation refused the inputs; no report touched
-    NotComputable,       // the inputs lie beyond what the arithmetic can serve; no report touched
-    ReportNotWritten,    // the report file could not be created or written
+    Acceptable,         // every check passed; no verdict line
+    SectionInadequate,  // a member, shear or deflection check failed
+    ElasticInadequate,  // an elastic stress control failed
+    UltimateInadequate, // the ultimate moment check failed
+    OutOfScope,         // node spacing of 60 cm or more: the report ends after its message
+    InputInvalid,       // validation refused the inputs; no report touched
+    NotComputable,      // the inputs lie beyond what the arithmetic can serve; no report touched
+    ReportNotWritten,   // the report file could not be created or written
 };
 
 // True when the run left a report for the results window.

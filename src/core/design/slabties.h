@@ -4,9 +4,9 @@
 
 // Detailing of the floor: slab bars across the joists and transverse ties, in cm.
 struct SlabAndTies {
-    double slabBarSpacing = 0;  // 5 × slab thickness
-    double topChordRadius = 0;  // about the horizontal axis, with the angle's Ix
-    double tieSpacing = 0;      // 145 × that radius
+    double slabBarSpacing = 0; // 5 × slab thickness
+    double topChordRadius = 0; // about the horizontal axis, with the angle's Ix
+    double tieSpacing = 0;     // 145 × that radius
     int tieCount = 1;
 };
 

@@ -43,12 +43,12 @@ const QString kBottomChordLabel = u"لاغري در عضو پاييني تيرچ
 bool isWritable(const Slenderness& r) { return allFinite({r.topChord, r.webBar, r.bottomChord}); }
 
 QList<UtilisationItem> checksOf(const JoistInput&, const Slenderness& r) {
-    return {checkOf(UtilisationCheck::TopChordSlenderness, kTopChordLabel, r.topChord, kTopChordSlendernessLimit,
-                    r.topChordPasses),
-            checkOf(UtilisationCheck::WebBarSlenderness, kWebBarLabel, r.webBar, kWebBarSlendernessLimit,
-                    r.webBarPasses),
-            checkOf(UtilisationCheck::BottomChordSlenderness, kBottomChordLabel, r.bottomChord,
-                    kBottomChordSlendernessLimit, r.bottomChordPasses)};
+    return {
+        checkOf(UtilisationCheck::TopChordSlenderness, kTopChordLabel, r.topChord, kTopChordSlendernessLimit,
+                r.topChordPasses),
+        checkOf(UtilisationCheck::WebBarSlenderness, kWebBarLabel, r.webBar, kWebBarSlendernessLimit, r.webBarPasses),
+        checkOf(UtilisationCheck::BottomChordSlenderness, kBottomChordLabel, r.bottomChord,
+                kBottomChordSlendernessLimit, r.bottomChordPasses)};
 }
 
 void checkSlenderness(Design& d) {
@@ -70,7 +70,8 @@ void checkSlenderness(Design& d) {
     for (qsizetype i = 0; i < checks.size(); ++i) {
         const UtilisationItem& check = checks[i];
         const QString limit = QString::number(check.capacity);
-        const QString verdict = check.passes ? QString(u"<" + limit + u"قابل قبول") : QString(u">" + limit + failures[i]);
+        const QString verdict =
+            check.passes ? QString(u"<" + limit + u"قابل قبول") : QString(u">" + limit + failures[i]);
         writeReportLine(d, check.label + u":" + toWholeText(check.demand) + verdict);
         if (!check.passes)
             d.state.sectionAdequate = false;

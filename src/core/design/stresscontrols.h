@@ -21,8 +21,7 @@ struct StressControls {
     bool allPass() const { return bottomBeforePasses && topBeforePasses && bottomTotalPasses && concretePasses; }
 };
 
-StressControls computeStressControls(const JoistInput& input, const BareJoist& bare,
-                                     const CompositeSection& composite);
+StressControls computeStressControls(const JoistInput& input, const BareJoist& bare, const CompositeSection& composite);
 bool isWritable(const StressControls& result);
 // The four stress checks in report order.
 QList<UtilisationItem> checksOf(const JoistInput& input, const StressControls& result);

@@ -20,8 +20,7 @@ const std::array<AngleEntry, kAngleCount>& angles() {
 
 namespace {
 
-template <std::size_t N>
-QStringList textsOf(const std::array<std::u16string_view, N>& entries) {
+template <std::size_t N> QStringList textsOf(const std::array<std::u16string_view, N>& entries) {
     QStringList texts;
     for (std::u16string_view entry : entries)
         texts << QString::fromUtf16(entry.data(), qsizetype(entry.size()));

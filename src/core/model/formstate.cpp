@@ -31,8 +31,8 @@ QString FormState::selectedText(List list) const {
 
 FormState FormState::startup() {
     FormState form;
-    form.texts = {u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs,
-                  u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs};
+    form.texts = {u"4.0"_qs,  u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs,
+                  u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs,  u"210"_qs};
     form.selections = {2, 1, 0, 9, 2, 9, 1, 0};
     return form;
 }

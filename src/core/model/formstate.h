@@ -6,8 +6,18 @@
 #include <array>
 
 // The ten typed fields of the main window, in window and file order.
-enum class Field { Span, Spacing, DeadLoad, LiveLoad, ConstructionLoad, JoistHeight, FloorThickness,
-                   SlabThickness, DiagonalAngle, ConcreteStrength };
+enum class Field {
+    Span,
+    Spacing,
+    DeadLoad,
+    LiveLoad,
+    ConstructionLoad,
+    JoistHeight,
+    FloorThickness,
+    SlabThickness,
+    DiagonalAngle,
+    ConcreteStrength
+};
 inline constexpr int kFieldCount = 10;
 
 // The eight drop-down lists of the main window, in window and file order.
@@ -17,10 +27,10 @@ inline constexpr int kListCount = 8;
 // What the print dialog shows: three section ticks, the text-file tick and the enabled states.
 // Ticks are 0 (clear) or 1 (ticked), as the dialog's check boxes hold them.
 struct PrintState {
-    int inputData = 0;     // "اطلاعات ورودي"
-    int elasticDesign = 0; // "طراحي به روش الاستيک"
+    int inputData = 0;      // "اطلاعات ورودي"
+    int elasticDesign = 0;  // "طراحي به روش الاستيک"
     int ultimateDesign = 0; // "طراحي به روش حدي "
-    int toTextFile = 0;    // "PRINT TO TEXT FILE:"
+    int toTextFile = 0;     // "PRINT TO TEXT FILE:"
     bool elasticEnabled = true;
     bool ultimateEnabled = true;
     QString fileName;

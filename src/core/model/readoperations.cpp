@@ -1,10 +1,9 @@
 #include "model/readoperations.h"
 
+#include "model/application.h"
 #include "model/catalogues.h"
 #include "model/fields.h"
 #include "model/numberreader.h"
-
-#include "model/application.h"
 #include "model/prompter.h"
 
 #include <cmath>
@@ -72,7 +71,6 @@ bool readField(JoistInput& input, Prompter& prompter, FormState& form, Field fie
     valueOf(input, field) = field == Field::Span ? v * 100 : v;
     return true;
 }
-
 
 Bar barOf(const QString& entryText) {
     const double n = readNumber(entryText);

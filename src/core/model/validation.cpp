@@ -3,7 +3,6 @@
 #include "model/fields.h"
 #include "model/numberreader.h"
 #include "model/readoperations.h"
-
 #include "text/numbertext.h"
 
 #include <cmath>
@@ -12,7 +11,8 @@ QString slabRebarNote(double spacing, double plateWidth) {
     const double clearDistance = spacing - plateWidth;
     QString note = toPlainText(spacing) + u"-" + toPlainText(plateWidth);
     if (clearDistance > 75)
-        note += u">75ميلگردهاي جهت عمود بر تيرچه در دال بايد بر اساس ضوابط خمش و حداقل برابر ميلگردهاي افت و حرارت تعيين شوند"_qs;
+        note +=
+            u">75ميلگردهاي جهت عمود بر تيرچه در دال بايد بر اساس ضوابط خمش و حداقل برابر ميلگردهاي افت و حرارت تعيين شوند"_qs;
     else
         note += u"<75استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs;
     return note;
@@ -22,9 +22,8 @@ QString firstBrokenRule(const JoistInput& in) {
     const double theta = in.diagonalAngle * 3.14 / 180;
     const double minimumPlate = in.span >= 400 ? 10 : 8;
     if (in.plateWidth < minimumPlate || 2.0 / 7 * in.floorThickness > in.plateWidth)
-        return minimumPlate == 10
-                   ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
-                   : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+        return minimumPlate == 10 ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
+                                  : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
     if (in.slabThickness < 5 || (in.spacing - in.plateWidth) / 12 > in.slabThickness)
         return u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
     // 2h / tan θ is the distance between two successive diagonals, the plate width the web width.

@@ -1,23 +1,21 @@
 #include "project/projectfile.h"
 
-#include "text/codepage.h"
 #include "files/filemessage.h"
 #include "files/inputfile.h"
 #include "files/outputfile.h"
 #include "model/numberreader.h"
+#include "text/codepage.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kFirstListLine = kFieldCount + 1;                 // 11
-constexpr int kFirstPrintLine = kFieldCount + kListCount + 1;   // 19
+constexpr int kFirstListLine = kFieldCount + 1;               // 11
+constexpr int kFirstPrintLine = kFieldCount + kListCount + 1; // 19
 
 QString enabledText(bool enabled) { return enabled ? u"True"_qs : u"False"_qs; }
 
-QString lineMessage(int line, const QString& problem) {
-    return u"سطر "_qs + QString::number(line) + u": " + problem;
-}
+QString lineMessage(int line, const QString& problem) { return u"سطر "_qs + QString::number(line) + u": " + problem; }
 
 // An index or tick line: the number it begins with, to the nearest integer, halves to even.
 std::optional<int> integerOf(const QString& line, int smallest, int largest) {
@@ -63,8 +61,7 @@ QStringList projectLines(const FormState& form) {
     const PrintState& p = form.print;
     lines << QString::number(p.inputData) << QString::number(p.elasticDesign) << QString::number(p.ultimateDesign)
           << QString::number(p.toTextFile) << enabledText(p.elasticEnabled) << enabledText(p.ultimateEnabled)
-          << p.fileName << enabledText(p.fileNameEnabled) << enabledText(p.okEnabled)
-          << enabledText(p.browseEnabled);
+          << p.fileName << enabledText(p.fileNameEnabled) << enabledText(p.okEnabled) << enabledText(p.browseEnabled);
     return lines;
 }
 
@@ -134,11 +131,21 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
             if (!enabled)
                 return refuse(number, u"وضعيت فعال بودن بايد True يا False باشد"_qs);
             switch (number) {
-            case 23: p.elasticEnabled = *enabled; break;
-            case 24: p.ultimateEnabled = *enabled; break;
-            case 26: p.fileNameEnabled = *enabled; break;
-            case 27: p.okEnabled = *enabled; break;
-            case 28: p.browseEnabled = *enabled; break;
+            case 23:
+                p.elasticEnabled = *enabled;
+                break;
+            case 24:
+                p.ultimateEnabled = *enabled;
+                break;
+            case 26:
+                p.fileNameEnabled = *enabled;
+                break;
+            case 27:
+                p.okEnabled = *enabled;
+                break;
+            case 28:
+                p.browseEnabled = *enabled;
+                break;
             }
         }
     }
@@ -150,8 +157,8 @@ bool saveProjectFile(const QString& path, const FormState& form, QString* messag
     const std::optional<QByteArray> bytes = encodeProject(form, &error);
     if (!bytes) {
         if (message)
-            *message = u"فايل «"_qs + filemessage::shownPath(path) + u"» ذخيره نشد. " +
-                       lineMessage(error.line, error.message);
+            *message =
+                u"فايل «"_qs + filemessage::shownPath(path) + u"» ذخيره نشد. " + lineMessage(error.line, error.message);
         return false;
     }
     OutputFile file(path);

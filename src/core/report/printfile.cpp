@@ -1,12 +1,11 @@
 #include "report/printfile.h"
-#include "model/application.h"
-
-#include "report/inputsection.h"
 
 #include "design/design.h"
 #include "design/reruns.h"
 #include "design/rundesign.h"
 #include "files/filemessage.h"
+#include "model/application.h"
+#include "report/inputsection.h"
 
 namespace {
 

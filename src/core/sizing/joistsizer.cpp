@@ -1,7 +1,5 @@
 #include "sizing/joistsizer.h"
 
-#include "sizing/sectionweight.h"
-
 #include "design/compositesection.h"
 #include "design/deflection.h"
 #include "design/design.h"
@@ -12,8 +10,9 @@
 #include "design/stresscontrols.h"
 #include "design/summary.h"
 #include "design/ultimate.h"
-#include "model/silentprompter.h"
 #include "design/validateall.h"
+#include "model/silentprompter.h"
+#include "sizing/sectionweight.h"
 
 #include <algorithm>
 #include <bit>
@@ -128,8 +127,7 @@ int threadCount(const SizingOptions& options, qsizetype batch) {
 
 // Runs `work(index)` for every index below `count`, spread over `threads` threads in small chunks
 // taken in turn, so that costly and cheap items even out. Stops taking chunks once `stop()` is true.
-template <typename Work, typename Stop>
-void parallelFor(qsizetype count, int threads, Work work, Stop stop) {
+template <typename Work, typename Stop> void parallelFor(qsizetype count, int threads, Work work, Stop stop) {
     constexpr qsizetype kChunk = 16;
     std::atomic<qsizetype> next{0};
     auto run = [&] {
@@ -345,8 +343,7 @@ double JoistSizer::chordArea(int width, int thickness, int angle, int topBar, in
 bool JoistSizer::passes(const SectionChoice& c) const {
     if (!inputsAccepted_)
         return false;
-    const int w = c.plateWidth, t = c.plateThickness, a = c.angle, top = c.topBar, d = c.diagonalBar,
-              b = c.bottomBar;
+    const int w = c.plateWidth, t = c.plateThickness, a = c.angle, top = c.topBar, d = c.diagonalBar, b = c.bottomBar;
     return validThickness_[t] && nodeSpacingPasses_[t][a] && (webBarsOfWidth_[w] >> d & 1) &&
            (webBarsOfChords_[t][a] >> d & 1) && topChordSlendernessPasses_[t][a][top] &&
            bottomChordSlendernessPasses(w, t, a, b) && chordsPass(w, t, a, top, b);
@@ -382,8 +379,7 @@ std::optional<std::vector<Candidate>> JoistSizer::candidatesOf(const SizingCatal
     // Room for every chord combination of the catalogue at once.
     std::vector<Candidate> candidates;
     candidates.reserve(std::size_t(catalogue.plateWidths.size() * catalogue.plateThicknesses.size() *
-                                   catalogue.angles.size() * catalogue.topBars.size() *
-                                   catalogue.bottomBars.size()));
+                                   catalogue.angles.size() * catalogue.topBars.size() * catalogue.bottomBars.size()));
     qint64 sections = 0;
     qint64 settledByWidth = 0;
     const qint64 sectionsPerWidth = progress.total() / std::max<qsizetype>(catalogue.plateWidths.size(), 1);
@@ -548,6 +544,4 @@ SizingResult JoistSizer::search(const SizingOptions& options) const {
     return result;
 }
 
-SizingResult sizeJoist(const FormState& form, const SizingOptions& options) {
-    return JoistSizer(form).search(options);
-}
+SizingResult sizeJoist(const FormState& form, const SizingOptions& options) { return JoistSizer(form).search(options); }

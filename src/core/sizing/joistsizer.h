@@ -1,11 +1,10 @@
 #pragma once
 
-#include "sizing/sizing.h"
-
 #include "design/barejoist.h"
 #include "model/catalogues.h"
 #include "model/joistinput.h"
 #include "model/readoperations.h"
+#include "sizing/sizing.h"
 
 #include <QStringList>
 
@@ -66,11 +65,12 @@ private:
     // The named parts of a search: the chord combinations that may hold passing sections (none
     // when the search is cancelled), the lightest passing sections among them, batch by batch
     // (false when cancelled), and the passing web bars of one combination.
-    std::optional<std::vector<sizingsearch::Candidate>> candidatesOf(const SizingCatalogue& catalogue, const SizingOptions& options,
-                                                       const sizingsearch::Progress& progress, qint64* candidateSections) const;
+    std::optional<std::vector<sizingsearch::Candidate>> candidatesOf(const SizingCatalogue& catalogue,
+                                                                     const SizingOptions& options,
+                                                                     const sizingsearch::Progress& progress,
+                                                                     qint64* candidateSections) const;
     bool keepLightest(std::vector<sizingsearch::Candidate>& candidates, qsizetype wanted, const SizingOptions& options,
-                      const sizingsearch::Progress& progress, qint64 settled,
-                      std::vector<sizingsearch::Found>& kept,
+                      const sizingsearch::Progress& progress, qint64 settled, std::vector<sizingsearch::Found>& kept,
                       qint64* chordsEvaluated) const;
     void keepPassingWebBars(const sizingsearch::Candidate& candidate, qsizetype wanted,
                             std::vector<sizingsearch::Found>& kept) const;

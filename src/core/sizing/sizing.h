@@ -1,9 +1,8 @@
 #pragma once
 
+#include "model/formstate.h"
 #include "sizing/sectionchoice.h"
 #include "sizing/sizingcatalogue.h"
-
-#include "model/formstate.h"
 
 #include <QList>
 #include <QString>
@@ -51,7 +50,7 @@ struct SizingResult {
     qsizetype sectionsFound = 0; // also those handed to `sectionFound`
     // The messages a design run would show for refused inputs (InputInvalid only).
     QStringList messages;
-    qint64 sectionCount = 0;   // sections in the catalogue searched
+    qint64 sectionCount = 0;    // sections in the catalogue searched
     qint64 chordsEvaluated = 0; // chord combinations that went through the whole design
 };
 

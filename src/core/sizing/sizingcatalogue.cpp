@@ -38,6 +38,6 @@ SizingCatalogue SizingCatalogue::normalized() const {
 }
 
 qint64 SizingCatalogue::sectionCount() const {
-    return qint64(plateWidths.size()) * plateThicknesses.size() * angles.size() * topBars.size() *
-           diagonalBars.size() * bottomBars.size();
+    return qint64(plateWidths.size()) * plateThicknesses.size() * angles.size() * topBars.size() * diagonalBars.size() *
+           bottomBars.size();
 }

@@ -21,9 +21,8 @@ DecimalForm DecimalForm::of(double x, int significantDigits) {
     // Scientific notation with the requested precision gives the correctly rounded digits,
     // independent of the locale.
     char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific,
-                      significantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x), std::chars_format::scientific,
+                                      significantDigits - 1);
     const std::string_view text(buffer, result.ptr - buffer);
     const auto e = text.find('e');
     for (char c : text.substr(0, e))

@@ -8,9 +8,7 @@
 
 namespace {
 
-QString withSignSlot(bool negative, const QString& magnitude) {
-    return (negative ? u'-' : u' ') + magnitude;
-}
+QString withSignSlot(bool negative, const QString& magnitude) { return (negative ? u'-' : u' ') + magnitude; }
 
 // An integral double written out in full.
 QString integralDigits(double integral) {
