@@ -60,12 +60,18 @@ int exitCodeOf(RunOutcome outcome) {
     return kExitUsage;
 }
 
+// The project of a command that writes `output`; none, after saying why, when the output would
+// overwrite the project or the project cannot be read.
+std::optional<FormState> projectWriting(const Options& options, const QString& output, Prompter& prompter) {
+    if (refusesProjectAsOutput(output, options.project))
+        return std::nullopt;
+    return loadProject(options.project, prompter);
+}
+
 int designCommand(const Options& options) {
     const QString report = options.value(u"--report"_qs, kReportFileName);
-    if (refusesProjectAsOutput(report, options.project))
-        return kExitUsage;
     StderrPrompter prompter;
-    std::optional<FormState> form = loadProject(options.project, prompter);
+    std::optional<FormState> form = projectWriting(options, report, prompter);
     if (!form)
         return kExitUsage;
     Design design(prompter);
@@ -106,11 +112,8 @@ int printCommand(const Options& options) {
         if (!chosen)
             return usageError(problem);
     }
-    if (refusesProjectAsOutput(output, options.project))
-        return kExitUsage;
-
     StderrPrompter prompter;
-    std::optional<FormState> form = loadProject(options.project, prompter);
+    std::optional<FormState> form = projectWriting(options, output, prompter);
     if (!form)
         return kExitUsage;
     // As PRINT TABLES does, the inputs are validated before anything is printed; a rerun that

@@ -23,9 +23,18 @@ void closeFlag(Design& d, RunOutcome& outcome, bool& flag, const QString& text, 
     }
 }
 
-// Why the steps stopped before their end.
-RunOutcome stopped(const Design& d) {
-    return d.state.notComputable ? RunOutcome::NotComputable : RunOutcome::OutOfScope;
+// The end of a rerun whose steps ran (`ran`) or stopped early: the closing line of each flag the
+// printout reports, section first, then elastic and ultimate where the rerun reports them.
+RunOutcome closeRerun(Design& d, bool ran, bool reportsElastic, bool reportsUltimate) {
+    if (!ran)
+        return d.state.notComputable ? RunOutcome::NotComputable : RunOutcome::OutOfScope;
+    RunOutcome outcome = RunOutcome::Acceptable;
+    closeFlag(d, outcome, d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
+    if (reportsElastic)
+        closeFlag(d, outcome, d.state.elasticAdequate, elasticVerdictText(), RunOutcome::ElasticInadequate);
+    if (reportsUltimate)
+        closeFlag(d, outcome, d.state.ultimateAdequate, ultimatePrintVerdictText(), RunOutcome::UltimateInadequate);
+    return outcome;
 }
 
 } // namespace
@@ -33,25 +42,15 @@ RunOutcome stopped(const Design& d) {
 RunOutcome elasticRerun(Design& d, FormState& form) {
     if (!prepareRun(d, form))
         return RunOutcome::InputInvalid;
-    if (!runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
-                      checkSlabAndTies}))
-        return stopped(d);
-    RunOutcome outcome = RunOutcome::Acceptable;
-    closeFlag(d, outcome, d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
-    closeFlag(d, outcome, d.state.elasticAdequate, elasticVerdictText(), RunOutcome::ElasticInadequate);
-    return outcome;
+    const bool ran = runSteps(
+        d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection, checkSlabAndTies});
+    return closeRerun(d, ran, true, false);
 }
 
 RunOutcome fullRerun(Design& d, FormState& form) {
     if (!prepareRun(d, form))
         return RunOutcome::InputInvalid;
-    if (!runAllSteps(d))
-        return stopped(d);
-    RunOutcome outcome = RunOutcome::Acceptable;
-    closeFlag(d, outcome, d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
-    closeFlag(d, outcome, d.state.elasticAdequate, elasticVerdictText(), RunOutcome::ElasticInadequate);
-    closeFlag(d, outcome, d.state.ultimateAdequate, ultimatePrintVerdictText(), RunOutcome::UltimateInadequate);
-    return outcome;
+    return closeRerun(d, runAllSteps(d), true, true);
 }
 
 RunOutcome ultimateRerun(Design& d, FormState& form) {
@@ -59,11 +58,7 @@ RunOutcome ultimateRerun(Design& d, FormState& form) {
         return RunOutcome::InputInvalid;
     // Deflection and ultimate strength need the composite section of these inputs; its lines
     // belong to the elastic printout, so it is computed without them.
-    if (!runSteps(d, {designBareJoist, computeCompositeSilently, checkSlenderness, checkShear, checkDeflection,
-                      designUltimate, checkSlabAndTies}))
-        return stopped(d);
-    RunOutcome outcome = RunOutcome::Acceptable;
-    closeFlag(d, outcome, d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
-    closeFlag(d, outcome, d.state.ultimateAdequate, ultimatePrintVerdictText(), RunOutcome::UltimateInadequate);
-    return outcome;
+    const bool ran = runSteps(d, {designBareJoist, computeCompositeSilently, checkSlenderness, checkShear,
+                                  checkDeflection, designUltimate, checkSlabAndTies});
+    return closeRerun(d, ran, false, true);
 }
