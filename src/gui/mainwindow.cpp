@@ -446,7 +446,7 @@ void Form1::runCommand() {
         if (hasReport(outcome)) {
             if (!results_)
                 results_ = std::make_unique<Form2>();
-            results_->showResults(design_.report.contents());
+            results_->showResults(design_.report.lines());
             results_->showUtilisation(utilisationSummary(design_.input, design_.state));
         }
         if (outcome == RunOutcome::Acceptable)

@@ -1,6 +1,5 @@
 #include "outputwindow.h"
 
-#include "directionmarks.h"
 #include "fonts.h"
 #include "reportview.h"
 
@@ -23,6 +22,6 @@ Form5::Form5(QWidget* parent)
     layout->addWidget(RichTextBox1);
 }
 
-void Form5::setReport(const QString& text) { showReportText(*RichTextBox1, text); }
+void Form5::setReport(const ReportLines& lines) { showReportText(*RichTextBox1, lines); }
 
-QString Form5::plainText() const { return withoutDirectionMarks(RichTextBox1->toPlainText()); }
+QString Form5::plainText() const { return RichTextBox1->toPlainText(); }

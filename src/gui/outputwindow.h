@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/reportline.h"
+
 #include <QWidget>
 
 class QTextEdit;
@@ -11,8 +13,8 @@ class Form5 : public QWidget {
 public:
     explicit Form5(QWidget* parent = nullptr);
 
-    // Replaces the view's text by the given print-file text.
-    void setReport(const QString& text);
+    // Replaces the view's text by the print file's lines.
+    void setReport(const ReportLines& lines);
     QString plainText() const;
 
 private:

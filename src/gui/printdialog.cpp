@@ -9,7 +9,6 @@
 #include "design/design.h"
 #include "model/application.h"
 #include "report/printfile.h"
-#include "text/codepage.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -230,10 +229,10 @@ void Form3::accept() {
         return;
     }
 
-    // The print file's bytes as written, not read back: the file may be a device or a FIFO.
-    const QByteArray bytes = host_.design().report.contents();
+    // The print file's lines as written, not read back: the file may be a device or a FIFO.
+    const ReportLines lines = host_.design().report.lines();
     Form5& output = outputWindow();
-    output.setReport(codepage::decode(bytes));
+    output.setReport(lines);
     if (toTextFile) {
         output.show();
         output.raise();
@@ -242,7 +241,7 @@ void Form3::accept() {
 
     output.hide();
     host_.bringMainToFront();
-    if (!printToPrinter(codepage::decodeLines(bytes))) {
+    if (!printToPrinter(lines)) {
         showAgain();
         emit printed(false);
         return;
@@ -250,7 +249,7 @@ void Form3::accept() {
     emit printed(true);
 }
 
-bool Form3::printToPrinter(const QStringList& lines) {
+bool Form3::printToPrinter(const ReportLines& lines) {
     QPrinter printer(QPrinter::HighResolution);
     reportprinter::preparePrinter(printer);
     if (!choosePrinter(printer, parentWidget()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/formstate.h"
+#include "text/reportline.h"
 
 #include <QDialog>
 
@@ -68,7 +69,7 @@ private:
     void accept() override;
     void reject() override;
     void showAgain();
-    bool printToPrinter(const QStringList& lines);
+    bool printToPrinter(const ReportLines& lines);
 
     struct Snapshot {
         int check1 = 0, check2 = 0, check3 = 0, check11 = 0;

@@ -1,5 +1,7 @@
 #include "qtprompter.h"
 
+#include "messagetext.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,7 +11,7 @@ namespace {
 // whichever window asked.
 int runBox(QMessageBox::Icon icon, const QString& text, const QString& title, QMessageBox::StandardButtons buttons,
            QMessageBox::StandardButton defaultButton, QMessageBox::StandardButton escapeButton) {
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, isolatedForDisplay(text), buttons, QApplication::activeWindow());
     box.setLayoutDirection(Qt::RightToLeft);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(escapeButton);

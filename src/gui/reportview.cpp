@@ -1,20 +1,29 @@
 #include "reportview.h"
 
-#include "directionmarks.h"
-
-#include "text/codepage.h"
-
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
 
-void showReportText(QTextEdit& view, const QString& text) {
-    QStringList lines = codepage::splitLines(text);
-    for (QString& line : lines)
-        line = withDirectionMarks(line);
-    QTextOption option = view.document()->defaultTextOption();
-    option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
+void showReportText(QTextEdit& view, const ReportLines& lines) {
+    QTextDocument* document = view.document();
+    document->clear();
+    QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::NoWrap);
-    view.document()->setDefaultTextOption(option);
-    view.setPlainText(lines.join(u'\n'));
+    document->setDefaultTextOption(option);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+        format.setLayoutDirection(lines[i].direction == LineDirection::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        if (i == 0)
+            cursor.setBlockFormat(format);
+        else
+            cursor.insertBlock(format);
+        cursor.insertText(lines[i].text);
+    }
+    cursor.endEditBlock();
+    view.moveCursor(QTextCursor::Start);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "text/reportline.h"
 
 class QTextEdit;
 
-// Shows a report's text (lines ending in CR LF) in a read-only view as the windows show reports:
-// every line right-aligned and right to left, never wrapped, with the display marks that keep
-// numbers and formulas in their written order.
-void showReportText(QTextEdit& view, const QString& text);
+// Shows a report's lines in a read-only view as the windows show reports: each line in the
+// direction in which it reads, aligned right, never wrapped.
+void showReportText(QTextEdit& view, const ReportLines& lines);

@@ -4,8 +4,6 @@
 #include "reportview.h"
 #include "utilisationpanel.h"
 
-#include "text/codepage.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
@@ -73,10 +71,10 @@ void Form2::showUtilisation(const QList<UtilisationItem>& items) {
     pages_->tabBar()->setTabTextColor(1, failing ? QColor(0xc6, 0x28, 0x28) : palette().color(QPalette::WindowText));
 }
 
-void Form2::showResults(const QByteArray& report) {
-    RichTextBox1->clear();
-    showReportText(*RichTextBox1, codepage::decode(report));
+void Form2::showResults(const ReportLines& report) {
+    showReportText(*RichTextBox1, report);
     pages_->setCurrentIndex(0);
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/summary.h"
+#include "text/reportline.h"
 
 #include <QWidget>
 
@@ -16,10 +17,11 @@ class Form2 : public QWidget {
 public:
     explicit Form2(QWidget* parent = nullptr);
 
-    // Replaces the view's text by the whole report, the bytes the run wrote to its file, and
-    // brings the window to the front without blocking the main window. The bytes are not read
-    // back from the file, which may be a device or a FIFO that gives back nothing or never ends.
-    void showResults(const QByteArray& report);
+    // Replaces the view's text by the whole report, the lines the run wrote to its file, and
+    // brings the window to the front without blocking the main window, restoring it when it was
+    // minimised. The lines are not read back from the file, which may be a device or a FIFO that
+    // gives back nothing or never ends.
+    void showResults(const ReportLines& report);
 
     // The checks of the run just shown; the page's tab names the highest ratio. An empty list
     // (a run that ended before its checks) leaves the page empty.

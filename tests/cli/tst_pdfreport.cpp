@@ -76,14 +76,14 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
         cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"elastic"_qs, u"--pdf"_qs})
             .exitCode,
         0);
-    const QString cover = comparableLines(pdfLines(pdf, 1, 1)).join(u'|');
-    QVERIFY2(cover.contains(u"PLANOX"_qs), qPrintable(cover));
+    const QString cover = pdfLines(pdf, 1, 1).join(u'\n');
+    QVERIFY2(holdsWordsOf(cover, u"PLANOX"_qs), qPrintable(cover));
     // The drawing's member labels, and one bar for each check of the run.
     for (const QString& label : {u"ورق پايين"_qs, u"نبشي بالا"_qs, u"ميلگرد قطري"_qs})
-        QVERIFY2(cover.contains(lettersAndDigits(label)), qPrintable(label));
+        QVERIFY2(holdsWordsOf(cover, label), qPrintable(label));
     for (const QString& check : {u"تنش کششي در عناصر کششي پايين تيرچه"_qs, u"لاغري در عضو قطري تيرچه"_qs,
                                  u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs})
-        QVERIFY2(cover.contains(lettersAndDigits(check)), qPrintable(check));
+        QVERIFY2(holdsWordsOf(cover, check), qPrintable(check));
 }
 
 void TestPdfReport::refusals() {

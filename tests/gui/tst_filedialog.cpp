@@ -445,10 +445,12 @@ void TestFileDialog::fullDiskSave() {
     QCOMPARE(session_->prompter.messages.size(), 1);
     const QString message = session_->prompter.messages.first().text;
     QVERIFY2(message.contains(QFileInfo(path).absoluteFilePath()), qPrintable(message));
-    // The system's reason stands on a line of its own after the Persian sentence.
+    // The reason stands on a line of its own after the Persian sentence: in Persian, with the
+    // system's own words after it.
     const QStringList lines = message.split(u'\n');
     QCOMPARE(lines.size(), 2);
-    QVERIFY2(lines[1] == (tmpfs ? u"No space left on device"_qs : u"File too large"_qs), qPrintable(lines[1]));
+    QCOMPARE(lines[1], tmpfs ? u"روي ديسک جاي خالي نمانده است (No space left on device)"_qs
+                             : u"فايل از بزرگترين اندازه اي که اجازه دارد بزرگتر ميشود (File too large)"_qs);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(window.windowTitle(), titleBefore);
     QVERIFY(window.hasFileName());

@@ -56,41 +56,6 @@ FormState passingJoist() {
 // The text a view shows for a file: its lines, one paragraph each.
 QString shownText(const QByteArray& bytes) { return linesOfFile(bytes).join(u'\n'); }
 
-// The runs of digits and Latin letters of a text, in order: what survives any reordering that a
-// PDF text extractor applies to the Persian words around them.
-QStringList latinRuns(const QString& text) {
-    QStringList runs;
-    QString run;
-    for (QChar c : text) {
-        if (c.unicode() < 0x80 && c.isLetterOrNumber()) {
-            run += c;
-        } else if (!run.isEmpty()) {
-            runs << run;
-            run.clear();
-        }
-    }
-    if (!run.isEmpty())
-        runs << run;
-    return runs;
-}
-
-// The Persian words of a text, in order, with shaped letters taken back to their plain forms.
-QStringList persianWords(const QString& text) {
-    QStringList words;
-    QString word;
-    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
-        if (c.script() == QChar::Script_Arabic && c.isLetter()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words << word;
-            word.clear();
-        }
-    }
-    if (!word.isEmpty())
-        words << word;
-    return words;
-}
-
 // The pages of a PDF, counted by their page objects.
 qsizetype pageCount(const QByteArray& pdf) {
     static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
@@ -431,21 +396,13 @@ void TestPrintDialog::printerPathToPdf() {
     QCOMPARE(outputWindow()->plainText(), shownText(printFile));
     QVERIFY(fileBytes(printerFile_).startsWith("%PDF"));
 
-    const std::optional<QString> text = pdfText(printerFile_);
+    const std::optional<QString> text = pdfText(printerFile_, 1, 0, true);
     if (!text)
         QSKIP("pdftotext (poppler-utils) is not installed, so the printed text cannot be read back");
-    // Every number and Latin word of the report, in the report's order.
-    QStringList expected;
-    for (const QString& line : linesOfFile(printFile))
-        expected << latinRuns(line);
+    // Every line of the print file, with every one of its words, in the file's order.
+    const QStringList expected = comparableLines(linesOfFile(printFile));
     QVERIFY(expected.size() > 50);
-    QCOMPARE(latinRuns(*text), expected);
-    // And every Persian word, shaped (the extractor gives the presentation forms), in order.
-    QStringList words;
-    for (const QString& line : linesOfFile(printFile))
-        words << persianWords(line);
-    QVERIFY(words.contains(u"قبول"_qs));
-    QCOMPARE(persianWords(*text), words);
+    QCOMPARE(comparableLines(text->split(u'\n')), expected);
 }
 
 void TestPrintDialog::printingTwiceGivesTwoJobs() {

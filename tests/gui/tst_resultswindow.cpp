@@ -1,8 +1,9 @@
 // RUN and the results window: the verdict message, the report "natayej" shown whole and in
 // reading order, a later run replacing it, and a refused run leaving it as it was.
-#include "directionmarks.h"
 #include "mainwindowdriver.h"
 #include "resultswindow.h"
+
+#include "support/visualorder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -37,9 +38,9 @@ QStringList reportLines() {
     return lines;
 }
 
-// What the results window shows, line by line, without its display marks.
+// What the results window shows, line by line.
 QStringList shownLines(const Form2* results) {
-    return withoutDirectionMarks(control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText()).split(u'\n');
+    return control<QTextEdit>(*results, u"RichTextBox1"_qs)->toPlainText().split(u'\n');
 }
 
 void clickRun(MainWindowDriver& d) { QTest::mouseClick(d.button("Command3"), Qt::LeftButton); }
@@ -56,7 +57,8 @@ private slots:
     void refusedRunKeepsTheText_data();
     void refusedRunKeepsTheText();
     void clickLeavingARefusedFieldDoesNotRun();
-    void numbersAndFormulasReadLeftToRight();
+    void linesReadInOrder_data();
+    void linesReadInOrder();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -187,41 +189,47 @@ void TestResultsWindow::clickLeavingARefusedFieldDoesNotRun() {
     QVERIFY(resultsWindow());
 }
 
-void TestResultsWindow::numbersAndFormulasReadLeftToRight() {
-    MainWindowDriver d;
-    QVERIFY(d.ready());
-    clickRun(d);
-    const Form2* results = resultsWindow();
-    QVERIFY(results);
-    QTextDocument* document = control<QTextEdit>(*results, u"RichTextBox1"_qs)->document();
-    QCOMPARE(shownLines(results), reportLines());
+void TestResultsWindow::linesReadInOrder_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("rightToLeft");
+    // Fragments of the line as they must stand on the screen, from left to right.
+    QTest::addColumn<QStringList>("leftToRight");
+    QTest::newRow("heading after its colon")
+        << u":طراحي تيرچه فولادي قبل از گرفتن بتن"_qs << false << QStringList{u":"_qs, u"بتن"_qs, u"طراحي"_qs};
+    QTest::newRow("value before its label") << u" 560:ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)"_qs << false
+                                            << QStringList{u"560"_qs, u":"_qs, u"خنثاي"_qs, u"ممان"_qs, u"(Is)"_qs};
+    QTest::newRow("load combination") << u"D+L:ترکيب بار  "_qs << false << QStringList{u"D+L"_qs, u":"_qs, u"ترکيب"_qs};
+    QTest::newRow("formula of the slab note")
+        << u" 70- 10<75استفاده از ميلگردهاي افت و حرارت در جهت عمود بر تيرچه ها در دال کفايت ميکند"_qs << false
+        << QStringList{u"70-"_qs, u"10<"_qs, u"75"_qs, u"ميکند"_qs, u"استفاده"_qs};
+    QTest::newRow("clauses of the moment note")
+        << u"   لنگر ناشي از بارهاي ثانويه ميباشدMlلنگر حاصل از بارهاي اوليه وMdکه"_qs << false
+        << QStringList{u"ميباشد"_qs, u"Ml"_qs, u"اوليه"_qs, u"Md"_qs, u"که"_qs};
+    // Numbers after Persian letters belong to the Persian run: the line reads from the right as it
+    // would in a right-to-left paragraph.
+    QTest::newRow("label and verdict") << u"لاغري در عضو بالايي تيرچه: 43<90قابل قبول"_qs << false
+                                       << QStringList{u"قابل"_qs, u"90"_qs, u"43"_qs, u"تيرچه"_qs, u"لاغري"_qs};
+    QTest::newRow("label ending in its colon")
+        << u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_qs << true << QStringList{u":"_qs, u"بتن"_qs, u"بررسي"_qs};
+    QTest::newRow("input: span") << u"دهانه تيرچه بر حسب متر=4."_qs << true
+                                 << QStringList{u"4."_qs, u"="_qs, u"متر"_qs, u"دهانه"_qs};
+    QTest::newRow("input: top angle") << u"شماره نبشي بالا=L3*3*0.3"_qs << true
+                                      << QStringList{u"L3"_qs, u"0.3"_qs, u"="_qs, u"بالا"_qs, u"شماره"_qs};
+}
 
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        document->documentLayout()->blockBoundingRect(block); // lays the line out
-        const QString text = block.text();
-        const QTextLayout* layout = block.layout();
-        QVERIFY(layout && layout->lineCount() == 1);
-        const QTextLine line = layout->lineAt(0);
-        // Persian leads: the line begins at the right.
-        QCOMPARE(layout->textOption().textDirection(), Qt::RightToLeft);
-        QVERIFY(layout->textOption().alignment() & Qt::AlignRight);
-
-        // Every number stands in an isolate.
-        const QString plain = withoutDirectionMarks(text);
-        if (std::any_of(plain.begin(), plain.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            QVERIFY2(text.contains(kLeftToRightIsolate), qPrintable(text));
-
-        // Inside each isolate the characters stand left to right in the order the report wrote
-        // them, so a sign stays before its number and a formula reads as written.
-        for (qsizetype open = text.indexOf(kLeftToRightIsolate); open >= 0;
-             open = text.indexOf(kLeftToRightIsolate, open + 1)) {
-            const qsizetype close = text.indexOf(kPopDirectionalIsolate, open);
-            QVERIFY2(close > open, qPrintable(text));
-            for (qsizetype pos = open + 2; pos + 1 < close; ++pos)
-                QVERIFY2(line.cursorToX(int(pos)) < line.cursorToX(int(pos + 1)),
-                         qPrintable(u"%1 at %2"_qs.arg(text).arg(pos)));
-        }
-    }
+void TestResultsWindow::linesReadInOrder() {
+    QFETCH(QString, line);
+    QFETCH(bool, rightToLeft);
+    QFETCH(QStringList, leftToRight);
+    Form2 results;
+    results.showResults({{line, rightToLeft ? LineDirection::RightToLeft : LineDirection::LeftToRight}});
+    QTextDocument* document = control<QTextEdit>(results, u"RichTextBox1"_qs)->document();
+    const QTextBlock block = document->begin();
+    document->documentLayout()->blockBoundingRect(block); // lays the line out
+    QCOMPARE(block.text(), line);                         // no marks: the characters are the file's
+    QVERIFY(block.blockFormat().alignment() & Qt::AlignRight);
+    QString failure;
+    QVERIFY2(standLeftToRight(block.layout()->lineAt(0), line, leftToRight, &failure), qPrintable(failure));
 }
 
 QTEST_MAIN(TestResultsWindow)

@@ -29,22 +29,51 @@ inline std::optional<QString> pdfText(const QString& pdf, int firstPage = 1, int
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// A line as text extraction can be trusted to give it back: a PDF keeps glyphs, not the order of
-// the neutral characters between right-to-left and left-to-right runs, and its Persian comes back
-// in presentation forms. What is left is the line's letters and digits in reading order.
-inline QString lettersAndDigits(const QString& line) {
-    QString kept;
-    for (QChar c : line.normalized(QString::NormalizationForm_KC))
-        if (c.isLetterOrNumber())
-            kept += c;
+// The words of a text as text extraction can be trusted to give them back: a PDF keeps glyphs,
+// not the order in which a line's right-to-left and left-to-right runs are read, and its Persian
+// comes back in presentation forms. A word is a run of digits, of Persian letters or of other
+// letters, in their plain forms; where one kind meets another ("60طراحي") the word ends.
+inline QStringList wordsOf(const QString& text) {
+    auto kindOf = [](QChar c) {
+        return c.isDigit() ? 1 : c.script() == QChar::Script_Arabic ? 2 : c.isLetter() ? 3 : 0;
+    };
+    QStringList words;
+    QString word;
+    int kind = 0;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        const int next = kindOf(c);
+        if (next != kind && !word.isEmpty()) {
+            words << word;
+            word.clear();
+        }
+        kind = next;
+        if (next != 0)
+            word += c;
+    }
+    if (!word.isEmpty())
+        words << word;
+    return words;
+}
+
+// The lines that hold any word, each as the sorted list of its words: what a line's text in a PDF
+// must give back, in the order of the lines.
+inline QStringList comparableLines(const QStringList& lines) {
+    QStringList kept;
+    for (const QString& line : lines) {
+        QStringList words = wordsOf(line);
+        if (words.isEmpty())
+            continue;
+        words.sort();
+        kept << words.join(u' ');
+    }
     return kept;
 }
 
-// The lines that keep any letters or digits, each as lettersAndDigits gives it.
-inline QStringList comparableLines(const QStringList& lines) {
-    QStringList kept;
-    for (const QString& line : lines)
-        if (const QString letters = lettersAndDigits(line); !letters.isEmpty())
-            kept << letters;
-    return kept;
+// True when every word of `phrase` stands among the words of `text`.
+inline bool holdsWordsOf(const QString& text, const QString& phrase) {
+    const QStringList words = wordsOf(text);
+    for (const QString& word : wordsOf(phrase))
+        if (!words.contains(word))
+            return false;
+    return true;
 }

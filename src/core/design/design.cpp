@@ -2,7 +2,11 @@
 
 bool openReportStream(Design& design, const QString& fileName) { return design.report.openFile(fileName); }
 
-void writeReportLine(Design& design, const QString& line) { design.report.writeLine(line); }
+void writeReportLine(Design& design, const QString& line) {
+    design.report.writeLine(line, line.endsWith(u':') ? LineDirection::RightToLeft : LineDirection::LeftToRight);
+}
+
+void writeInputLine(Design& design, const QString& line) { design.report.writeLine(line, LineDirection::RightToLeft); }
 
 bool reportable(Design& design, bool writable) {
     if (!writable)

@@ -22,7 +22,11 @@ public:
 
 // Creates (or empties) the file and points the report stream at it; false when it cannot.
 bool openReportStream(Design& design, const QString& fileName);
+// Appends a line of a design step. It reads in order laid out left to right, unless it ends with
+// its colon (a heading or label written first, "...بتن:"), which reads right to left.
 void writeReportLine(Design& design, const QString& line);
+// Appends a line of the input-data section: written label first, it reads right to left.
+void writeInputLine(Design& design, const QString& line);
 
 // A step writes its lines only when every value it writes is finite (`writable`); otherwise the
 // run stops there as one that cannot be computed. True when the step may write.

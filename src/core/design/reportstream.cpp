@@ -28,10 +28,11 @@ void ReportStream::openInMemory() {
     // A whole report is a few kilobytes: room for it at once rather than growth line by line.
     bytes_.clear();
     bytes_.reserve(16 * 1024);
+    lines_.clear();
     open_ = true;
 }
 
-void ReportStream::writeLine(const QString& line) {
+void ReportStream::writeLine(const QString& line, LineDirection direction) {
     if (!open_ || failed_)
         return;
     const std::optional<QByteArray> bytes = codepage::encode(line);
@@ -42,6 +43,7 @@ void ReportStream::writeLine(const QString& line) {
     }
     bytes_ += *bytes;
     bytes_ += codepage::kLineEnd;
+    lines_.append({line, direction});
 }
 
 bool ReportStream::close() {

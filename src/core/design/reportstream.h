@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/reportline.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,7 @@ public:
     bool openFile(const QString& path);
     void openInMemory();
 
-    void writeLine(const QString& line);
+    void writeLine(const QString& line, LineDirection direction);
 
     // Makes every line written so far the file's content. False when the file could not be
     // written, or a line held a character the code page lacks.
@@ -36,6 +38,8 @@ public:
     const QString& errorText() const { return error_; }
     // The bytes written since the stream was last opened; they stay after it closes.
     const QByteArray& contents() const { return bytes_; }
+    // The same lines as text, each with the direction it was written with: what a view shows.
+    const ReportLines& lines() const { return lines_; }
 
 private:
     std::unique_ptr<OutputFile> file_;
@@ -44,4 +48,5 @@ private:
     QString path_;
     QString error_;
     QByteArray bytes_;
+    ReportLines lines_;
 };

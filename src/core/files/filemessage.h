@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// Messages about files. The Persian sentence names the file by its absolute path; the system's
-// own reason, when there is one, follows on a line of its own, so that the Persian and the
-// system's words each read in their own direction. The command line joins the two lines with ": ".
+// Messages about files. The Persian sentence names the file by its absolute path; the reason,
+// when there is one, follows on a line of its own: a common one in Persian with the system's own
+// words after it. The command line joins the two lines with ": ".
 namespace filemessage {
 
 QString shownPath(const QString& path);
@@ -18,5 +18,9 @@ QString notRead(const QString& path, const QString& reason);
 
 // The sentence and the reason as the message shows them.
 QString withReason(const QString& sentence, const QString& reason);
+
+// A common system reason (no space, no permission, no such file or folder, read-only, name too
+// long) in Persian, with the system's own words after it in brackets; any other reason as it is.
+QString reasonInPersian(const QString& reason);
 
 } // namespace filemessage

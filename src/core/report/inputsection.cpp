@@ -30,11 +30,11 @@ void writeInputSection(Design& d, const FormState& form) {
         u"نوع فولاد ورق و نبشي="_qs,
     };
 
-    writeReportLine(d, u"planox  PLANOX composite joist design"_qs);
-    writeReportLine(d, u"اطلاعات ورودي"_qs);
+    writeInputLine(d, u"planox  PLANOX composite joist design"_qs);
+    writeInputLine(d, u"اطلاعات ورودي"_qs);
     for (int i = 0; i < kFieldCount; ++i)
-        writeReportLine(d, fieldLabels[i] + form.texts[i]);
+        writeInputLine(d, fieldLabels[i] + form.texts[i]);
     for (int i = 0; i < kListCount; ++i)
-        writeReportLine(d, listLabels[i] + form.selectedText(static_cast<List>(i)));
-    writeReportLine(d, printRule());
+        writeInputLine(d, listLabels[i] + form.selectedText(static_cast<List>(i)));
+    writeInputLine(d, printRule());
 }

@@ -6,7 +6,6 @@
 #include "files/outputfile.h"
 #include "model/application.h"
 #include "model/silentprompter.h"
-#include "text/codepage.h"
 
 std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, PrintSections sections,
                                           RefusedPrintout refused, PrintOutcome* outcome, RunOutcome* verdict) {
@@ -18,7 +17,8 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
     design.report.close();
 
     PdfReport report;
-    report.lines = codepage::decodeLines(design.report.contents());
+    report.lines = design.report.lines();
+    report.date = QDate::currentDate();
     // The drawing and the bars come from a silent run of its own, its report kept in memory.
     SilentPrompter silent;
     Design run(silent);

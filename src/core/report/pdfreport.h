@@ -5,7 +5,9 @@
 #include "model/formstate.h"
 #include "model/joistinput.h"
 #include "report/printfile.h"
+#include "text/reportline.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,11 +21,12 @@ class QIODevice;
 // check, then the print file's lines laid out exactly as the printer lays them out. Plain values
 // only, so that whatever paints the pages needs nothing of the design code.
 struct PdfReport {
-    QStringList lines;
+    ReportLines lines;
     JoistInput input;
     double nodeSpacing = 0;             // as the bare joist step computes it, for the drawing
     QList<UtilisationItem> utilisation; // empty when the inputs give no complete design run
     QString heading;                    // the project's name, or empty
+    QDate date;                         // of the export, in every page's footer
 };
 
 // Paints a report's pages as a PDF document into `out`; false when a page could not be made.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// A message as a message box shows it: a Persian sentence reads right to left, and a path, a
+// number or a text in another script inside it would be reordered by the bidirectional algorithm
+// ("tmp/a/short.plx/", "1-"). Each such stretch is wrapped in a left-to-right isolate, so that it
+// reads in order within the sentence. The marks are for the screen only: the message texts
+// themselves, standard error and the command line carry none.
+QString isolatedForDisplay(const QString& message);
+
+inline constexpr char16_t kLeftToRightIsolate = u'\u2066';
+inline constexpr char16_t kPopDirectionalIsolate = u'\u2069';
