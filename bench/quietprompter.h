@@ -8,5 +8,6 @@ class QuietPrompter : public Prompter {
 public:
     void showMessage(const QString&, const QString&) override {}
     bool askYesNo(const QString&, const QString&) override { return false; }
+    SaveChoice askSaveDiscardCancel(const QString&, const QString&) override { return SaveChoice::Cancel; }
     void focusField(Field) override {}
 };

@@ -13,3 +13,8 @@ bool StderrPrompter::askYesNo(const QString& text, const QString& title) {
     showMessage(text, title);
     return false;
 }
+
+SaveChoice StderrPrompter::askSaveDiscardCancel(const QString& text, const QString& title) {
+    showMessage(text, title);
+    return SaveChoice::Cancel;
+}

@@ -3,10 +3,11 @@
 #include "model/prompter.h"
 
 // Speaks to the user of the command line: each message box becomes one line on standard error,
-// and every question is answered No.
+// and every question is answered No (whether to save: Cancel).
 class StderrPrompter : public Prompter {
 public:
     void showMessage(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
+    SaveChoice askSaveDiscardCancel(const QString& text, const QString& title) override;
     void focusField(Field) override {}
 };

@@ -26,6 +26,14 @@ public:
     // The title that names the project's file after a successful save or open.
     virtual void showProjectTitle(const QString& filePath) = 0;
 
+    // The project's state since its last save or open: a user's change marks it, a save or an
+    // open of its file clears the mark. A save that a command waited for lets the command go on;
+    // a save-and-open dialog cancelled drops the command.
+    virtual void markProjectChanged() = 0;
+    virtual void projectSaved(const QString& filePath) = 0;
+    virtual void projectOpened(const QString& filePath) = 0;
+    virtual void dropPendingCommand() = 0;
+
     virtual bool hasFileName() const = 0;
     virtual void setHasFileName(bool named) = 0;
     virtual QString currentFilePath() const = 0;

@@ -229,6 +229,7 @@ void Form4::openfile() {
     host_.applyMainForm(*form);
     printDialog_.setState(form->print);
     host_.setHasFileName(true);
+    host_.projectOpened(path);
     refreshFiles();
     host_.setMainEnabled(true);
     host_.bringMainToFront();
@@ -249,9 +250,25 @@ void Form4::okClicked() {
     hide();
     host_.setHasFileName(true);
     host_.showProjectTitle(host_.currentFilePath());
+    if (request_ == FileRequest::Save)
+        host_.projectSaved(host_.currentFilePath());
+}
+
+bool Form4::openProject(const QString& path) {
+    const QFileInfo file(path);
+    setFolder(file.absolutePath());
+    Text1->setText(file.fileName());
+    openfile();
+    if (stayOpen) {
+        stayOpen = false;
+        return false;
+    }
+    host_.showProjectTitle(host_.currentFilePath());
+    return true;
 }
 
 void Form4::cancelClicked() {
+    host_.dropPendingCommand();
     candef();
     host_.setMainEnabled(true);
     host_.bringMainToFront();

@@ -33,6 +33,11 @@ public:
     void savefile();
     void openfile();
 
+    // Opens the project at `path` without showing the dialog, as OPEN with that folder and name
+    // would (the folder and name box then hold the file, so that SAVE writes back to it); false,
+    // after its message, when the project is refused.
+    bool openProject(const QString& path);
+
     // The folder whose files the list shows, in this platform's notation.
     QString folder() const { return folder_; }
     void setFolder(const QString& folder);

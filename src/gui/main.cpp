@@ -6,6 +6,7 @@
 #include "model/application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,8 +15,12 @@ int main(int argc, char* argv[]) {
 
     QtPrompter prompter;
     Form1 window(prompter);
-    if (QCoreApplication::arguments().contains(u"--benchmark-startup"_qs))
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.removeAll(u"--benchmark-startup"_qs) > 0)
         window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
+    // planox PROJECT.plx opens the project, once the window is there to show its messages over.
+    if (!arguments.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = arguments.first()] { window.openProjectFile(path); });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "desktopsettings.h"
 #include "filedialog.h"
 #include "fonts.h"
 #include "picture1.h"
@@ -29,8 +30,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -84,6 +90,10 @@ bool Form1::FocusingPrompter::askYesNo(const QString& text, const QString& title
     return outer_.askYesNo(text, title);
 }
 
+SaveChoice Form1::FocusingPrompter::askSaveDiscardCancel(const QString& text, const QString& title) {
+    return outer_.askSaveDiscardCancel(text, title);
+}
+
 void Form1::FocusingPrompter::focusField(Field field) {
     outer_.focusField(field);
     window_.focusField(field);
@@ -100,7 +110,7 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     buildMenu();
     addToolsMenu(*this);
     setTabOrder();
-    setWindowTitle(untitledTitle());
+    setTitle(untitledTitle());
     printDialog_ = std::make_unique<Form3>(*this, this);
 
     for (int i = 0; i < kFieldCount; ++i)
@@ -109,15 +119,22 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
         lists_[i]->setCurrentIndex(form_.selections[i]);
     loadAngleSection(design_.input, form_);
     redrawSection();
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    fitToScreen();
     fields_[0]->setFocus();
 }
 
 Form1::~Form1() = default;
 
 void Form1::buildControls() {
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
+    // The inputs, the drawing and the buttons keep the layout they have at full size; where the
+    // screen is smaller than that, the window shows them in a scrolling area.
+    auto* area = new QScrollArea(this);
+    area->setObjectName(u"FormArea"_qs);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setAlignment(Qt::AlignCenter);
+    setCentralWidget(area);
+    auto* central = new QWidget(area);
+    central->setObjectName(u"Form"_qs);
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(10);
@@ -132,6 +149,7 @@ void Form1::buildControls() {
         edit->setFixedWidth(92);
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, i](const QString& text) { form_.texts[i] = text; });
+        connect(edit, &QLineEdit::textEdited, this, &Form1::markProjectChanged);
         fields_[i] = edit;
         inputs->addWidget(captionLabel(info.label, central), row, 0);
         inputs->addWidget(edit, row, 1);
@@ -154,6 +172,7 @@ void Form1::buildControls() {
                 redrawSection();
             }
         });
+        connect(combo, &QComboBox::activated, this, &Form1::markProjectChanged);
         lists_[i] = combo;
         return combo;
     };
@@ -206,6 +225,32 @@ void Form1::buildControls() {
     layout->addLayout(buttons, 1, 1, Qt::AlignBottom);
     // The picture takes the height the column leaves above the buttons.
     layout->setRowStretch(0, 1);
+    central->setFixedSize(central->sizeHint());
+    area->setWidget(central);
+}
+
+QSize Form1::windowSizeFor(const QSize& natural, const QRect& available, const QSize& screen, int frameHeight,
+                           int scrollBarExtent) {
+    // A desktop panel may not be counted out of the available area: room is left for one.
+    constexpr int kPanelRoom = 28;
+    const int outerLimit = std::min(available.height(), screen.height() - kPanelRoom);
+    const int height = std::min(natural.height(), outerLimit - frameHeight);
+    // A cut height brings a scroll bar, which must not cut the width too.
+    const int wanted = natural.width() + (height < natural.height() ? scrollBarExtent : 0);
+    return {std::min(wanted, available.width()), height};
+}
+
+void Form1::fitToScreen() {
+    const auto* area = static_cast<const QScrollArea*>(centralWidget());
+    const QSize natural(area->widget()->width(), area->widget()->height() + menuBar()->sizeHint().height());
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMaximumSize(natural + QSize(scrollBar, 0));
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return resize(natural);
+    // Before the window manager has framed the window its frame is unknown: a title bar's room.
+    const int frame = frameGeometry().height() > height() ? frameGeometry().height() - height() : 40;
+    resize(windowSizeFor(natural, shownOn->availableGeometry(), shownOn->size(), frame, scrollBar));
 }
 
 void Form1::buildMenu() {
@@ -222,6 +267,9 @@ void Form1::buildMenu() {
     add(u"SAVEAS"_qs, u"S&AVE AS..."_qs, QKeySequence(), &Form1::saveAsCommand);
     add(u"OPEN"_qs, u"&OPEN"_qs, QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
     add(u"PRINT"_qs, u"&PRINT TABLES"_qs, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
+    recentProjects_ = file->addMenu(u"&RECENT PROJECTS"_qs);
+    recentProjects_->setObjectName(u"RECENT"_qs);
+    refreshRecentProjects();
     add(u"EXIT"_qs, u"&EXIT"_qs, QKeySequence(Qt::CTRL | Qt::Key_E), &Form1::confirmExit);
 }
 
@@ -235,7 +283,107 @@ void Form1::setTabOrder() {
 
 QString Form1::untitledTitle() { return kAppTitle + u"......UNTITLED"_qs; }
 QString Form1::fileTitle(const QString& filePath) { return kAppTitle + u"   "_qs + filePath; }
-void Form1::showProjectTitle(const QString& filePath) { setWindowTitle(fileTitle(filePath)); }
+void Form1::showProjectTitle(const QString& filePath) { setTitle(fileTitle(filePath)); }
+
+void Form1::setTitle(const QString& title) {
+    title_ = title;
+    setWindowTitle(modified_ ? title_ + u'*' : title_);
+    setWindowModified(modified_);
+}
+
+void Form1::markProjectChanged() {
+    if (modified_)
+        return;
+    modified_ = true;
+    setTitle(title_);
+}
+
+void Form1::projectSaved(const QString& filePath) {
+    modified_ = false;
+    setTitle(title_);
+    rememberProject(filePath);
+    // A command that waited for the save goes on once it is done.
+    if (const std::function<void()> command = std::exchange(afterSave_, {}))
+        command();
+}
+
+void Form1::projectOpened(const QString& filePath) {
+    modified_ = false;
+    setTitle(title_);
+    rememberProject(filePath);
+}
+
+void Form1::offerToSave(std::function<void()> command) {
+    if (!modified_)
+        return command();
+    SaveChoice choice = SaveChoice::Cancel;
+    {
+        const BusyScope busy(busy_);
+        choice = prompter_.askSaveDiscardCancel(
+            u"تغييرات اين پروژه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_qs, kAppTitle);
+    }
+    switch (choice) {
+    case SaveChoice::Discard:
+        return command();
+    case SaveChoice::Cancel:
+        return;
+    case SaveChoice::Save:
+        break;
+    }
+    if (!hasFileName_) {
+        // The dialog saves later, when the user has named the file.
+        afterSave_ = std::move(command);
+        return saveAsCommand();
+    }
+    saveCommand();
+    if (!modified_)
+        command();
+}
+
+void Form1::readFieldWithFocus() {
+    if (const int field = fieldIndexOf(QApplication::focusWidget()); field >= 0)
+        readTypedField(static_cast<Field>(field));
+}
+
+void Form1::rememberProject(const QString& filePath) {
+    constexpr int kRecentCount = 8;
+    const QString path = QFileInfo(filePath).absoluteFilePath();
+    QStringList recent = desktopsettings::recentProjects();
+    recent.removeAll(path);
+    recent.prepend(path);
+    desktopsettings::setRecentProjects(recent.mid(0, kRecentCount));
+    refreshRecentProjects();
+}
+
+void Form1::forgetProject(const QString& filePath) {
+    QStringList recent = desktopsettings::recentProjects();
+    recent.removeAll(QFileInfo(filePath).absoluteFilePath());
+    desktopsettings::setRecentProjects(recent);
+    refreshRecentProjects();
+}
+
+void Form1::refreshRecentProjects() {
+    recentProjects_->clear();
+    const QStringList recent = desktopsettings::recentProjects();
+    for (qsizetype i = 0; i < recent.size(); ++i) {
+        const QString path = recent[i];
+        QAction* entry = recentProjects_->addAction(u'&' + QString::number(i + 1) + u"  " + path);
+        connect(entry, &QAction::triggered, this,
+                [this, path] { offerToSave([this, path] { openProjectFile(path); }); });
+    }
+    recentProjects_->setEnabled(!recent.isEmpty());
+}
+
+void Form1::openProjectFile(const QString& path) {
+    if (!QFileInfo::exists(path) && desktopsettings::recentProjects().contains(QFileInfo(path).absoluteFilePath())) {
+        prompter_.showMessage(u"پروژه «"_qs + QFileInfo(path).absoluteFilePath() +
+                                  u"» ديگر وجود ندارد و از فهرست پروژه هاي اخير برداشته شد",
+                              kAppTitle);
+        forgetProject(path);
+        return;
+    }
+    fileDialog().openProject(path);
+}
 
 int Form1::fieldIndexOf(QObject* object) const {
     for (int i = 0; i < kFieldCount; ++i)
@@ -366,6 +514,7 @@ FormState Form1::formState() const {
 }
 
 void Form1::selectSection(const SectionChoice& section) {
+    markProjectChanged();
     FormState form = form_;
     section.applyTo(form);
     const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
@@ -400,27 +549,32 @@ void Form1::applyMainForm(const FormState& form) {
 }
 
 void Form1::newProject() {
-    bool yes = false;
-    {
-        const BusyScope busy(busy_);
-        yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
-    }
-    if (!yes)
-        return;
-    setWindowTitle(untitledTitle());
-    applyMainForm(FormState::newProject());
-    printDialog_->form3load();
-    hasFileName_ = false;
+    offerToSave([this] {
+        bool yes = false;
+        {
+            const BusyScope busy(busy_);
+            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
+        }
+        if (!yes)
+            return;
+        modified_ = false;
+        setTitle(untitledTitle());
+        applyMainForm(FormState::newProject());
+        printDialog_->form3load();
+        hasFileName_ = false;
+    });
 }
 
 void Form1::confirmExit() {
-    bool yes = false;
-    {
-        const BusyScope busy(busy_);
-        yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
-    }
-    if (yes)
-        endProgram();
+    offerToSave([this] {
+        bool yes = false;
+        {
+            const BusyScope busy(busy_);
+            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
+        }
+        if (yes)
+            endProgram();
+    });
 }
 
 void Form1::endProgram() {
@@ -429,7 +583,18 @@ void Form1::endProgram() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // The program ends with its main window: nothing is asked and nothing is saved.
+    if (!closing_) {
+        // While a dialog holds the window disabled, its close box waits for the dialog.
+        if (!isEnabled())
+            return event->ignore();
+        // Changes not saved are offered first; with none, the close box asks nothing.
+        if (modified_) {
+            // The window is closing already: it ends once the event is done with.
+            event->ignore();
+            return offerToSave([this] { QTimer::singleShot(0, this, &Form1::endProgram); });
+        }
+    }
+    // The program ends with its main window.
     closing_ = true;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())
@@ -472,17 +637,25 @@ void Form1::bringMainToFront() {
 }
 
 void Form1::saveCommand() {
+    readFieldWithFocus();
     if (!hasFileName_) {
         saveAsCommand();
         return;
     }
     // A named project is written at once to the file the title names, without a question.
     fileDialog().savefile();
-    fileDialog().stayOpen = false;
+    if (!std::exchange(fileDialog().stayOpen, false))
+        projectSaved(currentFilePath_);
 }
 
-void Form1::saveAsCommand() { fileDialog().openDialog(FileRequest::Save); }
-void Form1::openCommand() { fileDialog().openDialog(FileRequest::Open); }
+void Form1::saveAsCommand() {
+    readFieldWithFocus();
+    fileDialog().openDialog(FileRequest::Save);
+}
+
+void Form1::openCommand() {
+    offerToSave([this] { fileDialog().openDialog(FileRequest::Open); });
+}
 
 Form4& Form1::fileDialog() {
     // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Form2;
@@ -20,6 +21,7 @@ class QAction;
 class QComboBox;
 class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 // The main window: the ten typed fields and eight lists of the joist's inputs, the drawing of the
@@ -52,6 +54,11 @@ public:
     void selectSection(const SectionChoice& section);
     // The name of the project's file, or an empty text while it has none.
     QString projectName() const;
+    // Opens the project at `path` as OPEN would (the program's argument, a recent project); a
+    // missing file says so, and leaves the list of recent projects.
+    void openProjectFile(const QString& path);
+    // Whether the project has changes not saved: the title then ends in "*".
+    bool projectModified() const { return modified_; }
 
     // What the dialogs use of the window.
     FormState mainForm() const override;
@@ -61,6 +68,10 @@ public:
     void setMainEnabled(bool enabled) override;
     void bringMainToFront() override;
     void showProjectTitle(const QString& filePath) override;
+    void markProjectChanged() override;
+    void projectSaved(const QString& filePath) override;
+    void projectOpened(const QString& filePath) override;
+    void dropPendingCommand() override { afterSave_ = {}; }
     bool hasFileName() const override { return hasFileName_; }
     void setHasFileName(bool hasFileName) override { hasFileName_ = hasFileName; }
     QString currentFilePath() const override { return currentFilePath_; }
@@ -70,6 +81,12 @@ public:
     // or opened from.
     static QString untitledTitle();
     static QString fileTitle(const QString& filePath);
+
+    // The size the window opens at: its natural size where the screen has room for it, otherwise
+    // as high as the screen allows with room for a desktop panel (the outer frame, of
+    // `frameHeight` beyond the window, stays on the screen), and wide enough for a scroll bar then.
+    static QSize windowSizeFor(const QSize& natural, const QRect& available, const QSize& screen, int frameHeight,
+                               int scrollBarExtent);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +99,7 @@ private:
         FocusingPrompter(Prompter& outer, Form1& window) : outer_(outer), window_(window) {}
         void showMessage(const QString& text, const QString& title) override;
         bool askYesNo(const QString& text, const QString& title) override;
+        SaveChoice askSaveDiscardCancel(const QString& text, const QString& title) override;
         void focusField(Field field) override;
 
     private:
@@ -103,6 +121,18 @@ private:
     };
 
     void buildControls();
+    void fitToScreen();
+    // Changes not saved are offered for saving (save, discard, cancel) before `command` runs; it
+    // does not run when the user cancels or the save fails. A save through the dialog runs it
+    // once the dialog has saved.
+    void offerToSave(std::function<void()> command);
+    // A number typed and not yet read (the focus still in its field) is read as leaving the field
+    // would read it, so that what is saved is what the field will hold.
+    void readFieldWithFocus();
+    void setTitle(const QString& title);
+    void rememberProject(const QString& filePath);
+    void forgetProject(const QString& filePath);
+    void refreshRecentProjects();
     void buildMenu();
     void setTabOrder();
     void readTypedField(Field field);
@@ -123,6 +153,10 @@ private:
     FormState form_;
     bool hasFileName_ = false;
     QString currentFilePath_;
+    QString title_; // the title without the mark of changes not saved
+    bool modified_ = false;
+    std::function<void()> afterSave_;
+    QMenu* recentProjects_ = nullptr;
 
     std::array<QLineEdit*, kFieldCount> fields_{};
     std::array<QComboBox*, kListCount> lists_{};

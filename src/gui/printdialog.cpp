@@ -174,6 +174,7 @@ void Form3::openDialog() {
     raise();
     activateWindow();
     def();
+    atOpening_ = state();
 }
 
 void Form3::browse() {
@@ -208,6 +209,8 @@ void Form3::showAgain() {
 void Form3::accept() {
     host_.setMainEnabled(true);
     hide();
+    if (state() != atOpening_)
+        host_.markProjectChanged();
 
     const bool toTextFile = Check11->isChecked();
     const QString path = toTextFile ? Text1->text() : kPrintFileName;

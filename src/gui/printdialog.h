@@ -78,5 +78,6 @@ private:
     };
     DialogHost& host_;
     Snapshot snapshot_;
+    PrintState atOpening_; // what a project file would keep of the dialog when it was opened
     Form5* output_ = nullptr;
 };

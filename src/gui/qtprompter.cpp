@@ -28,3 +28,12 @@ bool QtPrompter::askYesNo(const QString& text, const QString& title) {
     return runBox(QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
                   QMessageBox::No) == QMessageBox::Yes;
 }
+
+SaveChoice QtPrompter::askSaveDiscardCancel(const QString& text, const QString& title) {
+    const int answer =
+        runBox(QMessageBox::Warning, text, title, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+               QMessageBox::Save, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save)
+        return SaveChoice::Save;
+    return answer == QMessageBox::Discard ? SaveChoice::Discard : SaveChoice::Cancel;
+}

@@ -22,6 +22,11 @@ void askAndExport(Form1& window) {
 
 void addToolsMenu(Form1& window) {
     QMenu* tools = window.menuBar()->addMenu(u"&TOOLS"_qs);
+    // The RUN button's command from the keyboard too.
+    QAction* run = tools->addAction(u"&RUN"_qs);
+    run->setObjectName(u"RUN"_qs);
+    run->setShortcut(QKeySequence(Qt::Key_F5));
+    QObject::connect(run, &QAction::triggered, &window, [&window] { window.runCommand(); });
     QAction* size = tools->addAction(u"&SIZE JOIST..."_qs);
     size->setObjectName(u"SIZEJOIST"_qs);
     QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });

@@ -110,9 +110,12 @@ void TestMainWindowCommands::newProjectAnsweredNoChangesNothing() {
     const Shown before = shown(d);
     const JoistInput input = d.window.design().input;
 
+    // The changes are dropped; NEW then asks its own question.
+    d.prompter.saveChoice = SaveChoice::Discard;
     d.prompter.answer = false;
     QTest::mouseClick(d.button("Command1"), Qt::LeftButton);
 
+    QCOMPARE(d.prompter.saveQuestions.size(), 1);
     QCOMPARE(d.prompter.questions.size(), 1);
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
     QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_qs);
@@ -136,9 +139,11 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     changeEverything(d);
     QCOMPARE(d.window.design().input.span, 700.0);
 
+    d.prompter.saveChoice = SaveChoice::Discard;
     d.prompter.answer = true;
     start(d, how, "Command1", "NEW", Qt::Key_N);
 
+    QCOMPARE(d.prompter.saveQuestions.size(), 1);
     QCOMPARE(d.prompter.questions.size(), 1);
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
     QCOMPARE(d.prompter.texts(), QStringList());

@@ -1,6 +1,7 @@
 // Messages as their boxes show them: paths, numbers and the system's words read in order inside the
 // Persian sentence, while the message's own characters stay as they are.
 #include "messagetext.h"
+
 #include "support/visualorder.h"
 
 #include <QTest>

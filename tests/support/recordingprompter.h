@@ -5,7 +5,8 @@
 #include <QList>
 #include <QStringList>
 
-// A prompter for tests: keeps every message and question, answers questions as told, and
+// A prompter for tests: keeps every message and question, answers questions as told (Yes/No by
+// `answer`, whether to save by `saveChoice`), and
 // remembers which fields asked for the focus.
 class RecordingPrompter : public Prompter {
 public:
@@ -19,6 +20,10 @@ public:
         questions.append({text, title});
         return answer;
     }
+    SaveChoice askSaveDiscardCancel(const QString& text, const QString& title) override {
+        saveQuestions.append({text, title});
+        return saveChoice;
+    }
     void focusField(Field field) override { focused.append(field); }
 
     QStringList texts() const {
@@ -30,11 +35,14 @@ public:
     void clear() {
         messages.clear();
         questions.clear();
+        saveQuestions.clear();
         focused.clear();
     }
 
     QList<Message> messages;
     QList<Message> questions;
+    QList<Message> saveQuestions; // whether to save changes
     QList<Field> focused;
     bool answer = false;
+    SaveChoice saveChoice = SaveChoice::Cancel;
 };

@@ -6,3 +6,8 @@ bool SilentPrompter::askYesNo(const QString& text, const QString&) {
     messages_ << text;
     return false;
 }
+
+SaveChoice SilentPrompter::askSaveDiscardCancel(const QString& text, const QString&) {
+    messages_ << text;
+    return SaveChoice::Cancel;
+}
