@@ -4,9 +4,9 @@
 // the program's argument, RUN from the keyboard, and a window that fits a laptop's screen.
 #include "desktopsettings.h"
 #include "dialogsession.h"
-#include "support/testfiles.h"
 
 #include "project/projectfile.h"
+#include "support/testfiles.h"
 #include "text/codepage.h"
 
 #include <QAction>

@@ -1,0 +1,42 @@
+# Installs the build into a folder of its own (DESTDIR) as a package would, checks that every file
+# lands in its XDG place, and that the installed command line finds its PDF module there.
+# Called with BUILD (the build folder), DESTDIR (the folder to install into) and PROJECT (a project).
+file(REMOVE_RECURSE ${DESTDIR})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DESTDIR} ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed")
+endif()
+
+file(GLOB_RECURSE modules ${DESTDIR}/usr/lib/*/planox_pdf.so ${DESTDIR}/usr/lib/planox/planox_pdf.so)
+if(NOT modules)
+    message(FATAL_ERROR "the PDF module is not installed under /usr/lib")
+endif()
+foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/planox.desktop
+             usr/share/icons/hicolor/scalable/apps/planox.svg usr/share/mime/packages/planox.xml)
+    if(NOT EXISTS ${DESTDIR}/${file})
+        message(FATAL_ERROR "${file} is not installed")
+    endif()
+endforeach()
+
+file(READ ${DESTDIR}/usr/share/applications/planox.desktop entry)
+foreach(line "Exec=planox %f" "Icon=planox" "MimeType=application/x-planox-project;")
+    string(FIND "${entry}" "${line}" at)
+    if(at LESS 0)
+        message(FATAL_ERROR "the desktop entry lacks ${line}")
+    endif()
+endforeach()
+file(READ ${DESTDIR}/usr/share/mime/packages/planox.xml mime)
+string(FIND "${mime}" "<glob pattern=\"*.plx\"/>" at)
+if(at LESS 0)
+    message(FATAL_ERROR "the MIME type does not name *.plx")
+endif()
+
+# The installed program loads the installed module, not the one of the build.
+set(pdf ${DESTDIR}/report.pdf)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        ${DESTDIR}/usr/bin/planox-cli print ${PROJECT} --output ${pdf} --sections input --pdf
+                RESULT_VARIABLE printed ERROR_VARIABLE errors)
+if(NOT printed EQUAL 0 OR NOT EXISTS ${pdf})
+    message(FATAL_ERROR "the installed planox-cli made no PDF: ${errors}")
+endif()
