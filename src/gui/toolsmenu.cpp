@@ -5,17 +5,22 @@
 #include "sizingdialog.h"
 
 #include "design/validateall.h"
+#include "files/filemessage.h"
+#include "model/application.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenuBar>
 
 namespace {
 
-void askAndExport(Form1& window) {
-    const QString path =
-        QFileDialog::getSaveFileName(&window, u"EXPORT PDF REPORT"_qs, u"report.pdf"_qs, u"PDF file (*.pdf)"_qs);
-    if (!path.isEmpty())
-        exportPdfReport(window, path);
+// The inputs as PRINT TABLES validates them: a refused field says so and takes the focus.
+bool validateWindowInputs(Form1& window) {
+    FormState form = window.mainForm();
+    const bool valid = validateInputs(window.design(), form);
+    window.applyMainForm(form);
+    return valid;
 }
 
 } // namespace
@@ -32,7 +37,7 @@ void addToolsMenu(Form1& window) {
     QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });
     QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
     pdf->setObjectName(u"EXPORTPDF"_qs);
-    QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExport(window); });
+    QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExportPdfReport(window); });
 }
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
@@ -46,13 +51,38 @@ SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
 
 bool exportPdfReport(Form1& window, const QString& path) {
     // As PRINT TABLES does, the inputs are validated before anything is written.
-    FormState form = window.mainForm();
-    const bool valid = validateInputs(window.design(), form);
-    window.applyMainForm(form);
-    if (!valid)
+    if (!validateWindowInputs(window))
         return false;
+    FormState form = window.mainForm();
     const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true},
                                               window.projectName(), paintPdfReport);
     window.applyMainForm(form);
-    return outcome == PrintOutcome::Written;
+    if (outcome != PrintOutcome::Written)
+        return false;
+    window.prompter().showMessage(filemessage::written(path), kAppTitle);
+    return true;
+}
+
+QString proposedPdfPath(const Form1& window) {
+    if (window.projectName().isEmpty())
+        return QDir::current().absoluteFilePath(u"natayej.pdf"_qs);
+    const QFileInfo project(window.currentFilePath());
+    return project.dir().absoluteFilePath(project.completeBaseName() + u".pdf");
+}
+
+QString choosePdfPathInDialog(QWidget* parent, const QString& proposedPath) {
+    QFileDialog dialog(parent, u"EXPORT PDF REPORT"_qs, QFileInfo(proposedPath).absolutePath(), u"PDF file (*.pdf)"_qs);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without its extension still makes a .pdf file.
+    dialog.setDefaultSuffix(u"pdf"_qs);
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void askAndExportPdfReport(Form1& window, const PdfPathChooser& choose) {
+    if (!validateWindowInputs(window))
+        return;
+    const QString path = choose(&window, proposedPdfPath(window));
+    if (!path.isEmpty())
+        exportPdfReport(window, path);
 }

@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class Form1;
+class QWidget;
 class SizingDialog;
 
 // The TOOLS menu of the main window, beside FILE: sizing the joist from the member lists and
@@ -15,6 +18,15 @@ void addToolsMenu(Form1& window);
 // section chosen from it goes into the six member lists.
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options = {});
 
-// Writes the PDF report of the window's inputs (input data and both designs) to `path`; false,
-// after a message, when the inputs are refused or the file cannot be written.
+// Writes the PDF report of the window's inputs (input data and both designs) to `path` and says
+// so; false, after a message, when the inputs are refused or the file cannot be written.
 bool exportPdfReport(Form1& window, const QString& path);
+
+// Asks where the PDF goes, offering `proposedPath`; an empty answer is a cancel.
+using PdfPathChooser = std::function<QString(QWidget* parent, const QString& proposedPath)>;
+QString choosePdfPathInDialog(QWidget* parent, const QString& proposedPath);
+
+// EXPORT PDF REPORT: refused inputs are said before any file name is asked; the name offered is
+// the project's with ".pdf", in the project's folder.
+void askAndExportPdfReport(Form1& window, const PdfPathChooser& choose = choosePdfPathInDialog);
+QString proposedPdfPath(const Form1& window);

@@ -1,8 +1,10 @@
-// EXPORT PDF REPORT of the TOOLS menu: the window's PDF is the command line's, page for page, and
-// a refused field writes none.
+// EXPORT PDF REPORT of the TOOLS menu: the window's PDF is the command line's, page for page; a
+// refused field writes none and is said before any name is asked; the name offered is the
+// project's; a written file is said.
 #include "dialogsession.h"
 #include "toolsmenu.h"
 
+#include "files/filemessage.h"
 #include "project/projectfile.h"
 #include "support/clirun.h"
 #include "support/pdftext.h"
@@ -15,23 +17,46 @@ class TestPdfExport : public QObject {
 private slots:
     void sameAsTheCommandLine();
     void refusedFieldWritesNothing();
+    void refusedFieldIsSaidBeforeAnyNameIsAsked();
+    void offersTheProjectsNameAndSaysWhenWritten();
+    void cancelledChoiceWritesNothing();
 };
+
+namespace {
+
+// Opens `name`, saved with the start-up inputs in the session's folder, as OPEN does.
+void openProject(DialogSession& session, const QString& name) {
+    QVERIFY(saveProjectFile(session.path(name), FormState::startup(), nullptr));
+    session.window->openCommand();
+    lineEdit(session.files(), "Text1")->setText(name);
+    button(session.files(), "OK")->click();
+    QCOMPARE(session.window->projectName(), QFileInfo(name).fileName());
+}
+
+// Stands for the file dialog: remembers what it was offered and answers `answer`.
+struct RecordingChooser {
+    QString answer;
+    QStringList offered;
+    PdfPathChooser chooser() {
+        return [this](QWidget*, const QString& proposed) {
+            offered << proposed;
+            return answer;
+        };
+    }
+};
+
+} // namespace
 
 void TestPdfExport::sameAsTheCommandLine() {
     DialogSession session;
     QVERIFY(session.ready());
     // A project opened from its file, so that both PDFs are headed by its name.
+    openProject(session, u"beam.plx"_qs);
     const QString project = session.path(u"beam.plx"_qs);
-    QVERIFY(saveProjectFile(project, FormState::startup(), nullptr));
-    session.window->openCommand();
-    lineEdit(session.files(), "Text1")->setText(u"beam.plx"_qs);
-    button(session.files(), "OK")->click();
-    QCOMPARE(session.window->projectName(), u"beam.plx"_qs);
 
     const QString fromWindow = session.path(u"window.pdf"_qs);
     QVERIFY(exportPdfReport(*session.window, fromWindow));
     QVERIFY(contentsOf(fromWindow).startsWith("%PDF-"));
-    QCOMPARE(session.prompter.messages.size(), 0);
 
     const QString fromCommandLine = session.path(u"cli.pdf"_qs);
     const CliResult cli = runCli({u"print"_qs, project, u"--output"_qs, fromCommandLine, u"--sections"_qs,
@@ -51,6 +76,48 @@ void TestPdfExport::refusedFieldWritesNothing() {
     QVERIFY(!exportPdfReport(*session.window, refused));
     QVERIFY(!QFileInfo::exists(refused));
     QVERIFY(!session.prompter.messages.isEmpty());
+}
+
+void TestPdfExport::refusedFieldIsSaidBeforeAnyNameIsAsked() {
+    DialogSession session;
+    QVERIFY(session.ready());
+    fieldOf(*session.window, Field::Span)->setText(u"abc"_qs);
+    RecordingChooser chooser{session.path(u"refused.pdf"_qs), {}};
+    askAndExportPdfReport(*session.window, chooser.chooser());
+    QVERIFY(chooser.offered.isEmpty());
+    QCOMPARE(session.prompter.messages.size(), 1);
+    QCOMPARE(session.prompter.focused.value(0), Field::Span);
+    QVERIFY(!QFileInfo::exists(chooser.answer));
+}
+
+void TestPdfExport::offersTheProjectsNameAndSaysWhenWritten() {
+    DialogSession session;
+    QVERIFY(session.ready());
+    // Before any project has a name, the report's own name in the working folder.
+    RecordingChooser unnamed;
+    askAndExportPdfReport(*session.window, unnamed.chooser());
+    QCOMPARE(unnamed.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"natayej.pdf"_qs)});
+    QCOMPARE(session.prompter.messages.size(), 0);
+
+    QVERIFY(QDir(session.dir.path()).mkdir(u"floors"_qs));
+    openProject(session, u"floors/level 2.v1.plx"_qs);
+    const QString chosen = session.path(u"floors/level 2.v1.pdf"_qs);
+    RecordingChooser named{chosen, {}};
+    askAndExportPdfReport(*session.window, named.chooser());
+    QCOMPARE(named.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"floors/level 2.v1.pdf"_qs)});
+    QVERIFY(contentsOf(chosen).startsWith("%PDF-"));
+    QCOMPARE(session.prompter.texts(), QStringList{filemessage::written(chosen)});
+    QVERIFY(session.prompter.messages.value(0).text.contains(QFileInfo(chosen).absoluteFilePath()));
+}
+
+void TestPdfExport::cancelledChoiceWritesNothing() {
+    DialogSession session;
+    QVERIFY(session.ready());
+    RecordingChooser cancelled;
+    askAndExportPdfReport(*session.window, cancelled.chooser());
+    QCOMPARE(cancelled.offered.size(), 1);
+    QVERIFY(QDir(session.dir.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(session.prompter.messages.size(), 0);
 }
 
 QTEST_MAIN(TestPdfExport)

@@ -41,6 +41,8 @@ QString notSaved(const QString& path, const QString& reason) {
     return withReason(u"فايل «"_qs + shownPath(path) + u"» ذخيره نشد", reason);
 }
 
+QString written(const QString& path) { return u"فايل «"_qs + shownPath(path) + u"» نوشته شد"; }
+
 QString notRead(const QString& path, const QString& reason) {
     return withReason(u"فايل «"_qs + shownPath(path) + u"» خوانده نشد", reason);
 }

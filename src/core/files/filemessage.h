@@ -13,6 +13,8 @@ QString shownPath(const QString& path);
 QString notWritten(const QString& path, const QString& reason);
 // "فايل «path» ذخيره نشد", then the reason.
 QString notSaved(const QString& path, const QString& reason);
+// "فايل «path» نوشته شد": a file that the program wrote at the engineer's asking.
+QString written(const QString& path);
 // "فايل «path» خوانده نشد", then the reason.
 QString notRead(const QString& path, const QString& reason);
 
