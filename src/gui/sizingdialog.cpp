@@ -1,13 +1,21 @@
 #include "sizingdialog.h"
 
+#include "desktopsettings.h"
 #include "fonts.h"
 
+#include "model/fields.h"
+#include "model/numberreader.h"
+#include "sizing/floorcost.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QThread>
 #include <QTimer>
@@ -15,16 +23,53 @@
 
 namespace {
 
-// The columns of the result table: rank, weight, the six members as their lists show them, and
-// the check that governs.
-const List kMemberColumns[] = {List::PlateWidth, List::PlateThickness, List::Angle,
-                               List::TopBar,     List::DiagonalBar,    List::BottomBar};
+// The columns of the result table, from the right as the dialog reads: rank, the steel per metre
+// of joist and per m² of floor (and its cost once a price is known), the six members as their
+// lists show them, and the check that governs with its ratio.
+enum Column {
+    Rank,
+    Weight,
+    WeightPerArea,
+    CostPerArea,
+    PlateWidth,
+    PlateThickness,
+    Angle,
+    TopBar,
+    DiagonalBar,
+    BottomBar,
+    Ratio,
+    Governing,
+    ColumnCount
+};
+const List kMemberLists[] = {List::PlateWidth, List::PlateThickness, List::Angle,
+                             List::TopBar,     List::DiagonalBar,    List::BottomBar};
+
+QStringList columnHeads() {
+    return {u"رديف"_qs,
+            u"kg/m"_qs,
+            u"kg/m²"_qs,
+            u"هزينه در m²"_qs,
+            u"عرض ورق (cm)"_qs,
+            u"ضخامت ورق (mm)"_qs,
+            u"نبشي"_qs,
+            u"ميلگرد بالا (mm)"_qs,
+            u"ميلگرد قطري (mm)"_qs,
+            u"ميلگرد پايين (mm)"_qs,
+            u"نسبت"_qs,
+            u"کنترل حاکم"_qs};
+}
 
 QTableWidgetItem* cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+// The joist spacing in cm as the design reads its field.
+double spacingOf(const FormState& form) {
+    const int decimals = fieldInfo(Field::Spacing).decimals;
+    return readNumber(formatWithPattern(readNumber(form.text(Field::Spacing)), decimals));
 }
 
 } // namespace
@@ -35,6 +80,7 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     setWindowTitle(u"SIZE JOIST"_qs);
     setModal(true);
 
+    setLayoutDirection(Qt::RightToLeft);
     status_ = new QLabel(this);
     status_->setObjectName(u"Status"_qs);
     status_->setWordWrap(true);
@@ -43,11 +89,10 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     progress_->setRange(0, 1000);
     progress_->setValue(0);
 
-    table_ = new QTableWidget(0, 10, this);
+    table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(u"Results"_qs);
-    table_->setLayoutDirection(Qt::LeftToRight);
-    table_->setHorizontalHeaderLabels({u"rank"_qs, u"kg/m"_qs, u"plate cm"_qs, u"thick mm"_qs, u"angle"_qs,
-                                       u"top mm"_qs, u"web mm"_qs, u"bottom mm"_qs, u"ratio"_qs, u"governing"_qs});
+    table_->setHorizontalHeaderLabels(columnHeads());
+    table_->setColumnHidden(CostPerArea, !desktopsettings::steelPrice());
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -99,7 +144,7 @@ void SizingDialog::start(const SizingOptions& given) {
     total_ = 0;
     table_->setRowCount(0);
     use_->setEnabled(false);
-    status_->setText(u"Searching every section of the member lists..."_qs);
+    status_->setText(u"همه مقاطع فهرست اعضا جستجو ميشود..."_qs);
 
     SizingOptions options = given;
     options.cancel = &cancelRequested_;
@@ -140,7 +185,7 @@ void SizingDialog::finish() {
 void SizingDialog::showResult() {
     switch (result_.status) {
     case SizingStatus::Cancelled:
-        status_->setText(u"Search cancelled."_qs);
+        status_->setText(u"جستجو لغو شد."_qs);
         return;
     case SizingStatus::InputInvalid:
         status_->setText(result_.messages.join(u'\n'));
@@ -149,29 +194,65 @@ void SizingDialog::showResult() {
         break;
     }
     if (result_.sections.isEmpty()) {
-        status_->setText(u"No section of the member lists passes every check with these inputs."_qs);
+        status_->setText(u"با اين ورودي ها هيچ مقطعي از فهرست اعضا در همه کنترل ها قابل قبول نيست."_qs);
         return;
     }
     // Thousands grouped as engineers read counts, whatever the machine's locale.
     const QLocale english(QLocale::English);
-    status_->setText(english.toString(result_.sectionCount) + u" sections searched; the lightest "_qs +
-                     QString::number(result_.sections.size()) + u" that pass every check:");
+    status_->setText(english.toString(result_.sectionCount) + u" مقطع جستجو شد. سبکترين "_qs +
+                     QString::number(result_.sections.size()) + u" مقطع که در همه کنترل ها قابل قبول هستند:");
+    const double spacing = spacingOf(form_);
+    const std::optional<double> price = desktopsettings::steelPrice();
+    table_->setColumnHidden(CostPerArea, !price);
     table_->setRowCount(int(result_.sections.size()));
     for (int row = 0; row < result_.sections.size(); ++row) {
         const SizedSection& section = result_.sections[row];
         FormState shown;
         section.choice.applyTo(shown);
-        table_->setItem(row, 0, cell(QString::number(row + 1)));
-        table_->setItem(row, 1, cell(QString::number(section.weight, 'f', 3)));
+        const double perArea = floorcost::weightPerArea(section.weight, spacing);
+        table_->setItem(row, Rank, cell(QString::number(row + 1)));
+        table_->setItem(row, Weight, cell(QString::number(section.weight, 'f', 3)));
+        table_->setItem(row, WeightPerArea, cell(QString::number(perArea, 'f', 2)));
+        if (price)
+            table_->setItem(row, CostPerArea, cell(english.toString(floorcost::costPerArea(perArea, *price), 'f', 2)));
         for (int i = 0; i < 6; ++i)
-            table_->setItem(row, 2 + i, cell(shown.selectedText(kMemberColumns[i])));
-        table_->setItem(row, 8, cell(QString::number(section.governingRatio, 'f', 3)));
+            table_->setItem(row, PlateWidth + i, cell(shown.selectedText(kMemberLists[i])));
+        table_->setItem(row, Ratio, cell(QString::number(section.governingRatio, 'f', 3)));
         QTableWidgetItem* governing = cell(section.governing);
         governing->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        table_->setItem(row, 9, governing);
+        table_->setItem(row, Governing, governing);
     }
     table_->resizeColumnsToContents();
-    table_->selectRow(0);
+    growToShowWholeTable();
+    // The lightest row, chosen through its first cell: right to left, selectRow() looks for a
+    // column one pixel past the viewport's edge and finds none.
+    table_->setCurrentCell(0, Rank);
+}
+
+void SizingDialog::growToShowWholeTable() {
+    // Every column, the governing check last, and every row are shown at once: the dialog grows
+    // (never shrinks) as far as the screen allows, about its centre, and stays on the screen.
+    const int hiddenWidth = table_->horizontalHeader()->length() - table_->viewport()->width();
+    const int hiddenHeight = table_->verticalHeader()->length() - table_->viewport()->height();
+    if (hiddenWidth <= 0 && hiddenHeight <= 0)
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), QSize(1 << 16, 1 << 16));
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = available.size() - frame;
+    QSize wanted = size() + QSize(std::max(hiddenWidth, 0), std::max(hiddenHeight, 0));
+    // Rows that still do not all fit bring a scroll bar, which takes from the columns' width.
+    if (wanted.height() > room.height())
+        wanted.rwidth() += table_->verticalScrollBar()->sizeHint().width();
+    wanted = wanted.boundedTo(room).expandedTo(size());
+    QRect placed(QPoint(), wanted + frame);
+    placed.moveCenter(frameGeometry().center());
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    resize(wanted);
+    move(placed.topLeft());
 }
 
 void SizingDialog::useChosen() {

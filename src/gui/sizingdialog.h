@@ -40,6 +40,7 @@ protected:
 private:
     void finish();
     void showResult();
+    void growToShowWholeTable();
     void useChosen();
     void stopSearch();
     void joinWorker();

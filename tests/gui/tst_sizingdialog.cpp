@@ -1,5 +1,8 @@
 // SIZE JOIST in the desktop program: the search runs beside a responsive window, cancelling it
 // leaves the member lists as they were, and the section chosen from the results goes into them.
+// On a laptop's screen every column of the results is seen without scrolling, with the steel per
+// m² of floor and, once a price is known, its cost.
+#include "desktopsettings.h"
 #include "mainwindow.h"
 #include "sizingdialog.h"
 #include "toolsmenu.h"
@@ -11,10 +14,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -26,6 +32,8 @@ private slots:
     void cancelStopsSearchAndKeepsLists();
     void chosenSectionGoesIntoLists();
     void refusedInputsAreShown();
+    void everyColumnIsSeenOnALaptop();
+    void steelPerAreaAndItsCost();
 };
 
 namespace {
@@ -102,7 +110,7 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     const SectionChoice second = expected.sections.at(1).choice;
     QCOMPARE(control<QTableWidget>(*dialog, u"Results"_qs)->item(1, 1)->text(),
              QString::number(expected.sections.at(1).weight, 'f', 3));
-    control<QTableWidget>(*dialog, u"Results"_qs)->selectRow(1);
+    control<QTableWidget>(*dialog, u"Results"_qs)->setCurrentCell(1, 0);
     QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_qs), Qt::LeftButton);
 
     QCOMPARE(SectionChoice::of(window.formState()), second);
@@ -129,6 +137,53 @@ void TestSizingDialog::refusedInputsAreShown() {
     QCOMPARE(control<QTableWidget>(dialog, u"Results"_qs)->rowCount(), 0);
     QVERIFY(control<QLabel>(dialog, u"Status"_qs)->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs));
     QVERIFY(!control<QPushButton>(dialog, u"UseSection"_qs)->isEnabled());
+}
+
+void TestSizingDialog::everyColumnIsSeenOnALaptop() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    QCOMPARE(window.screen()->size(), QSize(1366, 768));
+    SizingDialog* dialog = openSizingDialog(window, smallSearch());
+    QSignalSpy ended(dialog, &SizingDialog::searchEnded);
+    QVERIFY(ended.wait(60000));
+    QTest::qWait(0);
+    const QTableWidget* table = control<QTableWidget>(*dialog, u"Results"_qs);
+    QVERIFY(table->rowCount() > 0);
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    // The governing check, the last column, holds its longest text whole.
+    int longest = 0;
+    for (int row = 0; row < table->rowCount(); ++row)
+        longest = std::max(longest, table->fontMetrics().horizontalAdvance(table->item(row, 11)->text()));
+    QVERIFY(table->horizontalHeader()->sectionSize(11) >= longest);
+    QVERIFY(dialog->frameGeometry().width() <= 1366);
+}
+
+void TestSizingDialog::steelPerAreaAndItsCost() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    FormState form = window.formState();
+    form.text(Field::Spacing) = u"50"_qs;
+    const SizingResult expected = sizeJoist(form, smallSearch());
+    QVERIFY(!expected.sections.isEmpty());
+    const double weight = expected.sections.first().weight;
+
+    for (const bool priced : {false, true}) {
+        if (priced)
+            desktopsettings::setSteelPrice(1.5);
+        SizingDialog dialog(form, [](const SectionChoice&) {});
+        dialog.show();
+        QSignalSpy ended(&dialog, &SizingDialog::searchEnded);
+        dialog.start(smallSearch());
+        QVERIFY(ended.wait(60000));
+        const QTableWidget* table = control<QTableWidget>(dialog, u"Results"_qs);
+        // Half a metre between joists: two metres of joist in every m² of floor.
+        QCOMPARE(table->item(0, 2)->text(), QString::number(2 * weight, 'f', 2));
+        QCOMPARE(table->isColumnHidden(3), !priced);
+        if (priced)
+            QCOMPARE(table->item(0, 3)->text(), QString::number(3 * weight, 'f', 2));
+    }
 }
 
 QTEST_MAIN(TestSizingDialog)
