@@ -74,7 +74,26 @@ bool isDampingAccepted(double damping) { return std::isfinite(damping) && dampin
 bool isLiveLoadAccepted(double liveLoad) { return std::isfinite(liveLoad) && liveLoad >= 0; }
 bool isFloorWidthAccepted(double metres) { return std::isfinite(metres) && metres > 0; }
 
-QString settingNumberText(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+QString acceptedValuesText(VibrationSetting setting) {
+    switch (setting) {
+    case VibrationSetting::Occupancy:
+        return u"يکي از office، residence، shopping يا outdoor"_qs;
+    case VibrationSetting::Damping:
+        return u"کسري بزرگتر از 0 و کوچکتر از 1 با نقطه اعشار (مثلا 0.03)"_qs;
+    case VibrationSetting::LiveLoad:
+        return u"عددي برابر يا بزرگتر از 0 بر حسب کيلوگرم بر متر مربع با نقطه اعشار (مثلا 50)"_qs;
+    case VibrationSetting::FloorWidth:
+        return u"عددي بزرگتر از 0 بر حسب متر با نقطه اعشار (مثلا 6.5)"_qs;
+    }
+    Q_UNREACHABLE();
+}
+
+QString settingNumberText(double value) {
+    // A zero below zero would be written with its sign, which no reader takes.
+    if (value == 0)
+        value = 0;
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
 
 std::optional<double> settingNumberOf(QStringView text) {
     static const QRegularExpression plain(u"^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"_qs);

@@ -46,6 +46,11 @@ bool isDampingAccepted(double damping);
 bool isLiveLoadAccepted(double liveLoad);
 bool isFloorWidthAccepted(double metres);
 
+// What each setting accepts, in Persian, so that "مقدار X بايد " + the text + " باشد" tells a
+// user what to write.
+enum class VibrationSetting { Occupancy, Damping, LiveLoad, FloorWidth };
+QString acceptedValuesText(VibrationSetting setting);
+
 // A setting's number as files and the command line write it: digits with "." as the decimal
 // point, as few as give the value back, never an exponent.
 QString settingNumberText(double value);
