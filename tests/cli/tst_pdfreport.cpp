@@ -23,6 +23,7 @@ private slots:
     void linesReadBackInOrder_data();
     void linesReadBackInOrder();
     void firstPageHoldsDrawingAndSummary();
+    void firstPageEndsWithVibrationEstimate();
     void refusals();
 
 private:
@@ -84,6 +85,27 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
     for (const QString& check : {u"تنش کششي در عناصر کششي پايين تيرچه"_qs, u"لاغري در عضو قطري تيرچه"_qs,
                                  u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs})
         QVERIFY2(cover.contains(lettersAndDigits(check)), qPrintable(check));
+}
+
+void TestPdfReport::firstPageEndsWithVibrationEstimate() {
+    if (!canReadPdfText())
+        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
+    const QString pdf = dir_.filePath(u"vibration.pdf"_qs);
+    QCOMPARE(cli({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"input"_qs, u"--pdf"_qs})
+                 .exitCode,
+             0);
+    const QStringList cover = comparableLines(pdfLines(pdf, 1, 1));
+    // Marked as an estimate beyond the checks, below them, with the start-up joist's settings,
+    // frequency, panel and acceleration (0.67 % against 0.5 %) and its verdict.
+    const QStringList block{
+        u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_qs,
+        u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_qs,
+        u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_qs,
+        u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_qs,
+    };
+    QCOMPARE(cover.mid(cover.size() - block.size()), comparableLines(block));
+    QVERIFY(cover.indexOf(lettersAndDigits(u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs)) <
+            cover.indexOf(lettersAndDigits(block[0])));
 }
 
 void TestPdfReport::refusals() {

@@ -35,6 +35,22 @@ double defaultDamping(Occupancy occupancy);
 // The live load present while people walk, kg/m²: 50 in offices, 25 in homes, 0 elsewhere.
 double defaultLiveLoad(Occupancy occupancy);
 
+// The occupancy as an engineer reads it on screen and on paper. Inline, so that the drawing of
+// the report's pages can name it without the core's code.
+inline QString occupancyTitle(Occupancy occupancy) {
+    switch (occupancy) {
+    case Occupancy::Office:
+        return QStringLiteral("اداري");
+    case Occupancy::Residence:
+        return QStringLiteral("مسکوني");
+    case Occupancy::Shopping:
+        return QStringLiteral("تجاري و رستوران");
+    case Occupancy::Outdoor:
+        return QStringLiteral("پل عابر پياده در فضاي باز");
+    }
+    return {};
+}
+
 // The occupancy's name in project files and on the command line: office, residence, shopping,
 // outdoor; and the occupancy a name gives, exactly so spelled.
 QString occupancyName(Occupancy occupancy);

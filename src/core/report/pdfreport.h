@@ -5,6 +5,7 @@
 #include "model/formstate.h"
 #include "model/joistinput.h"
 #include "report/printfile.h"
+#include "vibration/floorvibration.h"
 
 #include <QList>
 #include <QString>
@@ -15,15 +16,19 @@
 class Design;
 class QIODevice;
 
-// A report as a PDF file: a first page with the joist drawn to scale and the utilisation of every
-// check, then the print file's lines laid out exactly as the printer lays them out. Plain values
-// only, so that whatever paints the pages needs nothing of the design code.
+// A report as a PDF file: a first page with the joist drawn to scale, the utilisation of every
+// check and the floor-vibration estimate, then the print file's lines laid out exactly as the
+// printer lays them out. Plain values only, so that whatever paints the pages needs nothing of the
+// design code.
 struct PdfReport {
     QStringList lines;
     JoistInput input;
     double nodeSpacing = 0;             // as the bare joist step computes it, for the drawing
     QList<UtilisationItem> utilisation; // empty when the inputs give no complete design run
     QString heading;                    // the project's name, or empty
+    // The estimate of the inputs under the project's settings; none unless the run is whole.
+    std::optional<FloorVibration> vibration;
+    VibrationSettings vibrationSettings;
 };
 
 // Paints a report's pages as a PDF document into `out`; false when a page could not be made.
