@@ -5,6 +5,7 @@
 #include "sizecommand.h"
 #include "stderrprompter.h"
 #include "summarytable.h"
+#include "vibrationcommand.h"
 
 #include "design/design.h"
 #include "design/rundesign.h"
@@ -17,6 +18,7 @@
 #include "model/application.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
+#include "vibration/floorvibration.h"
 
 #include <QFileInfo>
 
@@ -76,9 +78,11 @@ int designCommand(const Options& options) {
         return kExitUsage;
     Design design(prompter);
     const RunOutcome outcome = runDesign(design, *form, report);
-    // --summary also prints the utilisation of every check on standard output.
+    // --summary also prints the utilisation of every check on standard output, and after them the
+    // floor-vibration estimate, which leaves the verdict as it is.
     if (options.has(u"--summary"_qs) && hasReport(outcome))
-        standardstreams::writeOut(utilisationTable(utilisationSummary(design.input, design.state)).toUtf8());
+        standardstreams::writeOut(
+            utilisationTable(utilisationWithEstimates(design.input, design.state, form->vibration)).toUtf8());
     return exitCodeOf(outcome);
 }
 
@@ -172,5 +176,7 @@ int runCommand(const Options& options) {
         return finished(printCommand(options));
     if (options.command == u"size")
         return finished(sizeCommand(options));
+    if (options.command == u"vibration")
+        return finished(vibrationCommand(options));
     return kExitUsage;
 }

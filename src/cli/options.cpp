@@ -17,6 +17,7 @@ const QList<Command>& commands() {
         {u"design", {u"--report"_qs}, {u"--summary"_qs}},
         {u"print", {u"--output"_qs, u"--sections"_qs}, {u"--pdf"_qs}},
         {u"size", {u"--top"_qs}, {u"--json"_qs}},
+        {u"vibration", {u"--occupancy"_qs, u"--damping"_qs, u"--live"_qs, u"--floor-width"_qs}, {u"--json"_qs}},
     };
     return table;
 }
@@ -24,9 +25,11 @@ const QList<Command>& commands() {
 } // namespace
 
 const char kUsage[] = "usage:\n"
-                      "  planox-cli design PROJECT.plx [--report FILE] [--summary]\n"
-                      "  planox-cli print  PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
-                      "  planox-cli size   PROJECT.plx [--top N] [--json]\n"
+                      "  planox-cli design    PROJECT.plx [--report FILE] [--summary]\n"
+                      "  planox-cli print     PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
+                      "  planox-cli size      PROJECT.plx [--top N] [--json]\n"
+                      "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
+                      "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
                       "  planox-cli --help\n"
                       "A FILE of - is standard output.\n";
 

@@ -7,6 +7,15 @@ namespace {
 // Numbers are written with a fixed number of decimals and "." as the point whatever the locale.
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
+// An estimate's values are small fractions and frequencies, which want more decimals.
+int decimalsOf(const UtilisationItem& item) { return item.estimate ? 4 : 2; }
+
+QString verdictOf(const UtilisationItem& item) {
+    if (item.estimate)
+        return item.passes ? u"(pass) "_qs : u"(FAIL) "_qs;
+    return item.passes ? u"pass   "_qs : u"FAIL   "_qs;
+}
+
 } // namespace
 
 QString utilisationTable(const QList<UtilisationItem>& items) {
@@ -15,17 +24,22 @@ QString utilisationTable(const QList<UtilisationItem>& items) {
     qsizetype ratioWidth = 5, demandWidth = 12, capacityWidth = 12;
     for (const UtilisationItem& item : items) {
         ratioWidth = std::max(ratioWidth, number(item.ratio, 3).size());
-        demandWidth = std::max(demandWidth, number(item.demand, 2).size() + 2);
-        capacityWidth = std::max(capacityWidth, number(item.capacity, 2).size() + 2);
+        demandWidth = std::max(demandWidth, number(item.demand, decimalsOf(item)).size() + 2);
+        capacityWidth = std::max(capacityWidth, number(item.capacity, decimalsOf(item)).size() + 2);
     }
     // The label, the one right-to-left column, comes last so that it cannot shift the others.
     QString table = u"ratio"_qs.leftJustified(ratioWidth) + u"  " + u"demand"_qs.rightJustified(demandWidth) +
                     u"capacity"_qs.rightJustified(capacityWidth) + u"  verdict  check\n";
+    bool estimates = false;
     for (const UtilisationItem& item : items) {
+        if (item.estimate && !estimates) {
+            table += u"estimates beyond the code checks, which decide no verdict:\n"_qs;
+            estimates = true;
+        }
         table += number(item.ratio, 3).rightJustified(ratioWidth) + u"  " +
-                 number(item.demand, 2).rightJustified(demandWidth) +
-                 number(item.capacity, 2).rightJustified(capacityWidth) + u"  " +
-                 (item.passes ? u"pass   "_qs : u"FAIL   "_qs) + u"  " + item.label + u"\n";
+                 number(item.demand, decimalsOf(item)).rightJustified(demandWidth) +
+                 number(item.capacity, decimalsOf(item)).rightJustified(capacityWidth) + u"  " + verdictOf(item) +
+                 u"  " + item.label + u"\n";
     }
     return table;
 }

@@ -7,5 +7,7 @@
 
 // The utilisation of every check as a plain-text table, one line per check after a header line:
 // ratio, demand, capacity, verdict and the check's Persian label, each line ending in "\n". The
-// columns widen for wide numbers, so that they never run into each other.
+// columns widen for wide numbers, so that they never run into each other. Estimates follow the
+// checks after a line of their own, their values to four decimals and their verdicts in
+// parentheses: "(pass)", "(FAIL)".
 QString utilisationTable(const QList<UtilisationItem>& items);

@@ -13,10 +13,10 @@ class DialogHost {
 public:
     virtual ~DialogHost() = default;
 
-    // The ten texts and eight selections the main window shows (the print state is the print
-    // dialog's own and is left at its default here).
+    // The ten texts and eight selections the main window shows, with the project's floor-vibration
+    // settings (the print state is the print dialog's own and is left at its default here).
     virtual FormState mainForm() const = 0;
-    // Fills the main window's fields and lists; selecting the angle loads it.
+    // Fills the main window's fields and lists and takes the settings; selecting the angle loads it.
     virtual void applyMainForm(const FormState& form) = 0;
     virtual Design& design() = 0;
     virtual Prompter& prompter() = 0;

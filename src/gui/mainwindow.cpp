@@ -16,6 +16,7 @@
 #include "model/fields.h"
 #include "model/readoperations.h"
 #include "model/silentprompter.h"
+#include "vibration/floorvibration.h"
 
 #include <QAction>
 #include <QApplication>
@@ -542,6 +543,7 @@ void Form1::applyMainForm(const FormState& form) {
             lists_[i]->setCurrentIndex(wanted.selections[i]);
         form_.texts = wanted.texts;
         form_.selections = wanted.selections;
+        form_.vibration = wanted.vibration;
         // Selecting the angle loads it, also when the selection was already there.
         loadAngleSection(design_.input, form_);
     }
@@ -612,7 +614,7 @@ void Form1::runCommand() {
             if (!results_)
                 results_ = std::make_unique<Form2>();
             results_->showResults(design_.report.lines());
-            results_->showUtilisation(utilisationSummary(design_.input, design_.state));
+            results_->showUtilisation(utilisationWithEstimates(design_.input, design_.state, form_.vibration));
         }
         if (outcome == RunOutcome::Acceptable)
             printDialog_->enableDesignOptions();

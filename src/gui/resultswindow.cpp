@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "reportview.h"
+#include "utilisationbars.h"
 #include "utilisationpanel.h"
 
 #include <QGuiApplication>
@@ -65,10 +66,10 @@ void Form2::showUtilisation(const QList<UtilisationItem>& items) {
     if (governing >= 0)
         caption += u"  "_qs + QString::number(items[governing].ratio, 'f', 2);
     pages_->setTabText(1, caption);
-    // A failing check is worth a look before anything else.
-    const bool failing =
-        std::any_of(items.begin(), items.end(), [](const UtilisationItem& item) { return !item.passes; });
-    pages_->tabBar()->setTabTextColor(1, failing ? QColor(0xc6, 0x28, 0x28) : palette().color(QPalette::WindowText));
+    // A failing check is worth a look before anything else; an estimate decides no verdict.
+    const bool failing = std::any_of(items.begin(), items.end(),
+                                     [](const UtilisationItem& item) { return !item.passes && !item.estimate; });
+    pages_->tabBar()->setTabTextColor(1, failing ? kCheckFailColour : palette().color(QPalette::WindowText));
 }
 
 void Form2::showResults(const ReportLines& report) {

@@ -23,8 +23,9 @@ public:
     // gives back nothing or never ends.
     void showResults(const ReportLines& report);
 
-    // The checks of the run just shown; the page's tab names the highest ratio. An empty list
-    // (a run that ended before its checks) leaves the page empty.
+    // The checks of the run just shown, and the estimates beside them; the page's tab names the
+    // ratio of the check that governs and turns red while a check fails (an estimate does
+    // neither). An empty list (a run that ended before its checks) leaves the page empty.
     void showUtilisation(const QList<UtilisationItem>& items);
 
 private:

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pdfdocument.h"
 #include "sizingdialog.h"
+#include "vibrationdialog.h"
 
 #include "design/validateall.h"
 #include "files/filemessage.h"
@@ -38,6 +39,9 @@ void addToolsMenu(Form1& window) {
     QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
     pdf->setObjectName(u"EXPORTPDF"_qs);
     QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExportPdfReport(window); });
+    QAction* vibration = tools->addAction(u"&FLOOR VIBRATION..."_qs);
+    vibration->setObjectName(u"FLOORVIBRATION"_qs);
+    QObject::connect(vibration, &QAction::triggered, &window, [&window] { openVibrationDialog(window); });
 }
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
@@ -46,6 +50,27 @@ SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->start(options);
+    return dialog;
+}
+
+VibrationDialog* openVibrationDialog(Form1& window) {
+    // The estimate is of the inputs the window shows, read and checked as a run reads them.
+    if (!validateWindowInputs(window))
+        return nullptr;
+    auto* dialog = new VibrationDialog(
+        window.design().input, window.mainForm().vibration, window.prompter(),
+        [&window](const VibrationSettings& settings) {
+            FormState project = window.mainForm();
+            if (project.vibration == settings)
+                return;
+            project.vibration = settings;
+            window.applyMainForm(project);
+            // The settings belong to the project: changed, they are work to save.
+            window.markProjectChanged();
+        },
+        &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
     return dialog;
 }
 

@@ -23,7 +23,7 @@ void UtilisationPanel::showItems(const QList<UtilisationItem>& items) {
 
 QSize UtilisationPanel::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {560, int(utilisationHeight(metrics, qMax<qsizetype>(items_.size(), 14)) + 16)};
+    return {560, int(utilisationHeight(metrics, qMax<qsizetype>(utilisationRows(items_), 14)) + 16)};
 }
 
 void UtilisationPanel::paintEvent(QPaintEvent*) {

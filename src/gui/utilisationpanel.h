@@ -5,7 +5,8 @@
 #include <QList>
 #include <QWidget>
 
-// Every check of the last run as a bar, to the window's width.
+// Every check of the last run as a bar, to the window's width, and after them the estimates beyond
+// the code checks, marked as such.
 class UtilisationPanel : public QWidget {
     Q_OBJECT
 public:

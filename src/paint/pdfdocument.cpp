@@ -4,6 +4,7 @@
 #include "reportpages.h"
 #include "sectiondrawing.h"
 #include "utilisationbars.h"
+#include "vibrationblock.h"
 
 #include <QPageLayout>
 #include <QPainter>
@@ -42,7 +43,8 @@ reportpages::PageFooter footerOf(const PdfReport& report, qreal resolution) {
             }};
 }
 
-// The first page: a heading, the drawing on the upper half, the utilisation bars below it.
+// The first page: a heading, the drawing on the upper half, the utilisation bars below it and at
+// its foot the floor-vibration estimate.
 void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) {
     const qreal dpi = painter.device()->logicalDpiY();
     painter.setFont(persianFont(16, true));
@@ -62,11 +64,20 @@ void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) 
     paintJoistDrawing(painter, natural, {report.input, report.nodeSpacing});
     painter.restore();
 
+    qreal bottom = page.bottom();
+    if (report.vibration) {
+        painter.setFont(persianFont(8.5));
+        const qreal height = vibrationBlockHeight(QFontMetricsF(painter.font(), painter.device()));
+        bottom -= height;
+        paintVibrationBlock(painter, QRectF(page.left(), bottom, page.width(), height), *report.vibration,
+                            report.vibrationSettings);
+        bottom -= dpi * 0.1;
+    }
     if (report.utilisation.isEmpty())
         return;
     painter.setFont(persianFont(9));
     const qreal top = drawingArea.bottom() + dpi * 0.2;
-    paintUtilisation(painter, QRectF(page.left(), top, page.width(), page.bottom() - top), report.utilisation);
+    paintUtilisation(painter, QRectF(page.left(), top, page.width(), bottom - top), report.utilisation);
 }
 
 } // namespace
@@ -78,5 +89,6 @@ bool paintPdfReport(const PdfReport& report, QIODevice& out) {
     writer.setCreator(u"PLANOX"_qs);
     writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
     return reportpages::paintLines(
-        writer, report.lines, [&report](QPainter& painter, const QRectF& page) { paintCover(painter, page, report); });
+        writer, report.lines, [&report](QPainter& painter, const QRectF& page) { paintCover(painter, page, report); },
+        footerOf(report, kResolution));
 }

@@ -3,13 +3,18 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr qreal kFullScale = 1.5;
-const QColor kPassColour(0x2e, 0x8b, 0x57);
-const QColor kFailColour(0xc6, 0x28, 0x28);
+
+QColor colourOf(const UtilisationItem& item) {
+    if (item.estimate)
+        return item.passes ? kEstimatePassColour : kEstimateFailColour;
+    return item.passes ? kCheckPassColour : kCheckFailColour;
+}
 
 // The bar, a fraction of its track; a passing ratio that is not finite or is negative shows no
 // bar, and a failing check whose capacity is zero or less fills its track.
@@ -30,14 +35,20 @@ QString ratioText(double ratio) {
 
 } // namespace
 
-qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype count) { return (count + 1) * metrics.height() * 1.6; }
+qsizetype utilisationRows(const QList<UtilisationItem>& items) {
+    const bool estimates =
+        std::any_of(items.begin(), items.end(), [](const UtilisationItem& item) { return item.estimate; });
+    return items.size() + (estimates ? 1 : 0);
+}
+
+qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype rows) { return (rows + 1) * metrics.height() * 1.6; }
 
 void paintUtilisation(QPainter& painter, const QRectF& area, const QList<UtilisationItem>& items) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(painter.font(), painter.device());
     // Rows as tall as the text wants, closer together when the area is short.
-    const qreal row = std::min(metrics.height() * 1.6, area.height() / qreal(items.size() + 1));
+    const qreal row = std::min(metrics.height() * 1.6, area.height() / qreal(utilisationRows(items) + 1));
     // Right to left: the check's label on the right, its bar growing leftwards from the middle.
     const qreal labelWidth = area.width() * 0.52;
     const qreal ratioWidth = metrics.horizontalAdvance(u"0.00 "_qs) + 6;
@@ -45,7 +56,25 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
     const qreal oneAt = track.right() - track.width() / kFullScale;
 
     qreal y = area.top();
+    bool estimates = false;
     for (const UtilisationItem& item : items) {
+        if (item.estimate && !estimates) {
+            // The estimates stand apart from the checks, under a rule and a caption that says what
+            // they are.
+            estimates = true;
+            painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+            painter.drawLine(QPointF(area.left(), y + 2), QPointF(area.right(), y + 2));
+            QFont caption = painter.font();
+            caption.setItalic(true);
+            painter.save();
+            painter.setFont(caption);
+            painter.setPen(QColor(0x40, 0x40, 0x40));
+            painter.drawText(QRectF(area.left(), y, area.width(), row),
+                             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
+                             kEstimatesCaption);
+            painter.restore();
+            y += row;
+        }
         const QRectF labelRect(area.right() - labelWidth, y, labelWidth, row);
         painter.setPen(QColor(Qt::black));
         painter.drawText(labelRect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -56,7 +85,7 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
         painter.setBrush(QColor(0xe8, 0xe8, 0xe8));
         painter.drawRect(bar);
         const qreal length = bar.width() * barFraction(item);
-        painter.setBrush(item.passes ? kPassColour : kFailColour);
+        painter.setBrush(colourOf(item));
         painter.drawRect(QRectF(bar.right() - length, bar.top(), length, bar.height()));
         if (severity(item) > kFullScale && barFraction(item) > 0) {
             // Beyond the scale: an arrow head at the bar's end.
@@ -68,7 +97,7 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
             painter.drawPath(arrow);
         }
 
-        painter.setPen(item.passes ? QColor(Qt::black) : kFailColour);
+        painter.setPen(item.passes ? QColor(Qt::black) : colourOf(item));
         painter.drawText(QRectF(area.left(), y, ratioWidth, row), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
                          ratioText(item.ratio));
         y += row;

@@ -483,8 +483,11 @@ void TestCliFaults::wideSummaryColumnsStayApart() {
     form.text(Field::ConcreteStrength) = u"0.1"_qs;
     const CliResult result = runCli({u"design"_qs, project(u"weak.plx"_qs, form), u"--summary"_qs}, dir_->path());
     QCOMPARE(result.exitCode, kStartupExit);
-    const QStringList rows = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(rows.size(), 15);
+    QStringList rows = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
+    // The fourteen checks, the line before the estimates and the two estimates.
+    QCOMPARE(rows.size(), 18);
+    QVERIFY(rows[15].startsWith(u"estimates"_qs));
+    rows.removeAt(15);
     for (const QString& row : rows.mid(1)) {
         const QStringList fields = row.split(u' ', Qt::SkipEmptyParts);
         QVERIFY2(fields.size() >= 5, qPrintable(row));
@@ -494,8 +497,8 @@ void TestCliFaults::wideSummaryColumnsStayApart() {
             QVERIFY2(number, qPrintable(row));
         }
     }
-    QVERIFY(rows.last().contains(u"FAIL"_qs));
-    QVERIFY(rows.last().contains(u"-6380489.14"_qs));
+    QVERIFY(rows[14].contains(u"FAIL"_qs));
+    QVERIFY(rows[14].contains(u"-6380489.14"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestCliFaults)

@@ -1,11 +1,12 @@
 // The PDF report of the command line: the print file's lines read back from the PDF in order, the
-// drawing and the utilisation summary on its first page, and the same refusals as the text print
-// file.
+// drawing and the utilisation summary on its first page, a footer on every page and nothing
+// within 15 mm of a page's edge, and the same refusals as the text print file.
 #include "support/clirun.h"
 #include "support/pdftext.h"
 #include "support/testfiles.h"
 #include "text/codepage.h"
 
+#include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,11 +24,13 @@ private slots:
     void linesReadBackInOrder_data();
     void linesReadBackInOrder();
     void firstPageHoldsDrawingAndSummary();
+    void firstPageEndsWithVibrationEstimate();
+    void everyPageHasItsFooterWithinTheMargins();
     void refusals();
 
 private:
     CliResult cli(const QStringList& arguments) { return runCli(arguments, dir_.path()); }
-    // The lines of a PDF's pages; the test is skipped without pdftotext.
+    // The lines of a PDF's pages without their footers; the test is skipped without pdftotext.
     QStringList pdfLines(const QString& pdf, int firstPage, int lastPage = 0);
 
     QTemporaryDir dir_;
@@ -37,8 +40,22 @@ void TestPdfReport::initTestCase() { QVERIFY(dir_.isValid()); }
 
 QStringList TestPdfReport::pdfLines(const QString& pdf, int firstPage, int lastPage) {
     const std::optional<QString> text = pdfText(pdf, firstPage, lastPage, true);
-    return text ? text->split(u'\n') : QStringList();
+    QStringList lines = text ? text->split(u'\n') : QStringList();
+    lines.removeIf(isPageFooter);
+    return lines;
 }
+
+namespace {
+
+// The first line that holds every word of `phrase`; -1 for none.
+qsizetype lineHolding(const QStringList& lines, const QString& phrase) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (holdsWordsOf(lines[i], phrase))
+            return i;
+    return -1;
+}
+
+} // namespace
 
 void TestPdfReport::linesReadBackInOrder_data() {
     QTest::addColumn<QString>("project");
@@ -84,6 +101,61 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
     for (const QString& check : {u"تنش کششي در عناصر کششي پايين تيرچه"_qs, u"لاغري در عضو قطري تيرچه"_qs,
                                  u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs})
         QVERIFY2(holdsWordsOf(cover, check), qPrintable(check));
+}
+
+void TestPdfReport::firstPageEndsWithVibrationEstimate() {
+    if (!canReadPdfText())
+        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
+    const QString pdf = dir_.filePath(u"vibration.pdf"_qs);
+    QCOMPARE(cli({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"input"_qs, u"--pdf"_qs})
+                 .exitCode,
+             0);
+    const QStringList cover = comparableLines(pdfLines(pdf, 1, 1));
+    // Marked as an estimate beyond the checks, below them, with the start-up joist's settings,
+    // frequency, panel and acceleration (0.67 % against 0.5 %) and its verdict.
+    const QStringList block{
+        u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_qs,
+        u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_qs,
+        u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_qs,
+        u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_qs,
+    };
+    QCOMPARE(cover.mid(cover.size() - block.size()), comparableLines(block));
+    QVERIFY(lineHolding(cover, u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs) < lineHolding(cover, block[0]));
+}
+
+void TestPdfReport::everyPageHasItsFooterWithinTheMargins() {
+    if (!canReadPdfText())
+        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
+    const QString pdf = dir_.filePath(u"footers.pdf"_qs);
+    QCOMPARE(cli({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, pdf, u"--sections"_qs,
+                  u"input,elastic,ultimate"_qs, u"--pdf"_qs})
+                 .exitCode,
+             1);
+    const QList<PdfPageBoxes> pages = pdfWordBoxes(pdf);
+    QVERIFY(pages.size() >= 3);
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    for (qsizetype page = 1; page <= pages.size(); ++page) {
+        const QStringList lines = pdfText(pdf, int(page), int(page), true)->split(u'\n');
+        QStringList footers = lines;
+        footers.removeIf([](const QString& line) { return !isPageFooter(line); });
+        QCOMPARE(footers.size(), 1);
+        // The project's name, the date, and "صفحه n از N" with this page's number.
+        const QString footer = footers.first();
+        QVERIFY2(footer.contains(u"project.plx"_qs) && footer.contains(today), qPrintable(footer));
+        QCOMPARE(comparableLines({footer}).first(),
+                 comparableLines({u"project.plx "_qs + today + u" صفحه " + QString::number(page) + u" از " +
+                                  QString::number(pages.size())})
+                     .first());
+        QCOMPARE(lines.indexOf(footer), lines.lastIndexOf(QRegularExpression(u".*\\S.*"_qs)));
+
+        // 15 mm, in points, on every side.
+        const PdfPageBoxes& boxes = pages[page - 1];
+        const double margin = 15 / 25.4 * 72 - 0.5;
+        const QRectF printable(QPointF(margin, margin), boxes.size - QSizeF(margin, margin));
+        for (const QRectF& word : boxes.words)
+            QVERIFY2(printable.contains(word),
+                     qPrintable(u"page %1: a word at %2, %3"_qs.arg(page).arg(word.x()).arg(word.y())));
+    }
 }
 
 void TestPdfReport::refusals() {

@@ -8,6 +8,7 @@
 #include "sizing/sizing.h"
 #include "support/clirun.h"
 #include "support/sizingcases.h"
+#include "vibration/floorvibration.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -186,17 +187,25 @@ void TestSizeCli::designSummary_data() {
     QTest::addColumn<FormState>("form");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("estimates");
     FormState passing = FormState::startup();
     SectionChoice{2, 0, 0, 9, 3, 0}.applyTo(passing);
-    QTest::newRow("start-up inputs") << FormState::startup() << 1 << 14;
-    QTest::newRow("passing design") << passing << 0 << 14;
-    QTest::newRow("node spacing beyond its limit") << outOfScope() << 4 << 1;
+    FormState shortSpan = FormState::startup();
+    shortSpan.text(Field::Span) = u"2.5"_qs;
+    shortSpan.text(Field::Spacing) = u"50"_qs;
+    shortSpan.text(Field::DeadLoad) = u"400"_qs;
+    QTest::newRow("start-up inputs") << FormState::startup() << 1 << 14 << 2;
+    QTest::newRow("passing design") << passing << 0 << 14 << 2;
+    // Above 9 Hz the stiffness under a foot follows; it fails, and the design still passes.
+    QTest::newRow("short span, above 9 Hz") << shortSpan << 0 << 14 << 3;
+    QTest::newRow("node spacing beyond its limit") << outOfScope() << 4 << 1 << 0;
 }
 
 void TestSizeCli::designSummary() {
     QFETCH(FormState, form);
     QFETCH(int, exitCode);
     QFETCH(int, rows);
+    QFETCH(int, estimates);
     const QString path = project(u"design"_qs, form);
     const CliOutput plain = run({u"design"_qs, path});
     QCOMPARE(plain.exitCode, exitCode);
@@ -209,17 +218,25 @@ void TestSizeCli::designSummary() {
     Design design(prompter);
     FormState same = form;
     runDesign(design, same, dir_.filePath(u"natayej-here"_qs));
-    const QList<UtilisationItem> items = utilisationSummary(design.input, design.state);
-    QCOMPARE(items.size(), rows);
-    const QStringList lines = outputLines(cli.out);
-    QCOMPARE(lines.size(), 1 + rows);
+    const QList<UtilisationItem> items = utilisationWithEstimates(design.input, design.state, form.vibration);
+    QCOMPARE(items.size(), rows + estimates);
+    QStringList lines = outputLines(cli.out);
+    QCOMPARE(lines.size(), 1 + rows + (estimates > 0 ? 1 + estimates : 0));
     QVERIFY(lines[0].startsWith(u"ratio"_qs));
+    // The estimates follow the checks under a line of their own.
+    if (estimates > 0) {
+        QVERIFY(lines[1 + rows].startsWith(u"estimates beyond the code checks"_qs));
+        lines.removeAt(1 + rows);
+    }
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QStringList cells = lines[i + 1].split(u' ', Qt::SkipEmptyParts);
+        const bool estimate = i >= rows;
+        QCOMPARE(items[i].estimate, estimate);
         QCOMPARE(cells[0], QString::number(items[i].ratio, 'f', 3));
-        QCOMPARE(cells[1], QString::number(items[i].demand, 'f', 2));
-        QCOMPARE(cells[2], QString::number(items[i].capacity, 'f', 2));
-        QCOMPARE(cells[3], items[i].passes ? u"pass"_qs : u"FAIL"_qs);
+        QCOMPARE(cells[1], QString::number(items[i].demand, 'f', estimate ? 4 : 2));
+        QCOMPARE(cells[2], QString::number(items[i].capacity, 'f', estimate ? 4 : 2));
+        const QString verdict = items[i].passes ? u"pass"_qs : u"FAIL"_qs;
+        QCOMPARE(cells[3], estimate ? u'(' + verdict + u')' : verdict);
         QVERIFY(lines[i + 1].endsWith(u"  "_qs + items[i].label));
     }
 }

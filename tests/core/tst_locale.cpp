@@ -28,11 +28,15 @@
 
 namespace {
 
-// A joist whose report shows numbers of every kind: fractions, thousands and negative values.
+// A joist whose report shows numbers of every kind: fractions, thousands and negative values;
+// its floor-vibration settings are fractions too.
 FormState joist() {
     FormState form = FormState::startup();
     form.text(Field::Span) = u"4.567"_qs;
     form.text(Field::DeadLoad) = u"512.5"_qs;
+    form.vibration.damping = 0.045;
+    form.vibration.liveLoad = 37.5;
+    form.vibration.floorWidth = 7.25;
     return form;
 }
 
@@ -97,9 +101,11 @@ private slots:
 private:
     // A folder for LOCPATH when the system lacks a locale but its sources are there.
     bool haveCLocale(const QString& name);
-    QByteArray runInLocale(const QString& name, const QStringList& arguments, const QString& output);
+    QByteArray runInLocale(const QString& name, const QStringList& arguments, const QString& output,
+                           bool standardOutput = false);
 
     Written reference_;
+    QByteArray vibrationReference_; // planox-cli vibration --json in the "C" locale
     QTemporaryDir work_;
     QString localePath_;
 };
@@ -113,6 +119,13 @@ void TestLocale::initTestCase() {
     // The number of each text is the same whatever the locale; this is what it is.
     QCOMPARE(reference_.fieldTexts,
              (QStringList{u"4.6"_qs, u"22.6"_qs, u"1."_qs, u"1.2"_qs, u"22.5"_qs, u"1000."_qs, u"-.3"_qs}));
+    QVERIFY(reference_.project.endsWith("vibration.damping=0.045\r\nvibration.live=37.5\r\n"
+                                        "vibration.floorWidth=7.25\r\n"));
+    const QString project = work_.filePath(u"reference.plx"_qs);
+    writeFile(project, reference_.project);
+    vibrationReference_ =
+        runInLocale(u"C"_qs, {u"vibration"_qs, project, u"--json"_qs}, work_.filePath(u"vibration-reference"_qs), true);
+    QVERIFY2(vibrationReference_.contains("\"limit\": 0.005,"), vibrationReference_.constData());
 }
 
 void TestLocale::cleanup() {
@@ -181,10 +194,13 @@ void TestLocale::cLibraryLocale() {
     QCOMPARE(writeEverything(), reference_);
 }
 
-QByteArray TestLocale::runInLocale(const QString& name, const QStringList& arguments, const QString& output) {
+QByteArray TestLocale::runInLocale(const QString& name, const QStringList& arguments, const QString& output,
+                                   bool standardOutput) {
     CliRun run;
     run.arguments = arguments;
     run.workingDirectory = work_.path();
+    if (standardOutput)
+        run.standardOutputFile = output;
     const QString locale = name == u"C" ? name : QString::fromLatin1(cName(name));
     for (const char* variable : {"LC_ALL", "LANG", "LC_NUMERIC", "LANGUAGE"})
         run.environment.insert(QString::fromLatin1(variable), locale);
@@ -216,6 +232,8 @@ void TestLocale::commandLine() {
                          {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
                          print),
              reference_.print);
+    const QString vibration = work_.filePath(u"vibration-"_qs + name);
+    QCOMPARE(runInLocale(name, {u"vibration"_qs, project, u"--json"_qs}, vibration, true), vibrationReference_);
 }
 
 QTEST_GUILESS_MAIN(TestLocale)

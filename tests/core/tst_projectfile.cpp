@@ -42,6 +42,13 @@ private slots:
     void refused();
     void unencodableTextRefused();
     void failedSaveKeepsOldFile();
+    void settingsAfterLine28_data();
+    void settingsAfterLine28();
+    void settingsReadAsWritten_data();
+    void settingsReadAsWritten();
+    void settingRefused_data();
+    void settingRefused();
+    void unreadableSettingNotSaved();
 };
 
 void TestProjectFile::paths_data() {
@@ -199,6 +206,160 @@ void TestProjectFile::failedSaveKeepsOldFile() {
     QVERIFY(message.contains(u"beam.plx"_qs));
     QVERIFY(!readProjectFile(QDir::tempPath() + u"/no-such-folder-for-planox/beam.plx"_qs, &message));
     QVERIFY(message.contains(u"beam.plx"_qs));
+}
+
+namespace {
+
+VibrationSettings settings(Occupancy occupancy, std::optional<double> damping = {}, std::optional<double> live = {},
+                           std::optional<double> floorWidth = {}) {
+    VibrationSettings v = VibrationSettings::of(occupancy);
+    if (damping)
+        v.damping = *damping;
+    if (live)
+        v.liveLoad = *live;
+    v.floorWidth = floorWidth;
+    return v;
+}
+
+} // namespace
+
+void TestProjectFile::settingsAfterLine28_data() {
+    QTest::addColumn<VibrationSettings>("settings");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("defaults: the 28 lines alone") << VibrationSettings() << QStringList();
+    QTest::newRow("another occupancy") << settings(Occupancy::Shopping)
+                                       << QStringList{u"vibration.occupancy=shopping"_qs};
+    QTest::newRow("an office's damping set")
+        << settings(Occupancy::Office, 0.05) << QStringList{u"vibration.damping=0.05"_qs};
+    // Damping and live load equal to the residence's own are not written.
+    QTest::newRow("residence at its defaults")
+        << settings(Occupancy::Residence, 0.03, 25) << QStringList{u"vibration.occupancy=residence"_qs};
+    // 0.03 is an office's damping, not a shop's.
+    QTest::newRow("a shop with an office's damping")
+        << settings(Occupancy::Shopping, 0.03)
+        << QStringList{u"vibration.occupancy=shopping"_qs, u"vibration.damping=0.03"_qs};
+    QTest::newRow("no live load present in an office")
+        << settings(Occupancy::Office, {}, 0) << QStringList{u"vibration.live=0"_qs};
+    QTest::newRow("every setting, in file order")
+        << settings(Occupancy::Outdoor, 0.015, 12.5, 7.25)
+        << QStringList{u"vibration.occupancy=outdoor"_qs, u"vibration.damping=0.015"_qs, u"vibration.live=12.5"_qs,
+                       u"vibration.floorWidth=7.25"_qs};
+    QTest::newRow("a floor width alone") << settings(Occupancy::Office, {}, {}, 12)
+                                         << QStringList{u"vibration.floorWidth=12"_qs};
+}
+
+void TestProjectFile::settingsAfterLine28() {
+    QFETCH(VibrationSettings, settings);
+    QFETCH(QStringList, lines);
+    FormState form = FormState::startup();
+    form.vibration = settings;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"floor.plx"_qs);
+    QString message;
+    QVERIFY2(saveProjectFile(path, form, &message), qPrintable(message));
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes, linesToBytes(kStartupLines + lines));
+
+    const std::optional<FormState> read = readProjectFile(path, &message);
+    QVERIFY2(read, qPrintable(message));
+    QCOMPARE(*read, form);
+    QVERIFY(saveProjectFile(path, *read, &message));
+    QCOMPARE(readAll(path), bytes);
+}
+
+void TestProjectFile::settingsReadAsWritten_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<VibrationSettings>("settings");
+    // What is not given follows the occupancy, wherever the occupancy stands.
+    QTest::newRow("damping before the occupancy")
+        << QStringList{u"vibration.damping=0.04"_qs, u"vibration.occupancy=residence"_qs}
+        << settings(Occupancy::Residence, 0.04, 25);
+    QTest::newRow("other lines passed over") << QStringList{u"notes: a joist of the third floor"_qs,
+                                                            u"table.spans=3:6:0.5"_qs,
+                                                            QString(),
+                                                            u"vibration.live=30"_qs,
+                                                            u"vibration=on"_qs,
+                                                            u"Vibration.damping=9"_qs}
+                                             << settings(Occupancy::Office, {}, 30);
+    QTest::newRow("blanks around key and value")
+        << QStringList{u" vibration.floorWidth = 4.5 "_qs, u"vibration.occupancy=\toutdoor"_qs}
+        << settings(Occupancy::Outdoor, {}, {}, 4.5);
+    QTest::newRow("a point without digits after it")
+        << QStringList{u"vibration.floorWidth=6."_qs} << settings(Occupancy::Office, {}, {}, 6);
+    QTest::newRow("no digit before the point")
+        << QStringList{u"vibration.damping=.025"_qs} << settings(Occupancy::Office, 0.025);
+}
+
+void TestProjectFile::settingsReadAsWritten() {
+    QFETCH(QStringList, lines);
+    QFETCH(VibrationSettings, settings);
+    ProjectError error;
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        const std::optional<FormState> form = decodeProject(linesToBytes(kStartupLines + lines, lineEnd), &error);
+        QVERIFY2(form, qPrintable(error.message));
+        QCOMPARE(form->vibration, settings);
+        QCOMPARE(form->texts, FormState::startup().texts);
+    }
+}
+
+void TestProjectFile::settingRefused_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("damping in percent") << QStringList{u"vibration.damping=3"_qs} << 29 << u"vibration.damping"_qs;
+    QTest::newRow("no damping") << QStringList{u"vibration.damping=0"_qs} << 29 << u"vibration.damping"_qs;
+    QTest::newRow("decimal comma") << QStringList{u"vibration.damping=0,03"_qs} << 29 << u"vibration.damping"_qs;
+    QTest::newRow("exponent") << QStringList{u"vibration.damping=3e-2"_qs} << 29 << u"vibration.damping"_qs;
+    QTest::newRow("empty value") << QStringList{u"vibration.live="_qs} << 29 << u"vibration.live"_qs;
+    QTest::newRow("negative live load") << QStringList{u"vibration.live=-5"_qs} << 29 << u"vibration.live"_qs;
+    QTest::newRow("live load too large to hold")
+        << QStringList{u"vibration.live="_qs + QString(400, u'9')} << 29 << u"vibration.live"_qs;
+    QTest::newRow("no floor width") << QStringList{u"x"_qs, u"vibration.floorWidth=0"_qs} << 30
+                                    << u"vibration.floorWidth"_qs;
+    QTest::newRow("occupancy in capitals")
+        << QStringList{u"vibration.occupancy=Office"_qs} << 29 << u"vibration.occupancy"_qs;
+    QTest::newRow("unknown occupancy") << QStringList{u"vibration.occupancy=hospital"_qs} << 29
+                                       << u"vibration.occupancy"_qs;
+    QTest::newRow("a key twice") << QStringList{u"vibration.live=20"_qs, u"vibration.live=20"_qs} << 30
+                                 << u"vibration.live"_qs;
+}
+
+void TestProjectFile::settingRefused() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, line);
+    QFETCH(QString, key);
+    ProjectError error;
+    QVERIFY(!decodeProject(linesToBytes(kStartupLines + lines), &error));
+    QCOMPARE(error.line, line);
+    QVERIFY2(error.message.contains(key), qPrintable(error.message));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"floor.plx"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(linesToBytes(kStartupLines + lines));
+    file.close();
+    QString message;
+    QVERIFY(!readProjectFile(path, &message));
+    QVERIFY(message.contains(u"سطر "_qs + QString::number(line)));
+    QVERIFY(message.contains(key));
+}
+
+void TestProjectFile::unreadableSettingNotSaved() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"floor.plx"_qs);
+    QString message;
+    QVERIFY(saveProjectFile(path, FormState::startup(), &message));
+    const QByteArray before = readAll(path);
+
+    // A damping that no file could give back is not written, and the old file stays.
+    FormState form = FormState::startup();
+    form.vibration.occupancy = Occupancy::Shopping;
+    form.vibration.damping = 0;
+    QVERIFY(!saveProjectFile(path, form, &message));
+    QVERIFY2(message.contains(u"vibration.damping"_qs), qPrintable(message));
+    QVERIFY(message.contains(u"سطر 30"_qs));
+    QCOMPARE(readAll(path), before);
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -70,6 +70,10 @@ LineLayout layoutOf(UtilisationCheck check) {
     case UtilisationCheck::LiveDeflection:
     case UtilisationCheck::TotalDeflection:
         return {1, 0, 0.005, 0.005};
+    case UtilisationCheck::FloorAcceleration:
+    case UtilisationCheck::FloorFrequency:
+    case UtilisationCheck::FloorStiffness:
+        break; // estimates beside the report, which has no line of them
     }
     return {};
 }

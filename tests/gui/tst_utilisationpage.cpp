@@ -1,5 +1,6 @@
 // The utilisation page of the results window: after each run, every check of that run as demand
-// over capacity, the highest ratio named on the page's tab, red while a check fails.
+// over capacity and after them the floor-vibration estimates, the governing check's ratio named on
+// the page's tab, red while a check fails (an estimate, failing or not, does neither).
 #include "mainwindow.h"
 #include "resultswindow.h"
 #include "utilisationpanel.h"
@@ -8,6 +9,7 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "support/recordingprompter.h"
+#include "vibration/floorvibration.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -43,6 +45,7 @@ void TestUtilisationPage::followsEachRun_data() {
     QTest::addColumn<QList<int>>("members");
     QTest::addColumn<bool>("failing");
     QTest::newRow("start-up joist: the web bar fails") << u"200"_qs << QList<int>{2, 1, 0, 9, 2, 9} << true;
+    // Every check passes; the floor is a little too lively for an office, which is no failure.
     QTest::newRow("a passing joist") << u"200"_qs << QList<int>{2, 0, 0, 9, 4, 3} << false;
 }
 
@@ -65,18 +68,22 @@ void TestUtilisationPage::followsEachRun() {
     Design alone(quiet);
     FormState copy = window.formState();
     QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_qs))));
-    const QList<UtilisationItem> expected = utilisationSummary(alone.input, alone.state);
+    const QList<UtilisationItem> checks = utilisationSummary(alone.input, alone.state);
+    QList<UtilisationItem> expected = checks;
+    expected << checksOf(alone.input, computeFloorVibration(alone.input, VibrationSettings()));
+    QVERIFY(!expected[checks.size()].passes); // both floors are lively for an office
 
     Form2* results = resultsWindow();
     QVERIFY(results);
     const QList<UtilisationItem>& shown = control<UtilisationPanel>(*results, u"UtilisationPanel"_qs)->items();
-    QCOMPARE(shown.size(), expected.size());
+    QCOMPARE(shown.size(), checks.size() + 2);
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].label, expected[i].label);
         QCOMPARE(shown[i].ratio, expected[i].ratio);
         QCOMPARE(shown[i].passes, expected[i].passes);
+        QCOMPARE(shown[i].estimate, i >= checks.size());
     }
-    const UtilisationItem& governing = expected[governingItem(expected)];
+    const UtilisationItem& governing = checks[governingItem(checks)];
     QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabText(1),
              u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
     QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28),

@@ -2,7 +2,10 @@
 
 // The one way tests read a PDF back: poppler's pdftotext, when it is installed.
 
+#include <QList>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -76,4 +79,39 @@ inline bool holdsWordsOf(const QString& text, const QString& phrase) {
         if (!words.contains(word))
             return false;
     return true;
+}
+
+// A page footer's line: the page's number after "صفحه", beside the date of the export.
+inline bool isPageFooter(const QString& line) {
+    return wordsOf(line).contains(u"صفحه"_qs) && QRegularExpression(u"\\d{4}-\\d{2}-\\d{2}"_qs).match(line).hasMatch();
+}
+
+// Where a page's words lie, in points from its top left corner, and the page's size.
+struct PdfPageBoxes {
+    QSizeF size;
+    QList<QRectF> words;
+};
+
+// Every page's word boxes as pdftotext -bbox gives them; none without pdftotext.
+inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    QList<PdfPageBoxes> pages;
+    if (tool.isEmpty())
+        return pages;
+    QProcess process;
+    process.start(tool, {u"-bbox"_qs, pdf, u"-"_qs});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return pages;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression tag(
+        u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"_qs);
+    for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty())
+            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+        else if (!pages.isEmpty())
+            pages.last().words.append(QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                             QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
+    }
+    return pages;
 }

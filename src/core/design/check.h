@@ -22,12 +22,17 @@ enum class UtilisationCheck {
     LiveDeflection,
     TotalDeflection,
     UltimateMoment,
+    // Serviceability estimates beyond the code checks: the floor's vibration under walking.
+    FloorAcceleration,
+    FloorFrequency,
+    FloorStiffness,
 };
 
 // One check as demand over capacity, in the check's own unit (kg/cm² for stresses, none for
 // slenderness, kg for shear, cm for deflections, kg·cm for moments). `label` is the text of the
 // check's report line without its closing colon; `passes` is the check's own verdict, which at a
-// ratio of exactly 1 differs from check to check.
+// ratio of exactly 1 differs from check to check. An `estimate` is no check of the code but a
+// serviceability estimate shown beside them: it never governs and decides no verdict.
 struct UtilisationItem {
     UtilisationCheck check = UtilisationCheck::BottomChordTension;
     QString label;
@@ -35,6 +40,7 @@ struct UtilisationItem {
     double capacity = 0;
     double ratio = 0;
     bool passes = false;
+    bool estimate = false;
 };
 
 // How far a check is used: its ratio, except that a failing check whose capacity is zero or less

@@ -9,20 +9,21 @@
 
 using namespace design;
 
-CompositeSection computeCompositeSection(const JoistInput& in, const BareJoist& bare) {
-    CompositeSection r;
+double concreteModulus(double strength) { return 15100 * std::sqrt(strength); }
+
+double effectiveSlabWidth(const JoistInput& in) {
+    const double width = in.span / 4;
+    return width > in.spacing ? in.spacing : width;
+}
+
+TransformedSection transformedSection(const JoistInput& in, double modularRatio) {
+    TransformedSection t;
     const double h = in.joistHeight, floor = in.floorThickness, slab = in.slabThickness;
     const double w = in.plateWidth, tP = in.plateThickness;
     const double A = in.angle.area, e = in.angle.centroid, tA = in.angle.thickness;
     const double AT = in.topBarArea, dT = in.topBarDiameter, AB = in.bottomBarArea, dB = in.bottomBarDiameter;
-
-    r.concreteModulus = 15100 * std::sqrt(in.concreteStrength);
-    r.effectiveWidth = in.span / 4;
-    if (r.effectiveWidth > in.spacing)
-        r.effectiveWidth = in.spacing;
-    r.modularRatio = steelModulus / r.concreteModulus;
-    r.transformedWidth = r.effectiveWidth / r.modularRatio;
-    const double bt = r.transformedWidth;
+    t.transformedWidth = effectiveSlabWidth(in) / modularRatio;
+    const double bt = t.transformedWidth;
 
     // Neutral axis by trial: the depth of slab in compression shrinks in steps of 0.01 cm until the
     // axis no longer lies more than 0.05 cm below it. Once a pass leaves the depth unchanged every
@@ -39,8 +40,8 @@ CompositeSection computeCompositeSection(const JoistInput& in, const BareJoist& 
         else
             break;
     }
-    r.compositeCentroid = yave;
-    r.axisInSlab = floor - slab < yave;
+    t.centroid = yave;
+    t.axisInSlab = floor - slab < yave;
 
     double itr = w * (tP * tP * tP) / 12 + tP * w * square(yave - tP / 2);
     itr += kPi * fourthPower(dB) / 64 + AB * square(yave - tP - dB / 2);
@@ -53,8 +54,21 @@ CompositeSection computeCompositeSection(const JoistInput& in, const BareJoist& 
         const double c = floor - yave;
         itr += bt * (c * c * c) / 12 + c * bt * square(c / 2);
     }
-    r.compositeInertia = itr;
-    r.unlimitedSectionModulus = itr / yave;
+    t.inertia = itr;
+    return t;
+}
+
+CompositeSection computeCompositeSection(const JoistInput& in, const BareJoist& bare) {
+    CompositeSection r;
+    r.concreteModulus = concreteModulus(in.concreteStrength);
+    r.effectiveWidth = effectiveSlabWidth(in);
+    r.modularRatio = steelModulus / r.concreteModulus;
+    const TransformedSection section = transformedSection(in, r.modularRatio);
+    r.transformedWidth = section.transformedWidth;
+    r.compositeCentroid = section.centroid;
+    r.axisInSlab = section.axisInSlab;
+    r.compositeInertia = section.inertia;
+    r.unlimitedSectionModulus = section.inertia / section.centroid;
 
     // The composite modulus may not exceed (1.35 + 0.35·Ml/Md)·Ss.
     r.sectionModulusLimit =

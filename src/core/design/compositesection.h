@@ -18,6 +18,22 @@ struct CompositeSection {
     bool axisInSlab = false; // part of the slab is in tension
 };
 
+// Modulus of elasticity of concrete of strength `strength`, both in kg/cm².
+double concreteModulus(double strength);
+// Width of the slab that acts with one joist, cm: a quarter of the span, at most the spacing.
+double effectiveSlabWidth(const JoistInput& input);
+
+// The joist and its slab strip turned into steel at the modular ratio `modularRatio`: the slab's
+// transformed width in cm, the height of the neutral axis above the underside in cm, the moment of
+// inertia about it in cm⁴, and whether part of the slab is in tension.
+struct TransformedSection {
+    double transformedWidth = 0;
+    double centroid = 0;
+    double inertia = 0;
+    bool axisInSlab = false;
+};
+TransformedSection transformedSection(const JoistInput& input, double modularRatio);
+
 CompositeSection computeCompositeSection(const JoistInput& input, const BareJoist& bare);
 // Every value the step writes is finite.
 bool isWritable(const CompositeSection& result);

@@ -13,6 +13,8 @@ QList<UtilisationItem> utilisationSummary(const JoistInput& in, const DesignStat
 }
 
 bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b) {
+    if (a.estimate != b.estimate)
+        return !a.estimate;
     if (a.passes != b.passes)
         return !a.passes;
     return severity(a) > severity(b);
@@ -21,9 +23,9 @@ bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b) {
 qsizetype governingItem(const QList<UtilisationItem>& items) {
     qsizetype governing = -1;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        // A passing ratio that is not a number never governs; only a strictly higher rank
-        // replaces an earlier item.
-        if (items[i].passes && std::isnan(items[i].ratio))
+        // An estimate and a passing ratio that is not a number never govern; only a strictly
+        // higher rank replaces an earlier item.
+        if (items[i].estimate || (items[i].passes && std::isnan(items[i].ratio)))
             continue;
         if (governing < 0 || ranksAbove(items[i], items[governing]))
             governing = i;

@@ -12,10 +12,11 @@
 // holds no checks of its own, and the caller shows no summary for it.
 QList<UtilisationItem> utilisationSummary(const JoistInput& input, const DesignState& state);
 
-// True when `a` governs before `b`: a failing check ranks above every passing one, whatever the
-// sign of its capacity; among checks that fail or pass alike the higher severity ranks above.
+// True when `a` governs before `b`: a check of the code ranks above every estimate; a failing
+// check ranks above every passing one, whatever the sign of its capacity; among checks that fail
+// or pass alike the higher severity ranks above.
 bool ranksAbove(const UtilisationItem& a, const UtilisationItem& b);
 
-// The item that governs: the highest by ranksAbove, the earliest in report order among equals;
-// -1 for none.
+// The check that governs: the highest by ranksAbove, the earliest in report order among equals;
+// -1 for none. Estimates never govern.
 qsizetype governingItem(const QList<UtilisationItem>& items);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/vibrationsettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -41,12 +43,14 @@ struct PrintState {
     bool operator==(const PrintState&) const = default;
 };
 
-// The texts and selections the main window shows, with the print dialog's state: what the read
-// operations read and rewrite and what a project file keeps. A selection of -1 means none.
+// The texts and selections the main window shows, with the print dialog's state and the settings
+// of the floor-vibration estimate: what the read operations read and rewrite and what a project
+// file keeps. A selection of -1 means none.
 struct FormState {
     std::array<QString, kFieldCount> texts;
     std::array<int, kListCount> selections{};
     PrintState print;
+    VibrationSettings vibration;
 
     QString& text(Field field) { return texts[static_cast<int>(field)]; }
     const QString& text(Field field) const { return texts[static_cast<int>(field)]; }

@@ -4,6 +4,7 @@
 #include "files/inputfile.h"
 #include "files/outputfile.h"
 #include "model/numberreader.h"
+#include "model/vibrationsettings.h"
 #include "text/codepage.h"
 
 #include <cmath>
@@ -31,6 +32,118 @@ std::optional<bool> enabledOf(const QString& line) {
     if (line.compare(u"False"_qs, Qt::CaseInsensitive) == 0)
         return false;
     return std::nullopt;
+}
+
+// The settings that may follow the 28th line, each as "key=value", by key.
+struct SettingKey {
+    VibrationSetting setting;
+    QString key;
+};
+const SettingKey kSettingKeys[] = {
+    {VibrationSetting::Occupancy, u"vibration.occupancy"_qs},
+    {VibrationSetting::Damping, u"vibration.damping"_qs},
+    {VibrationSetting::LiveLoad, u"vibration.live"_qs},
+    {VibrationSetting::FloorWidth, u"vibration.floorWidth"_qs},
+};
+
+const QString& keyOf(VibrationSetting setting) {
+    for (const SettingKey& known : kSettingKeys)
+        if (known.setting == setting)
+            return known.key;
+    Q_UNREACHABLE();
+}
+
+std::optional<VibrationSetting> settingNamed(const QString& key) {
+    for (const SettingKey& known : kSettingKeys)
+        if (known.key == key)
+            return known.setting;
+    return std::nullopt;
+}
+
+QString badValueMessage(VibrationSetting setting) {
+    return u"مقدار "_qs + keyOf(setting) + u" بايد " + acceptedValuesText(setting) + u" باشد";
+}
+
+// The settings that differ from their defaults, in file order, each with its value's text and
+// whether its reader would take that value back.
+struct SettingLine {
+    VibrationSetting setting;
+    QString value;
+    bool accepted;
+};
+QList<SettingLine> settingLines(const VibrationSettings& v) {
+    const VibrationSettings defaults = VibrationSettings::of(v.occupancy);
+    QList<SettingLine> lines;
+    if (v.occupancy != VibrationSettings().occupancy)
+        lines.append({VibrationSetting::Occupancy, occupancyName(v.occupancy), true});
+    if (v.damping != defaults.damping)
+        lines.append({VibrationSetting::Damping, settingNumberText(v.damping), isDampingAccepted(v.damping)});
+    if (v.liveLoad != defaults.liveLoad)
+        lines.append({VibrationSetting::LiveLoad, settingNumberText(v.liveLoad), isLiveLoadAccepted(v.liveLoad)});
+    if (v.floorWidth)
+        lines.append(
+            {VibrationSetting::FloorWidth, settingNumberText(*v.floorWidth), isFloorWidthAccepted(*v.floorWidth)});
+    return lines;
+}
+
+// The settings held by the lines after the 28th. A line that names a known key must hold a value
+// that the setting accepts, once; every other line is passed over.
+std::optional<VibrationSettings> settingsOf(const QList<QByteArray>& raw, ProjectError* error) {
+    std::optional<Occupancy> occupancy;
+    std::optional<double> damping, liveLoad, floorWidth;
+    QList<VibrationSetting> seen;
+    for (qsizetype i = kProjectLineCount; i < raw.size(); ++i) {
+        QByteArray lineBytes = raw[i];
+        if (lineBytes.endsWith('\r'))
+            lineBytes.chop(1);
+        const QString line = codepage::decode(lineBytes);
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const std::optional<VibrationSetting> setting = settingNamed(line.left(equals).trimmed());
+        if (!setting)
+            continue;
+        const int number = int(i + 1);
+        auto refuse = [&](const QString& message) -> std::optional<VibrationSettings> {
+            if (error)
+                *error = {number, message};
+            return std::nullopt;
+        };
+        if (seen.contains(*setting))
+            return refuse(keyOf(*setting) + u" بيش از يک بار آمده است");
+        seen << *setting;
+
+        const QString value = line.mid(equals + 1).trimmed();
+        bool accepted = false;
+        switch (*setting) {
+        case VibrationSetting::Occupancy:
+            occupancy = occupancyNamed(value);
+            accepted = occupancy.has_value();
+            break;
+        case VibrationSetting::Damping:
+            damping = settingNumberOf(value);
+            accepted = damping && isDampingAccepted(*damping);
+            break;
+        case VibrationSetting::LiveLoad:
+            liveLoad = settingNumberOf(value);
+            accepted = liveLoad && isLiveLoadAccepted(*liveLoad);
+            break;
+        case VibrationSetting::FloorWidth:
+            floorWidth = settingNumberOf(value);
+            accepted = floorWidth && isFloorWidthAccepted(*floorWidth);
+            break;
+        }
+        if (!accepted)
+            return refuse(badValueMessage(*setting));
+    }
+    // What is not given follows the occupancy, wherever in the lines the occupancy stands.
+    VibrationSettings settings = VibrationSettings::of(occupancy.value_or(VibrationSettings().occupancy));
+    if (damping)
+        settings.damping = *damping;
+    if (liveLoad)
+        settings.liveLoad = *liveLoad;
+    settings.floorWidth = floorWidth;
+    return settings;
 }
 
 bool holdsControlCharacters(const QString& line) {
@@ -62,10 +175,21 @@ QStringList projectLines(const FormState& form) {
     lines << QString::number(p.inputData) << QString::number(p.elasticDesign) << QString::number(p.ultimateDesign)
           << QString::number(p.toTextFile) << enabledText(p.elasticEnabled) << enabledText(p.ultimateEnabled)
           << p.fileName << enabledText(p.fileNameEnabled) << enabledText(p.okEnabled) << enabledText(p.browseEnabled);
+    for (const SettingLine& setting : settingLines(form.vibration))
+        lines << keyOf(setting.setting) + u'=' + setting.value;
     return lines;
 }
 
 std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* error) {
+    // A setting its reader would refuse is not written: the file could not be opened again.
+    const QList<SettingLine> settings = settingLines(form.vibration);
+    for (qsizetype i = 0; i < settings.size(); ++i) {
+        if (!settings[i].accepted) {
+            if (error)
+                *error = {int(kProjectLineCount + i + 1), badValueMessage(settings[i].setting)};
+            return std::nullopt;
+        }
+    }
     QByteArray bytes;
     const QStringList lines = projectLines(form);
     for (int i = 0; i < lines.size(); ++i) {
@@ -149,6 +273,10 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
             }
         }
     }
+    const std::optional<VibrationSettings> settings = settingsOf(raw, error);
+    if (!settings)
+        return std::nullopt;
+    form.vibration = *settings;
     return form;
 }
 

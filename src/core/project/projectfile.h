@@ -11,7 +11,10 @@
 
 // The project file: 28 lines in the Windows Arabic code page, CR LF after each, no header. Lines
 // 1-10 are the typed fields' texts, 11-18 the lists' selected positions, 19-28 the print
-// dialog's ticks, enabled states and file name.
+// dialog's ticks, enabled states and file name. After them come the settings that differ from
+// their defaults, one "key=value" line each (vibration.occupancy, vibration.damping,
+// vibration.live, vibration.floorWidth, in this order), so that a project without any stays the
+// 28-line file.
 inline constexpr int kProjectLineCount = 28;
 
 // The path a save or open request names: the folder, a separator unless the folder already ends
@@ -24,14 +27,16 @@ struct ProjectError {
     QString message;
 };
 
-// The 28 lines as they are written.
+// The lines as they are written: the 28, then the settings.
 QStringList projectLines(const FormState& form);
 
-// The file's bytes, or the first line whose text the code page cannot hold.
+// The file's bytes, or the first line whose text the code page cannot hold or whose setting could
+// not be read back.
 std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* error);
 
-// Reads the 28 lines; a file that ends early or holds a line that does not fit its form is
-// refused whole.
+// Reads the 28 lines and the settings after them; a file that ends early, holds a line that does
+// not fit its form or a setting with a value it does not accept (or twice) is refused whole. Any
+// other line after the 28th is passed over.
 std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* error);
 
 // Writes the file atomically: a failed save leaves the old file whole. False with a message

@@ -32,6 +32,13 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
     report.nodeSpacing = computeBareJoist(run.input).nodeSpacing;
     if (validated && written && !run.state.notComputable)
         report.utilisation = utilisationSummary(run.input, run.state);
+    // Beside the checks, as on the results window: only for a run that went to its end.
+    report.vibrationSettings = form.vibration;
+    if (validated && written && !run.state.notComputable && !run.state.outOfScope) {
+        const FloorVibration vibration = computeFloorVibration(run.input, form.vibration);
+        if (isWritable(vibration))
+            report.vibration = vibration;
+    }
     return report;
 }
 

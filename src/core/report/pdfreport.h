@@ -6,6 +6,7 @@
 #include "model/joistinput.h"
 #include "report/printfile.h"
 #include "text/reportline.h"
+#include "vibration/floorvibration.h"
 
 #include <QDate>
 #include <QList>
@@ -17,9 +18,10 @@
 class Design;
 class QIODevice;
 
-// A report as a PDF file: a first page with the joist drawn to scale and the utilisation of every
-// check, then the print file's lines laid out exactly as the printer lays them out. Plain values
-// only, so that whatever paints the pages needs nothing of the design code.
+// A report as a PDF file: a first page with the joist drawn to scale, the utilisation of every
+// check and the floor-vibration estimate, then the print file's lines laid out exactly as the
+// printer lays them out. Plain values only, so that whatever paints the pages needs nothing of the
+// design code.
 struct PdfReport {
     ReportLines lines;
     JoistInput input;
@@ -27,6 +29,9 @@ struct PdfReport {
     QList<UtilisationItem> utilisation; // empty when the inputs give no complete design run
     QString heading;                    // the project's name, or empty
     QDate date;                         // of the export, in every page's footer
+    // The estimate of the inputs under the project's settings; none unless the run is whole.
+    std::optional<FloorVibration> vibration;
+    VibrationSettings vibrationSettings;
 };
 
 // Paints a report's pages as a PDF document into `out`; false when a page could not be made.

@@ -1,0 +1,151 @@
+#include "vibrationcommand.h"
+
+#include "commands.h"
+#include "options.h"
+#include "stderrprompter.h"
+
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "design/validateall.h"
+#include "files/standardstreams.h"
+#include "model/application.h"
+#include "project/projectfile.h"
+#include "vibration/floorvibration.h"
+
+#include <QLocale>
+
+#include <optional>
+
+namespace {
+
+// The options given over the project's settings; false, with the problem named, for a value
+// that a setting does not take.
+bool applyOptions(const Options& options, VibrationSettings& settings, QString* problem) {
+    if (options.values.contains(u"--occupancy"_qs)) {
+        const std::optional<Occupancy> occupancy = occupancyNamed(options.value(u"--occupancy"_qs));
+        if (!occupancy) {
+            *problem = u"--occupancy must be office, residence, shopping or outdoor"_qs;
+            return false;
+        }
+        settings = settings.withOccupancy(*occupancy);
+    }
+    auto number = [&](const QString& option, bool (*accepted)(double), const QString& rule, double& into) {
+        if (!options.values.contains(option))
+            return true;
+        const std::optional<double> value = settingNumberOf(options.value(option));
+        if (!value || !accepted(*value)) {
+            *problem = option + u" needs " + rule;
+            return false;
+        }
+        into = *value;
+        return true;
+    };
+    double floorWidth = 0;
+    if (!number(u"--damping"_qs, isDampingAccepted, u"a fraction above 0 and below 1, such as 0.03"_qs,
+                settings.damping) ||
+        !number(u"--live"_qs, isLiveLoadAccepted, u"a load of 0 kg/m2 or more, such as 50"_qs, settings.liveLoad) ||
+        !number(u"--floor-width"_qs, isFloorWidthAccepted, u"a width above 0 in metres, such as 6.5"_qs, floorWidth))
+        return false;
+    if (options.values.contains(u"--floor-width"_qs))
+        settings.floorWidth = floorWidth;
+    return true;
+}
+
+QByteArray fixed(double value, int decimals) { return QByteArray::number(value, 'f', decimals); }
+
+// The shortest digits that give the value back, "." as the point whatever the locale.
+QByteArray exact(double value) { return QByteArray::number(value, 'g', QLocale::FloatingPointShortest); }
+
+QByteArray row(const char* name, const QByteArray& value) { return QByteArray(name).leftJustified(34) + value + '\n'; }
+
+QByteArray textOf(const VibrationSettings& s, const FloorVibration& r) {
+    QByteArray text = "floor vibration under walking: a serviceability estimate beside the code checks\n";
+    text += row("occupancy", occupancyName(s.occupancy).toUtf8());
+    text += row("damping ratio", settingNumberText(s.damping).toUtf8());
+    text += row("live load present", settingNumberText(s.liveLoad).toUtf8() + " kg/m2");
+    text += row("floor width across the joists",
+                s.floorWidth ? settingNumberText(*s.floorWidth).toUtf8() + " m" : QByteArray("not given"));
+    text += row("modular ratio nd", fixed(r.modularRatio, 4));
+    text += row("moment of inertia Iv", fixed(r.inertia, 2) + " cm4");
+    text += row("weight per length w", fixed(r.weightPerLength, 4) + " kg/cm");
+    text += row("bending deflection", fixed(r.bendingDeflection, 4) + " cm");
+    text += row("web deflection", fixed(r.webDeflection, 4) + " cm");
+    text += row("deflection", fixed(r.deflection, 4) + " cm");
+    text += row("natural frequency fn", fixed(r.frequency, 2) + " Hz");
+    text += row("effective moment of inertia Ie", fixed(r.effectiveInertia, 2) + " cm4");
+    text += row("slab stiffness Ds", fixed(r.slabStiffness, 4) + " cm4/cm");
+    text += row("joist stiffness Dj", fixed(r.joistStiffness, 4) + " cm4/cm");
+    text += row("panel width Bj",
+                fixed(r.panelWidth, 2) + " cm" + (r.panelWidthLimited ? " (two thirds of the floor's width)" : ""));
+    text += row("panel weight W", fixed(r.panelWeight, 2) + " kN");
+    text += row("peak acceleration ap/g", fixed(r.acceleration, 5) + " (" + fixed(r.acceleration * 100, 3) + " %)");
+    text += row("limit", fixed(r.limit, 3) + " (" + fixed(r.limit * 100, 1) + " %)");
+    text += row("point deflection under 454 kg", r.stiffnessGoverns ? fixed(r.pointDeflection, 4) + " cm (limit 0.1 cm)"
+                                                                    : QByteArray("not checked at 9 Hz or below"));
+    QByteArrayList failures;
+    if (!r.accelerationPasses)
+        failures << "the peak acceleration exceeds its limit";
+    if (!r.frequencyPasses)
+        failures << "the frequency is below 3 Hz";
+    if (!r.stiffnessPasses)
+        failures << "the point deflection exceeds 0.1 cm";
+    text += row("acceptable", r.acceptable ? QByteArray("yes") : "no: " + failures.join("; "));
+    return text;
+}
+
+QByteArray jsonOf(const FloorVibration& r) {
+    // The values in the order they are found, numbers as JSON writes them.
+    const std::pair<const char*, double> values[] = {
+        {"modularRatio", r.modularRatio},
+        {"inertia", r.inertia},
+        {"weightPerLength", r.weightPerLength},
+        {"bendingDeflection", r.bendingDeflection},
+        {"webDeflection", r.webDeflection},
+        {"frequency", r.frequency},
+        {"effectiveInertia", r.effectiveInertia},
+        {"slabStiffness", r.slabStiffness},
+        {"joistStiffness", r.joistStiffness},
+        {"panelWidth", r.panelWidth},
+        {"panelWeight", r.panelWeight},
+        {"acceleration", r.acceleration},
+        {"limit", r.limit},
+    };
+    QByteArray json = "{\n";
+    for (const auto& [key, value] : values)
+        json += "    \"" + QByteArray(key) + "\": " + exact(value) + ",\n";
+    json += QByteArray("    \"acceptable\": ") + (r.acceptable ? "true" : "false");
+    if (r.stiffnessGoverns)
+        json += ",\n    \"pointDeflection\": " + exact(r.pointDeflection);
+    return json + "\n}\n";
+}
+
+} // namespace
+
+int vibrationCommand(const Options& options) {
+    QString message;
+    StderrPrompter prompter;
+    std::optional<FormState> form = readProjectFile(options.project, &message);
+    VibrationSettings settings;
+    if (form)
+        settings = form->vibration;
+    // A value no setting takes is a usage error, whatever the project.
+    QString problem;
+    if (!applyOptions(options, settings, &problem))
+        return usageError(problem);
+    if (!form) {
+        prompter.showMessage(message, kAppTitle);
+        return kExitUsage;
+    }
+
+    // The inputs are read and checked as a run reads them; the estimate needs no report.
+    Design design(prompter);
+    if (!validateInputs(design, *form))
+        return kExitInputInvalid;
+    const FloorVibration result = computeFloorVibration(design.input, settings);
+    if (!isWritable(result)) {
+        prompter.showMessage(notComputableMessage(), kAppTitle);
+        return kExitInputInvalid;
+    }
+    standardstreams::writeOut(options.has(u"--json"_qs) ? jsonOf(result) : textOf(settings, result));
+    return result.acceptable ? kExitAcceptable : kExitNotAcceptable;
+}

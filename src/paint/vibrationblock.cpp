@@ -1,0 +1,68 @@
+#include "vibrationblock.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kLines = 4;
+
+QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+
+QStringList blockLines(const FloorVibration& r, const VibrationSettings& s) {
+    const QString width =
+        s.floorWidth ? u"عرض کف "_qs + QString::number(*s.floorWidth) + u" m" : u"عرض کف داده نشده"_qs;
+    QString acceleration = u"شتاب حداکثر ap/g = "_qs + number(r.acceleration * 100, 2) + u" %" + u"، حد مجاز " +
+                           number(r.limit * 100, 1) + u" %";
+    if (r.stiffnessGoverns)
+        acceleration += u"، تغيير مکان زير 454 kg = "_qs + number(r.pointDeflection, 3) + u" cm (حداکثر 0.1 cm)";
+    return {
+        u"کاربري "_qs + occupancyTitle(s.occupancy) + u"، نسبت ميرايي " + QString::number(s.damping) +
+            u"، بار زنده موجود " + QString::number(s.liveLoad) + u" kg/m²، " + width,
+        u"فرکانس طبيعي fn = "_qs + number(r.frequency, 2) + u" Hz، عرض موثر پانل Bj = " + number(r.panelWidth, 0) +
+            u" cm، وزن پانل W = " + number(r.panelWeight, 1) + u" kN",
+        acceleration + u"، برآورد: " + (r.acceptable ? u"قابل قبول"_qs : u"غير قابل قبول"_qs),
+    };
+}
+
+} // namespace
+
+qreal vibrationBlockHeight(const QFontMetricsF& metrics) { return kLines * metrics.height() * 1.3; }
+
+void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibration& vibration,
+                         const VibrationSettings& settings) {
+    painter.save();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const qreal row = std::min(metrics.height() * 1.3, area.height() / kLines);
+    constexpr auto alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextSingleLine;
+
+    // A rule above sets the estimate apart from the checks.
+    painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 0));
+    painter.drawLine(QPointF(area.left(), area.top()), QPointF(area.right(), area.top()));
+    QFont title = painter.font();
+    title.setBold(true);
+    painter.save();
+    painter.setFont(title);
+    painter.drawText(QRectF(area.left(), area.top(), area.width(), row), alignment,
+                     u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_qs);
+    painter.restore();
+    qreal y = area.top() + row;
+    for (const QString& line : blockLines(vibration, settings)) {
+        // Right to left, each run of numbers and Latin units keeps its order without marks.
+        const QString& shown = line;
+        const QRectF cell(area.left(), y, area.width(), row);
+        const qreal advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(shown);
+        painter.save();
+        // A long line is narrowed to the block's width rather than cut off.
+        if (advance > area.width()) {
+            painter.translate(area.left(), 0);
+            painter.scale(area.width() / advance, 1);
+            painter.drawText(QRectF(0, y, advance, row), alignment, shown);
+        } else {
+            painter.drawText(cell, alignment, shown);
+        }
+        painter.restore();
+        y += row;
+    }
+    painter.restore();
+}
