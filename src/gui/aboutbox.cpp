@@ -96,11 +96,10 @@ void frmAbout::finish() {
 }
 
 void frmAbout::closeEvent(QCloseEvent* event) {
-    // Only OK closes the box; the program closing all its windows at the end is let through.
-    if (event->spontaneous())
-        event->ignore();
-    else
-        event->accept();
+    // The box has no close button of its own; a close that a window manager still offers (Alt+F4)
+    // does what OK does, so that the main window is never left disabled behind a closed box.
+    event->accept();
+    finish();
 }
 
 void frmAbout::paintEvent(QPaintEvent*) {

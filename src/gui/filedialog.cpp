@@ -154,6 +154,7 @@ void Form4::openDialog(FileRequest request) {
     host_.setMainEnabled(false);
     request_ = request;
     setWindowTitle(captionOf(request));
+    place_.restore(*this);
     show();
     raise();
     activateWindow();
@@ -276,3 +277,8 @@ void Form4::cancelClicked() {
 }
 
 void Form4::reject() { cancelClicked(); }
+
+void Form4::hideEvent(QHideEvent* event) {
+    place_.remember(*this);
+    QDialog::hideEvent(event);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keptplace.h"
+
 #include <QDialog>
 
 class DialogHost;
@@ -46,6 +48,9 @@ public:
 
     bool stayOpen = false;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void okClicked();
     void cancelClicked();
@@ -71,4 +76,5 @@ private:
     QString folder_;
     QString fileFolder_;
     Snapshot snapshot_;
+    KeptPlace place_;
 };

@@ -18,6 +18,7 @@
 #include "model/silentprompter.h"
 #include "vibration/floorvibration.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -162,6 +164,11 @@ void Form1::buildControls() {
         combo->setObjectName(u"Combo"_qs + QString::number(i + 1));
         combo->setEditable(false);
         combo->addItems(listEntries(static_cast<List>(i)));
+        // The open list shows its entries on the right, where the closed list shows its choice:
+        // it is a window of its own, which does not take the main window's direction, and the
+        // style's menu-like entries keep to the left whatever their direction.
+        combo->setItemDelegate(new QStyledItemDelegate(combo));
+        combo->view()->setLayoutDirection(Qt::RightToLeft);
         combo->setFixedWidth(112);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {

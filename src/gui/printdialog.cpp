@@ -81,6 +81,8 @@ Form3::Form3(DialogHost& host, QWidget* parent)
     grid->addWidget(Text1, 4, 0, 1, 2);
     grid->addWidget(OK, 5, 0);
     grid->addWidget(CANCEL, 5, 1);
+    // A fixed frame: nothing to maximise, and no window manager offers to.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 
     // A tick set from inside the program acts as a click when its value changes.
     connect(Check11, &QCheckBox::toggled, this, &Form3::textFileTicked);
@@ -170,6 +172,7 @@ void Form3::enableDesignOptions() {
 
 void Form3::openDialog() {
     host_.setMainEnabled(false);
+    place_.restore(*this);
     show();
     raise();
     activateWindow();
@@ -194,6 +197,11 @@ void Form3::cancel() {
 
 void Form3::reject() { cancel(); }
 
+void Form3::hideEvent(QHideEvent* event) {
+    place_.remember(*this);
+    QDialog::hideEvent(event);
+}
+
 Form5& Form3::outputWindow() {
     if (!output_)
         output_ = new Form5(parentWidget());
@@ -202,6 +210,7 @@ Form5& Form3::outputWindow() {
 
 void Form3::showAgain() {
     host_.setMainEnabled(false);
+    place_.restore(*this);
     show();
     raise();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keptplace.h"
+
 #include "model/formstate.h"
 #include "text/reportline.h"
 
@@ -50,6 +52,9 @@ signals:
     // A print through the printer path finished (true) or failed and brought the dialog back.
     void printed(bool succeeded);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QCheckBox* Check1;
     QCheckBox* Check2;
@@ -78,6 +83,7 @@ private:
     };
     DialogHost& host_;
     Snapshot snapshot_;
+    KeptPlace place_;
     PrintState atOpening_; // what a project file would keep of the dialog when it was opened
     Form5* output_ = nullptr;
 };

@@ -21,6 +21,8 @@ constexpr double kSectionShare = 0.58;
 // No joist part is drawn larger than this, in cm: beyond it an input is a typing slip.
 constexpr double kLargestLength = 2000;
 constexpr int kMostDiagonals = 400;
+// Where the first diagonal starts in the side view, as a share of the stretch shown.
+constexpr double kSideViewStart = 0.08;
 
 double bounded(double value) { return std::isfinite(value) && value > 0 ? std::min(value, kLargestLength) : 0.0; }
 
@@ -93,6 +95,14 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
         std::min({drawWidth / (2 * halfWidth), (sectionBottom - sectionTop) / height, (sideBottom - sideTop) / height});
     if (!std::isfinite(g.scale) || g.scale <= 0)
         return g;
+    // The side view holds two nodes of the top chord, so that their distance can be dimensioned:
+    // a wide node spacing draws both views smaller, down to half their size.
+    if (std::isfinite(drawing.nodeSpacing) && drawing.nodeSpacing > 0) {
+        // Top-chord nodes lie one and three half spacings past the start; a little more shows the
+        // fourth diagonal begin.
+        const double stretchForTwoNodes = 1.55 * drawing.nodeSpacing;
+        g.scale = std::min(g.scale, std::max(drawWidth * (1 - kSideViewStart) / stretchForTwoNodes, g.scale / 2));
+    }
     g.drawable = true;
     const double s = g.scale;
 
@@ -148,7 +158,7 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
         g.sideAngle = side.rect(0, std::max(0.0, h - b), length, h);
     g.diagonalWidth = std::max(1.2, d.diagonalBar * s);
     const double rise = h - tA - tP;
-    const double start = length * 0.08;
+    const double start = length * kSideViewStart;
     g.angleCorner = side(start, tP);
     g.diagonalAnchor = side(length * 0.7, tP + rise / 2);
     // Each diagonal climbs from a node of one chord to the next node of the other: half the
@@ -167,6 +177,9 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
             x = nextX;
             up = !up;
         }
+        // The first and second diagonals that climb end at two neighbouring nodes of the top chord.
+        if (g.diagonals.size() >= 4)
+            g.nodeSpan = QLineF(g.diagonals[0].p2(), g.diagonals[2].p2());
         const int middle = std::min<int>(int(g.diagonals.size()) - 1, int(std::floor((length * 0.7 - start) / run)));
         if (middle >= 0)
             g.diagonalAnchor = g.diagonals[middle].center();
@@ -410,8 +423,8 @@ void paintSide(QPainter& p, const SectionGeometry& g, const JoistDrawing& drawin
         p.setPen(kInk);
         p.drawText(QRectF(at.x() - 2, at.y() - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                    lengthText(d.diagonalAngle) + QChar(0x00B0));
-        if (g.diagonals.size() >= 4) {
-            const QPointF n1 = g.diagonals[0].p2(), n2 = g.diagonals[2].p2();
+        if (!g.nodeSpan.isNull()) {
+            const QPointF n1 = g.nodeSpan.p1(), n2 = g.nodeSpan.p2();
             const QRectF above = g.sideConcrete.isEmpty() ? g.sideAngle : g.sideConcrete;
             const double y = std::min(above.isEmpty() ? n1.y() : above.top(), n1.y()) - 6;
             p.setPen(QPen(kDimension, 0.6, Qt::DotLine));

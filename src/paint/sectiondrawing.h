@@ -37,6 +37,7 @@ struct SectionGeometry {
     QRectF sidePlate;
     QRectF sideAngle;
     QList<QLineF> diagonals;  // centre lines of the web bar
+    QLineF nodeSpan;          // two neighbouring nodes of the top chord, null when not both shown
     double diagonalWidth = 0; // pixels
     QPointF angleCorner;      // first bottom node, where the angle of the web bar is marked
 

@@ -3,6 +3,9 @@
 // arrows walk the fields, and the lists are read when they lose focus (the angle list at once).
 #include "mainwindowdriver.h"
 
+#include <QAbstractItemView>
+#include <QImage>
+
 namespace {
 
 const QString kSpanRefused = u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs;
@@ -64,6 +67,7 @@ private slots:
     void angleListLoadsAtOnce();
     void otherListsAreReadOnLeaving_data();
     void otherListsAreReadOnLeaving();
+    void openListShowsEntriesOnTheRight();
 };
 
 void TestMainWindowInput::leavingAFieldRewritesAndStores_data() {
@@ -272,6 +276,29 @@ void TestMainWindowInput::otherListsAreReadOnLeaving() {
     QTest::keyClick(combo, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != combo);
     QCOMPARE(listValue(d.window.design().input, list), stored);
+}
+
+void TestMainWindowInput::openListShowsEntriesOnTheRight() {
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    QComboBox* combo = d.list(List::PlateWidth);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    // Where the entry's ink starts, in its row as the open list paints it: a short number on
+    // the right, where the closed list shows its choice.
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    const QImage painted = view->viewport()->grab(row).toImage();
+    const QRgb background = painted.pixel(0, painted.height() / 2);
+    int firstInk = painted.width();
+    for (int x = 0; x < painted.width() && firstInk == painted.width(); ++x)
+        for (int y = 0; y < painted.height(); ++y)
+            if (painted.pixel(x, y) != background) {
+                firstInk = x;
+                break;
+            }
+    QVERIFY2(firstInk > painted.width() / 2, qPrintable(QString::number(firstInk)));
+    combo->hidePopup();
 }
 
 QTEST_MAIN(TestMainWindowInput)

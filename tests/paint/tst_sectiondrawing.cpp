@@ -50,6 +50,8 @@ private slots:
     void membersToScale();
     void unusableInputsStayDrawable_data();
     void unusableInputsStayDrawable();
+    void nodeSpacingIsDimensioned_data();
+    void nodeSpacingIsDimensioned();
 };
 
 void TestSectionDrawing::membersToScale_data() {
@@ -113,6 +115,26 @@ void TestSectionDrawing::unusableInputsStayDrawable() {
     for (const QLineF& line : g.diagonals)
         QVERIFY(std::isfinite(line.x1()) && std::isfinite(line.y1()) && std::isfinite(line.x2()) &&
                 std::isfinite(line.y2()));
+}
+
+void TestSectionDrawing::nodeSpacingIsDimensioned_data() {
+    QTest::addColumn<JoistInput>("input");
+    QTest::newRow("start-up joist") << joist(10, 0.4, 3, 22.5, 25, 5, 60, 70);
+    QTest::newRow("height 35, web bar at 45 degrees") << joist(12, 0.4, 3, 35, 37.5, 5, 45, 70);
+    QTest::newRow("deep joist, flat web bar") << joist(20, 1.2, 6, 40, 45, 8, 35, 90);
+}
+
+void TestSectionDrawing::nodeSpacingIsDimensioned() {
+    QFETCH(JoistInput, input);
+    const double nodeSpacing = computeBareJoist(input).nodeSpacing;
+    const SectionGeometry g = geometryOf(input);
+    QVERIFY(g.drawable);
+    // Two neighbouring top-chord nodes are shown, one node spacing apart at the picture's scale.
+    QVERIFY(!g.nodeSpan.isNull());
+    QVERIFY(std::fabs(g.nodeSpan.dy()) < 1e-6);
+    QVERIFY2(std::fabs(g.nodeSpan.length() / g.scale - nodeSpacing) < 1e-6,
+             qPrintable(QString::number(g.nodeSpan.length() / g.scale)));
+    QVERIFY(inside(QRectF(g.nodeSpan.p1(), g.nodeSpan.p2()).normalized()));
 }
 
 QTEST_MAIN(TestSectionDrawing)
