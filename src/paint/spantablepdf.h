@@ -1,0 +1,10 @@
+#pragma once
+
+#include "tables/spantablepage.h"
+
+class QIODevice;
+
+// The span table's PDF page: A4 upright, the heading, the project's other inputs and the date
+// above the grid of spans by live loads, each cell shaded by its steel per m² of floor; the text
+// shrinks until the whole grid fits the page.
+bool paintSpanTablePdf(const SpanTablePage& page, QIODevice& out);
