@@ -7,6 +7,7 @@
 #include "toolsmenu.h"
 #include "windowcontrols.h"
 
+#include "model/application.h"
 #include "support/pdftext.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -76,6 +78,10 @@ void TestSpanTableDialog::initTestCase() {
     // The settings of the user running the tests are never touched.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
+    // Each run starts with no price remembered, from the test's own settings file.
+    QSettings settings(kAppTitle, kAppTitle);
+    QVERIFY2(settings.fileName().contains(u"/.qttest/"_qs), qPrintable(settings.fileName()));
+    settings.clear();
 }
 
 void TestSpanTableDialog::menuEntryAndPrefill() {
