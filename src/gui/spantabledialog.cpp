@@ -117,6 +117,7 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFont(persianFont(9));
     grid_->setMinimumSize(900, 420);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &SpanTableDialog::useCell);
 
     auto button = [this](const QString& caption, const char16_t* name) {
@@ -315,11 +316,12 @@ void SpanTableDialog::finish() {
         break;
     case SizingStatus::Completed: {
         table_ = result_;
-        grid_->resizeColumnsToContents();
         grid_->resizeRowsToContents();
+        const QString shown =
+            result_.pricePerKg ? u"Steel per m² of floor (its cost per m²)"_qs : u"Steel per m² of floor"_qs;
         QString text = result_.anySection()
-                           ? u"Steel per m² of floor (cost per m²) and the joist height of the lightest section; "
-                             u"double-click a cell to put it into the main window."_qs
+                           ? shown + u" and the joist height of the lightest section; double-click a cell to put "
+                                     u"it into the main window."
                            : u"No section of the member lists passes in any cell."_qs;
         if (!result_.messages.isEmpty())
             text += u"\n" + result_.messages.join(u'\n');

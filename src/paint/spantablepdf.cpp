@@ -15,7 +15,7 @@ namespace {
 constexpr int kResolution = 1200;
 
 QTextOption rightToLeft() {
-    QTextOption option(Qt::AlignRight | Qt::AlignVCenter);
+    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::NoWrap);
     return option;
@@ -51,26 +51,24 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
             lines = std::max(lines, cell.size());
     const qreal rowHeight = area.height() / rows, columnWidth = area.width() / columns;
 
-    // The largest face of at most 9 points in which every cell's lines fit their cell.
-    const qreal dotsPerPoint = painter.device()->logicalDpiY() / 72.0;
-    qreal points = std::min(9.0, rowHeight / (lines + 0.5) / 1.2 / dotsPerPoint);
-    QFont font = persianFont(points);
-    auto widest = [&](const QFont& f) {
-        const QFontMetricsF metrics(f, painter.device());
-        qreal width = 0;
-        for (const QString& line : page.corner)
-            width = std::max(width, metrics.horizontalAdvance(line));
-        for (const QList<QStringList>& row : page.cells)
-            for (const QStringList& cell : row)
-                for (const QString& line : cell)
-                    width = std::max(width, metrics.horizontalAdvance(line));
-        return width;
-    };
-    const qreal wide = widest(font);
-    if (wide > columnWidth * 0.94)
-        font.setPointSizeF(points * columnWidth * 0.94 / wide);
+    // The largest face of at most 9 points in which every cell's lines fit their cell, by the
+    // face's own line spacing. The cells hold no Persian: a Latin face first keeps its lines close,
+    // where a Persian face's spacing is far more than its size.
+    QFont font = persianFont(9);
+    font.setFamilies(QStringList{u"DejaVu Sans"_qs} + font.families());
+    const QFontMetricsF nine(font, painter.device());
+    qreal widest = 0;
+    for (const QString& line : page.corner)
+        widest = std::max(widest, nine.horizontalAdvance(line));
+    for (const QList<QStringList>& row : page.cells)
+        for (const QStringList& cell : row)
+            for (const QString& line : cell)
+                widest = std::max(widest, nine.horizontalAdvance(line));
+    const qreal scale = std::min({1.0, rowHeight / (nine.height() * (lines + 0.3)), columnWidth * 0.94 / widest});
+    font.setPointSizeF(9 * scale);
     painter.setFont(font);
     const qreal lineHeight = QFontMetricsF(font, painter.device()).height();
+    const qreal dotsPerPoint = painter.device()->logicalDpiY() / 72.0;
 
     painter.setPen(QPen(Qt::black, dotsPerPoint * 0.4));
     auto cellRect = [&](qsizetype row, qsizetype column) {

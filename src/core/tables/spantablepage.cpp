@@ -12,8 +12,10 @@
 
 namespace {
 
+// A value as the field keeps it, without the field's closing point, which a right-to-left line
+// would show before the number.
 QString value(const FormState& form, Field field) {
-    return tableaxes::fieldText(tableaxes::asField(readNumber(form.text(field)), field), field);
+    return tableaxes::shownNumber(tableaxes::asField(readNumber(form.text(field)), field));
 }
 
 QString twoDecimals(double x) { return QString::number(x, 'f', 2); }
@@ -50,7 +52,8 @@ SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, 
         u"بار مرده بر حسب کيلوگرم بر متر مربع="_qs + value(project, Field::DeadLoad),
         u"بار موقت قبل از گرفتن بتن بر حسب کيلوگرم بر متر مربع="_qs + value(project, Field::ConstructionLoad),
         u"ضخامت دال بتني سقف بر حسب سانتيمتر="_qs + value(project, Field::SlabThickness),
-        u"ضخامت سقف بالاي نبشي بر حسب سانتيمتر="_qs + tableaxes::fieldText(above, Field::FloorThickness),
+        u"ضخامت سقف بالاي نبشي بر حسب سانتيمتر="_qs +
+            tableaxes::shownNumber(tableaxes::asField(above, Field::FloorThickness)),
         u"زاويه ميلگرد قطري با افق بر حسب درجه="_qs + value(project, Field::DiagonalAngle),
         u"مقاومت فشاري بتن بر حسب کيلوگرم بر سانتيمتر مربع="_qs + value(project, Field::ConcreteStrength),
         u"نوع فولاد ميلگردها="_qs + project.selectedText(List::BarSteel),
@@ -60,13 +63,13 @@ SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, 
     if (table.pricePerKg)
         page.inputs << u"قيمت فولاد براي هر کيلوگرم="_qs + tableaxes::shownNumber(*table.pricePerKg);
     page.date = u"تاريخ="_qs + date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali)) + u" (" +
-                date.toString(Qt::ISODate) + u")";
+                date.toString(u"yyyy/MM/dd") + u")";
 
-    page.legend = {u"Each cell: the lightest section that passes every check at one of the heights;"_qs,
-                   table.pricePerKg
-                       ? u"steel per m² of floor and its cost per m²; joist height (minimum height) in cm;"_qs
-                       : u"steel per m² of floor; joist height (minimum height) in cm;"_qs,
-                   u"bottom plate and top angle; top/diagonal/bottom bar (mm). — : no section passes."_qs};
+    page.legend = {u"Each cell: the lightest section that passes every check at one of the heights; steel per m² of "
+                   u"floor"_qs +
+                       (table.pricePerKg ? u" and its cost per m²;"_qs : u";"_qs),
+                   u"joist height (minimum height) in cm; bottom plate and top angle; top/diagonal/bottom bar (mm); "
+                   u"— where no section passes."_qs};
     page.corner = {u"live kg/m² →"_qs, u"span m ↓"_qs};
     for (double live : table.liveLoads)
         page.columnHeadings << tableaxes::shownNumber(live);
