@@ -35,14 +35,6 @@ double valueOr(const FormState& form, Field field, double otherwise) {
     return value > 0 ? value : otherwise;
 }
 
-// From the palest blue for the lightest section of the table to a mid blue for the heaviest, as
-// the PDF page shades them.
-QColor shadeColour(double shade) {
-    const QColor light(0xf2, 0xf7, 0xfc), heavy(0x8f, 0xbb, 0xe3);
-    auto mix = [shade](int a, int b) { return int(a + (b - a) * std::clamp(shade, 0.0, 1.0)); };
-    return QColor(mix(light.red(), heavy.red()), mix(light.green(), heavy.green()), mix(light.blue(), heavy.blue()));
-}
-
 QString joined(const QList<double>& values) {
     QStringList texts;
     for (double value : values)
@@ -290,7 +282,7 @@ void SpanTableDialog::shadeCells() {
             continue;
         const double shade = heaviest > lightest ? (cell->weightPerArea - lightest) / (heaviest - lightest) : 0;
         grid_->item(int(i / request_.liveLoads.size()), int(i % request_.liveLoads.size()))
-            ->setBackground(shadeColour(shade));
+            ->setBackground(spanTableShade(shade));
     }
 }
 

@@ -28,13 +28,6 @@ QTextOption centred() {
     return option;
 }
 
-// From the palest blue for the lightest section of the table to a mid blue for the heaviest.
-QColor shadeColour(double shade) {
-    const QColor light(0xf2, 0xf7, 0xfc), heavy(0x8f, 0xbb, 0xe3);
-    auto mix = [shade](int a, int b) { return int(a + (b - a) * std::clamp(shade, 0.0, 1.0)); };
-    return QColor(mix(light.red(), heavy.red()), mix(light.green(), heavy.green()), mix(light.blue(), heavy.blue()));
-}
-
 // Lines of right-to-left text from the top of `area`, right-aligned; the height they took.
 qreal paintRightToLeft(QPainter& painter, const QRectF& area, const QStringList& lines) {
     const qreal height = QFontMetricsF(painter.font(), painter.device()).height() * 1.15;
@@ -91,7 +84,7 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
             const QRectF rect = cellRect(r + 1, c + 1);
             const double shade = page.shades[r][c];
             if (shade >= 0)
-                painter.fillRect(rect, shadeColour(shade));
+                painter.fillRect(rect, spanTableShade(shade));
             paintLines(rect, page.cells[r][c]);
         }
     }
@@ -104,6 +97,12 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
 }
 
 } // namespace
+
+QColor spanTableShade(double shade) {
+    const QColor light(0xf2, 0xf7, 0xfc), heavy(0x8f, 0xbb, 0xe3);
+    auto mix = [shade](int a, int b) { return int(a + (b - a) * std::clamp(shade, 0.0, 1.0)); };
+    return QColor(mix(light.red(), heavy.red()), mix(light.green(), heavy.green()), mix(light.blue(), heavy.blue()));
+}
 
 bool paintSpanTablePdf(const SpanTablePage& page, QIODevice& out) {
     QPdfWriter writer(&out);

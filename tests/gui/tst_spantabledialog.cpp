@@ -91,9 +91,6 @@ void TestSpanTableDialog::menuEntryAndPrefill() {
     QVERIFY(entry);
     QCOMPARE(entry->text(), u"SPAN &TABLE..."_qs);
 
-    fieldOf(window, Field::Span)->setText(u"5.5"_qs);
-    fieldOf(window, Field::LiveLoad)->setText(u"300"_qs);
-    fieldOf(window, Field::JoistHeight)->setText(u"25"_qs);
     FormState shown = window.formState();
     shown.text(Field::Span) = u"5.5"_qs;
     shown.text(Field::LiveLoad) = u"300"_qs;
