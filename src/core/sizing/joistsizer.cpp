@@ -145,6 +145,12 @@ bool differOnlyInSpanAndLiveLoad(JoistInput a, const JoistInput& b) {
     return a == b;
 }
 
+// The inputs of two joists agree in everything but the live load.
+bool differOnlyInLiveLoad(JoistInput a, const JoistInput& b) {
+    a.liveLoad = b.liveLoad;
+    return a == b;
+}
+
 std::uint16_t webBarsOfCatalogue(const SizingCatalogue& catalogue) {
     std::uint16_t bars = 0;
     for (int d : catalogue.diagonalBars)
@@ -244,7 +250,7 @@ JoistSizer::JoistSizer(const FormState& form) {
         return;
     buildSpanFreeTables();
     buildValidity();
-    buildSpanTables();
+    buildSpanTables(nullptr);
 }
 
 JoistSizer::JoistSizer(const FormState& form, const JoistSizer& like) {
@@ -256,7 +262,7 @@ JoistSizer::JoistSizer(const FormState& form, const JoistSizer& like) {
     else
         buildSpanFreeTables();
     buildValidity();
-    buildSpanTables();
+    buildSpanTables(nullptr);
 }
 
 void JoistSizer::readInputs(const FormState& form) {
@@ -352,19 +358,23 @@ void JoistSizer::buildSpanFreeTables() {
     shared_ = std::move(tables);
 }
 
-void JoistSizer::buildSpanTables() {
-    // The web bar's compression reads the span (the support shear before hardening), and shear
-    // both the span and the live load.
-    for (int t = 0; t < kThicknesses; ++t) {
-        for (int a = 0; a < kAngles; ++a) {
-            std::uint16_t passing = 0;
-            for (int d = 0; d < kWebBars; ++d) {
-                const BareJoist bare = computeBareJoist(inputOf(0, t, a, kNoBar, d, kNoBar));
-                // A run stops, not acceptable, at the first value it cannot write.
-                if (webValuesWritable(bare) && bare.diagonalPasses)
-                    passing |= std::uint16_t(1u << d);
+void JoistSizer::buildSpanTables(const JoistSizer* sameSpan) {
+    // The web bar's compression reads the span (the support shear before hardening) but not the
+    // live load; shear reads both.
+    if (sameSpan) {
+        webBarsInCompression_ = sameSpan->webBarsInCompression_;
+    } else {
+        for (int t = 0; t < kThicknesses; ++t) {
+            for (int a = 0; a < kAngles; ++a) {
+                std::uint16_t passing = 0;
+                for (int d = 0; d < kWebBars; ++d) {
+                    const BareJoist bare = computeBareJoist(inputOf(0, t, a, kNoBar, d, kNoBar));
+                    // A run stops, not acceptable, at the first value it cannot write.
+                    if (webValuesWritable(bare) && bare.diagonalPasses)
+                        passing |= std::uint16_t(1u << d);
+                }
+                webBarsInCompression_[t][a] = passing;
             }
-            webBarsInCompression_[t][a] = passing;
         }
     }
     for (int w = 0; w < kWidths; ++w) {
@@ -403,12 +413,19 @@ std::uint16_t JoistSizer::webBarsOf(int width, int thickness, int angle) const {
            shared_->slenderWebBars[thickness][angle];
 }
 
-bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int bottomBar) const {
+bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int bottomBar,
+                            std::uint8_t* verdict) const {
     // No value below reads the web bar, so its first entry stands for all of them. The cheap bare
-    // joist checks come first, so the composite section is found only for sections that can pass.
+    // joist checks come first, so the composite section is found only for sections that can pass;
+    // its two chord checks read the construction load, not the live load.
+    if (verdict && *verdict == BareChordVerdicts::kFail)
+        return false;
     const JoistInput in = inputOf(width, thickness, angle, topBar, 0, bottomBar);
     const BareJoist bare = computeBareJoist(in);
-    if (!bare.bottomChordPasses || !bare.topChordPasses || !chordValuesWritable(bare))
+    const bool chordsHold = bare.bottomChordPasses && bare.topChordPasses;
+    if (verdict)
+        *verdict = chordsHold ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
+    if (!chordsHold || !chordValuesWritable(bare))
         return false;
     const CompositeSection composite = computeCompositeSection(in, bare);
     if (!isWritable(composite))
@@ -560,14 +577,27 @@ ChordOrder JoistSizer::chordOrder(const SizingCatalogue& given) const {
     return order;
 }
 
-JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLimit,
-                                          const std::atomic<bool>* cancel) const {
+std::uint8_t* JoistSizer::verdictsFor(const ChordOrder& order, BareChordVerdicts* verdicts) const {
+    if (!verdicts)
+        return nullptr;
+    if (verdicts->tables_ != order.tables_ || !verdicts->joist_ || !differOnlyInLiveLoad(base_, *verdicts->joist_) ||
+        verdicts->verdicts_.size() != order.entries_.size()) {
+        verdicts->verdicts_.assign(order.entries_.size(), BareChordVerdicts::kUnknown);
+        verdicts->tables_ = order.tables_;
+        verdicts->joist_ = base_;
+    }
+    return verdicts->verdicts_.data();
+}
+
+JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLimit, const std::atomic<bool>* cancel,
+                                          BareChordVerdicts* verdicts) const {
     Lightest result;
     if (!inputsAccepted_)
         return result;
     // An order of other tables does not know this joist's span-free checks: it is made anew.
     if (order.tables_ != shared_)
         return lightest(chordOrder(order.catalogue_), rankLimit, cancel);
+    std::uint8_t* const known = verdictsFor(order, verdicts);
 
     const SpanFreeTables& tables = *shared_;
     std::optional<Found> best;
@@ -600,7 +630,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         if (foundCount == 0)
             continue;
         ++result.chordsEvaluated;
-        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar))
+        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
             continue;
         for (int k = 0; k < foundCount; ++k) {
             if (!best || lighter(found[k], *best))
@@ -612,11 +642,13 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
     return result;
 }
 
-JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel) const {
+JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel,
+                                            BareChordVerdicts* verdicts) const {
     if (!inputsAccepted_)
         return Existence::None;
     if (order.tables_ != shared_)
         return anyPasses(chordOrder(order.catalogue_), cancel);
+    std::uint8_t* const known = verdictsFor(order, verdicts);
     // The heaviest combinations are the strongest, so one that passes is usually met at once.
     const qsizetype count = order.size();
     for (qsizetype i = count - 1; i >= 0; --i) {
@@ -624,7 +656,7 @@ JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::
             return Existence::Cancelled;
         const Chords c = Chords::unpacked(order.entries_[std::size_t(i)].chords);
         if ((order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle)) &&
-            chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar))
+            chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
             return Existence::Some;
     }
     return Existence::None;

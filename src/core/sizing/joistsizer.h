@@ -4,6 +4,7 @@
 #include "model/catalogues.h"
 #include "model/joistinput.h"
 #include "model/readoperations.h"
+#include "sizing/barechordverdicts.h"
 #include "sizing/chordorder.h"
 #include "sizing/sizing.h"
 
@@ -44,8 +45,8 @@ class JoistSizer {
 public:
     explicit JoistSizer(const FormState& form);
     // A sizer for `form` that takes over the tables of `like` that read neither the span nor the
-    // live load, when the two joists differ in nothing else; otherwise the same as
-    // JoistSizer(form).
+    // live load, when the two joists differ in nothing else, and those that do not read the live
+    // load when they differ in that alone; otherwise the same as JoistSizer(form).
     JoistSizer(const FormState& form, const JoistSizer& like);
 
     // False when a typed field is refused: then no section passes.
@@ -75,17 +76,20 @@ public:
 
     // The lightest passing section of the order's catalogue whose weight ranks at or below
     // `rankLimit` (kg/m; sections of equal weight by list positions), as search() with a count of
-    // one would give it; none when no such section passes or the search is cancelled.
+    // one would give it; none when no such section passes or the search is cancelled. `verdicts`,
+    // when given, keeps the bare joist's chord verdicts for the next sizer of the same joist under
+    // another live load.
     struct Lightest {
         bool cancelled = false;
         std::optional<SectionChoice> choice;
         qint64 chordsEvaluated = 0; // chord combinations that went through the whole design
     };
     Lightest lightest(const ChordOrder& order, double rankLimit = std::numeric_limits<double>::infinity(),
-                      const std::atomic<bool>* cancel = nullptr) const;
+                      const std::atomic<bool>* cancel = nullptr, BareChordVerdicts* verdicts = nullptr) const;
     // Whether any section of the order's catalogue passes.
     enum class Existence { None, Some, Cancelled };
-    Existence anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel = nullptr) const;
+    Existence anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel = nullptr,
+                        BareChordVerdicts* verdicts = nullptr) const;
 
     // The rank lightest() and search() order sections by: the weight, and a weight that is not a
     // number (a joist without clear height between its chords) after every other.
@@ -119,12 +123,18 @@ private:
     // The web bars that pass every few-member condition with these chords.
     std::uint16_t webBarsOf(int width, int thickness, int angle) const;
     JoistInput inputOf(int width, int thickness, int angle, int topBar, int webBar, int bottomBar) const;
-    bool chordsPass(int width, int thickness, int angle, int topBar, int bottomBar) const;
+    // `verdict`, when given, is the bare joist's chord verdict of an earlier sizer of this joist
+    // under another live load, and receives this one's.
+    bool chordsPass(int width, int thickness, int angle, int topBar, int bottomBar,
+                    std::uint8_t* verdict = nullptr) const;
+    // The verdicts' entries for `order`, started afresh unless they were found for this joist
+    // under another live load; none without verdicts.
+    std::uint8_t* verdictsFor(const ChordOrder& order, BareChordVerdicts* verdicts) const;
     double chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const;
     void readInputs(const FormState& form);
     void buildSpanFreeTables();
     void buildValidity();
-    void buildSpanTables();
+    void buildSpanTables(const JoistSizer* sameSpan);
 
     JoistInput base_;
     bool inputsAccepted_ = false;

@@ -8,6 +8,8 @@
 #include "sizing/joistsizer.h"
 #include "tables/tableaxes.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -27,16 +29,15 @@ int threadCount(const SpanTableOptions& options, qsizetype work) {
     return int(std::clamp<qsizetype>(work, 1, wanted));
 }
 
-// Runs `work(i)` for every index below `count` on `threads` threads (on the calling thread alone
-// when that is one) and hands each finished index to `done(i)` on the calling thread, in the order
-// they finish. Takes no more indices once `stop()` is true.
+// Runs `work(i, finish)` for every index below `count` on `threads` threads (on the calling
+// thread alone when that is one). Each item that a piece of work calls `finish(item)` for is handed
+// to `done(item)` on the calling thread, in the order they finish. Takes no more indices once
+// `stop()` is true.
 template <typename Work, typename Done, typename Stop>
 void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
     if (threads <= 1) {
-        for (qsizetype i = 0; i < count && !stop(); ++i) {
-            work(i);
-            done(i);
-        }
+        for (qsizetype i = 0; i < count && !stop(); ++i)
+            work(i, done);
         return;
     }
     std::mutex mutex;
@@ -44,15 +45,17 @@ void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
     std::deque<qsizetype> finished;
     int running = threads;
     std::atomic<qsizetype> next{0};
+    auto finish = [&](qsizetype item) {
+        const std::lock_guard lock(mutex);
+        finished.push_back(item);
+        changed.notify_one();
+    };
     auto run = [&] {
         for (;;) {
             const qsizetype i = stop() ? count : next.fetch_add(1, std::memory_order_relaxed);
             if (i >= count)
                 break;
-            work(i);
-            const std::lock_guard lock(mutex);
-            finished.push_back(i);
-            changed.notify_one();
+            work(i, finish);
         }
         const std::lock_guard lock(mutex);
         --running;
@@ -66,10 +69,10 @@ void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
     for (;;) {
         changed.wait(lock, [&] { return !finished.empty() || running == 0; });
         while (!finished.empty()) {
-            const qsizetype i = finished.front();
+            const qsizetype item = finished.front();
             finished.pop_front();
             lock.unlock();
-            done(i);
+            done(item);
             lock.lock();
         }
         if (running == 0)
@@ -113,6 +116,14 @@ struct CellOutcome {
     QStringList messages; // why no section passes at a height, when none does
 };
 
+// What the cells of one span share at each height: the sizer of its first live load, whose tables
+// that do not read the live load the others take over, and the bare joist's chord verdicts.
+struct SpanRow {
+    explicit SpanRow(qsizetype heights) : first(std::size_t(heights)), verdicts(std::size_t(heights)) {}
+    std::vector<std::optional<JoistSizer>> first;
+    std::vector<BareChordVerdicts> verdicts;
+};
+
 class TableRun {
 public:
     TableRun(const SpanTableRequest& request, const SpanTableOptions& options, QList<double> heights)
@@ -127,16 +138,17 @@ public:
         tables_.resize(std::size_t(heights_.size()));
         runEach(
             heights_.size(), threads,
-            [this](qsizetype h) {
+            [this](qsizetype h, auto finish) {
                 HeightTables& tables = tables_[std::size_t(h)];
                 tables.sizer.emplace(formAt(0, 0, h));
                 tables.order = tables.sizer->chordOrder(options_.catalogue);
+                finish(h);
             },
             [](qsizetype) {}, [this] { return cancelled(options_.cancel); });
     }
 
     // False when the table was cancelled while the cell was searched.
-    bool computeCell(qsizetype span, qsizetype liveLoad, CellOutcome& outcome) const {
+    bool computeCell(qsizetype span, qsizetype liveLoad, SpanRow& row, CellOutcome& outcome) const {
         std::vector<std::optional<JoistSizer>> sizers(std::size_t(heights_.size()));
         std::vector<bool> found(std::size_t(heights_.size()), false);
         std::vector<bool> searchedWhole(std::size_t(heights_.size()), false);
@@ -148,7 +160,10 @@ public:
         for (qsizetype i = ascending_.size() - 1; i >= 0; --i) {
             const qsizetype h = ascending_[i];
             std::optional<JoistSizer>& sizer = sizers[std::size_t(h)];
-            sizer.emplace(formAt(span, liveLoad, h), *tables_[std::size_t(h)].sizer);
+            std::optional<JoistSizer>& first = row.first[std::size_t(h)];
+            sizer.emplace(formAt(span, liveLoad, h), first ? *first : *tables_[std::size_t(h)].sizer);
+            if (!first)
+                first = sizer;
             if (!sizer->inputsAccepted()) {
                 outcome.messages << sizer->inputMessages();
                 searchedWhole[std::size_t(h)] = true;
@@ -206,6 +221,20 @@ public:
         cell.weightPerArea = floorcost::weightPerArea(cell.section->weight, spacing());
         if (request_.pricePerKg)
             cell.costPerArea = floorcost::costPerArea(cell.weightPerArea, *request_.pricePerKg);
+        return true;
+    }
+
+    // The cells of one span, live load after live load, each handed to `finish` as it is done;
+    // false when the table was cancelled.
+    template <typename Finish>
+    bool computeRow(qsizetype span, std::vector<CellOutcome>& outcomes, Finish finish) const {
+        SpanRow row(heights_.size());
+        const qsizetype loads = request_.liveLoads.size();
+        for (qsizetype l = 0; l < loads; ++l) {
+            if (!computeCell(span, l, row, outcomes[std::size_t(span * loads + l)]))
+                return false;
+            finish(span * loads + l);
+        }
         return true;
     }
 
@@ -282,10 +311,18 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
     qint64 done = 0;
     if (options.progress)
         options.progress(0, count);
+    // A span's cells are computed together, so that they share what does not read the live load;
+    // the longest spans, the slowest to size, are taken first, so that no thread is left with one
+    // at the end while the others wait.
+    const qsizetype spans = table.spans.size();
+    std::vector<qsizetype> longestFirst(static_cast<std::size_t>(spans));
+    std::iota(longestFirst.begin(), longestFirst.end(), qsizetype(0));
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [&](qsizetype a, qsizetype b) { return table.spans[a] > table.spans[b]; });
     runEach(
-        count, threadCount(options, count),
-        [&](qsizetype i) {
-            if (!run.computeCell(i / table.liveLoads.size(), i % table.liveLoads.size(), outcomes[std::size_t(i)]))
+        spans, threadCount(options, spans),
+        [&](qsizetype i, auto finish) {
+            if (!run.computeRow(longestFirst[std::size_t(i)], outcomes, finish))
                 stopped = true;
         },
         [&](qsizetype i) {
