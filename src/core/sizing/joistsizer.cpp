@@ -614,7 +614,10 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
             break;
         const Chords c = Chords::unpacked(entry.chords);
         const std::uint16_t bars = entry.webBars & webBarsOf(c.width, c.thickness, c.angle);
-        if (!bars)
+        std::uint8_t* const verdict = known ? known + i : nullptr;
+        // Chords that an earlier sizer of this joist found failing before the concrete sets fail
+        // here too: no section of them is weighed.
+        if (!bars || (verdict && *verdict == BareChordVerdicts::kFail))
             continue;
         const double chords = chordArea(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
         std::array<Found, kWebBars> found;
@@ -630,7 +633,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         if (foundCount == 0)
             continue;
         ++result.chordsEvaluated;
-        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
+        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, verdict))
             continue;
         for (int k = 0; k < foundCount; ++k) {
             if (!best || lighter(found[k], *best))

@@ -21,9 +21,11 @@ std::optional<QList<double>> valuesOf(const QString& list, Field field, QString*
 // A price of steel per kg: a positive number.
 std::optional<double> priceOf(const QString& text, QString* problem);
 
-// The most sizing searches (spans × live loads × heights) one table may ask for, about ten
-// seconds of work.
-inline constexpr qsizetype kMaxSearches = 10000;
+// The most sizing searches (spans × live loads × heights) one table may ask for: ten times a
+// table of 21 spans, 6 live loads and 4 heights, a second or two of work; a table in which no
+// section passes anywhere, each search walking every chord combination, then takes under half a
+// minute on two cores.
+inline constexpr qsizetype kMaxSearches = 5000;
 
 // The value `x` as the field keeps it.
 double asField(double x, Field field);
