@@ -39,7 +39,9 @@ class Progress;
 // run in full; a section passes exactly when all of them do.
 //
 // Of the tables, those of the node spacing, the slenderness checks and the web bars' weight read
-// neither the span nor the live load: sizers of joists that differ in those two alone share them.
+// neither the span nor the live load: sizers of joists that differ in those two alone share them;
+// the web bar's compression does not read the live load, nor do the bare joist's chord checks
+// (BareChordVerdicts): sizers of joists that differ in the live load alone share those too.
 // Lengths in cm, areas in cm², weights in kg/m.
 class JoistSizer {
 public:
