@@ -5,6 +5,7 @@
 #include "sizecommand.h"
 #include "stderrprompter.h"
 #include "summarytable.h"
+#include "tablecommand.h"
 #include "vibrationcommand.h"
 
 #include "design/design.h"
@@ -60,14 +61,6 @@ int exitCodeOf(RunOutcome outcome) {
         return kExitUsage;
     }
     return kExitUsage;
-}
-
-// The project of a command that writes `output`; none, after saying why, when the output would
-// overwrite the project or the project cannot be read.
-std::optional<FormState> projectWriting(const Options& options, const QString& output, Prompter& prompter) {
-    if (refusesProjectAsOutput(output, options.project))
-        return std::nullopt;
-    return loadProject(options.project, prompter);
 }
 
 int designCommand(const Options& options) {
@@ -153,6 +146,12 @@ int printCommand(const Options& options) {
 
 } // namespace
 
+std::optional<FormState> projectWriting(const Options& options, const QString& output, Prompter& prompter) {
+    if (refusesProjectAsOutput(output, options.project))
+        return std::nullopt;
+    return loadProject(options.project, prompter);
+}
+
 int finished(int code) {
     const QString failure = standardstreams::outputError();
     if (failure.isEmpty())
@@ -178,5 +177,7 @@ int runCommand(const Options& options) {
         return finished(sizeCommand(options));
     if (options.command == u"vibration")
         return finished(vibrationCommand(options));
+    if (options.command == u"table")
+        return finished(tableCommand(options));
     return kExitUsage;
 }

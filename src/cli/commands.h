@@ -1,5 +1,12 @@
 #pragma once
 
+#include "model/formstate.h"
+
+#include <QString>
+
+#include <optional>
+
+class Prompter;
 struct Options;
 
 // Exit codes of the command line, the same for every command.
@@ -13,6 +20,10 @@ enum ExitCode {
 
 // Runs the command that `options` names; its exit code, passed through finished().
 int runCommand(const Options& options);
+
+// The project of a command that writes `output`; none, after saying why, when the output would
+// overwrite the project or the project cannot be read.
+std::optional<FormState> projectWriting(const Options& options, const QString& output, Prompter& prompter);
 
 // Writes the usage text to standard output, the answer to --help; its exit code, passed through
 // finished().

@@ -16,7 +16,10 @@ const QList<Command>& commands() {
     static const QList<Command> table{
         {u"design", {u"--report"_qs}, {u"--summary"_qs}},
         {u"print", {u"--output"_qs, u"--sections"_qs}, {u"--pdf"_qs}},
-        {u"size", {u"--top"_qs}, {u"--json"_qs}},
+        {u"size", {u"--top"_qs, u"--price"_qs}, {u"--json"_qs}},
+        {u"table",
+         {u"--spans"_qs, u"--live"_qs, u"--heights"_qs, u"--price"_qs, u"--output"_qs},
+         {u"--csv"_qs, u"--json"_qs}},
         {u"vibration", {u"--occupancy"_qs, u"--damping"_qs, u"--live"_qs, u"--floor-width"_qs}, {u"--json"_qs}},
     };
     return table;
@@ -27,10 +30,13 @@ const QList<Command>& commands() {
 const char kUsage[] = "usage:\n"
                       "  planox-cli design    PROJECT.plx [--report FILE] [--summary]\n"
                       "  planox-cli print     PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
-                      "  planox-cli size      PROJECT.plx [--top N] [--json]\n"
+                      "  planox-cli size      PROJECT.plx [--top N] [--json] [--price P]\n"
+                      "  planox-cli table     PROJECT.plx --spans FROM:TO:STEP --live L1,L2,... [--heights H1,H2,...]\n"
+                      "                       [--price P] [--csv | --json] [--output FILE]\n"
                       "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
                       "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
                       "  planox-cli --help\n"
+                      "Spans in m, loads in kg/m², heights in cm, the price of steel per kg.\n"
                       "A FILE of - is standard output.\n";
 
 bool asksForHelp(const QStringList& arguments) {

@@ -7,8 +7,11 @@
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/formstate.h"
+#include "model/numberreader.h"
 #include "project/projectfile.h"
+#include "sizing/floorcost.h"
 #include "sizing/sizing.h"
+#include "tables/tableaxes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,13 +34,36 @@ std::optional<int> countOf(const Options& options, QString* problem) {
     return count;
 }
 
+// Steel and cost per m² of floor of a section, for the project's joist spacing (cm) and an
+// optional price per kg of steel.
+struct FloorShare {
+    double spacing = 0;
+    std::optional<double> price;
+
+    double weightPerArea(const SizedSection& section) const {
+        return floorcost::weightPerArea(section.weight, spacing);
+    }
+    std::optional<double> costPerArea(const SizedSection& section) const {
+        if (!price)
+            return std::nullopt;
+        return floorcost::costPerArea(weightPerArea(section), *price);
+    }
+};
+
 // One section as an element of the JSON array, indented as QJsonDocument indents an array.
-QByteArray jsonElementOf(const SizedSection& section) {
+QByteArray jsonElementOf(const SizedSection& section, const FloorShare& share) {
     const SectionChoice& c = section.choice;
-    const QJsonObject object{
-        {u"plateWidth"_qs, c.plateWidth}, {u"plateThickness"_qs, c.plateThickness}, {u"angle"_qs, c.angle},
-        {u"topBar"_qs, c.topBar},         {u"diagonalBar"_qs, c.diagonalBar},       {u"bottomBar"_qs, c.bottomBar},
-        {u"weight"_qs, section.weight},   {u"governing"_qs, section.governing}};
+    const std::optional<double> cost = share.costPerArea(section);
+    const QJsonObject object{{u"plateWidth"_qs, c.plateWidth},
+                             {u"plateThickness"_qs, c.plateThickness},
+                             {u"angle"_qs, c.angle},
+                             {u"topBar"_qs, c.topBar},
+                             {u"diagonalBar"_qs, c.diagonalBar},
+                             {u"bottomBar"_qs, c.bottomBar},
+                             {u"weight"_qs, section.weight},
+                             {u"governing"_qs, section.governing},
+                             {u"weightPerArea"_qs, share.weightPerArea(section)},
+                             {u"costPerArea"_qs, cost ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
     QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     text.chop(1); // the document's closing line end
     text.replace("\n", "\n    ");
@@ -46,17 +72,22 @@ QByteArray jsonElementOf(const SizedSection& section) {
 
 QString column(const QString& text, int width) { return text.leftJustified(width); }
 
-// The members as their lists show them: plate width in cm, thickness and bars in mm.
-QString tableHeader() {
-    return column(u"rank"_qs, 6) + column(u"kg/m"_qs, 10) + column(u"plate"_qs, 7) + column(u"thick"_qs, 7) +
+// The members as their lists show them: plate width in cm, thickness and bars in mm; the cost per
+// m² of floor only with a price.
+QString tableHeader(const FloorShare& share) {
+    return column(u"rank"_qs, 6) + column(u"kg/m"_qs, 10) + column(u"kg/m²"_qs, 10) +
+           (share.price ? column(u"cost/m²"_qs, 10) : QString()) + column(u"plate"_qs, 7) + column(u"thick"_qs, 7) +
            column(u"angle"_qs, 12) + column(u"top"_qs, 7) + column(u"web"_qs, 5) + column(u"bottom"_qs, 8) +
            u"ratio  governing\n";
 }
 
-QString tableRow(int rank, const SizedSection& section) {
+QString tableRow(int rank, const SizedSection& section, const FloorShare& share) {
     FormState form;
     section.choice.applyTo(form);
+    const std::optional<double> cost = share.costPerArea(section);
     return column(QString::number(rank), 6) + column(QString::number(section.weight, 'f', 3), 10) +
+           column(QString::number(share.weightPerArea(section), 'f', 2), 10) +
+           (cost ? column(QString::number(*cost, 'f', 2), 10) : QString()) +
            column(form.selectedText(List::PlateWidth), 7) + column(form.selectedText(List::PlateThickness), 7) +
            column(form.selectedText(List::Angle), 12) + column(form.selectedText(List::TopBar), 7) +
            column(form.selectedText(List::DiagonalBar), 5) + column(form.selectedText(List::BottomBar), 8) +
@@ -71,6 +102,12 @@ int sizeCommand(const Options& options) {
     if (!count)
         return usageError(problem);
     const bool json = options.has(u"--json"_qs);
+    FloorShare share;
+    if (options.values.contains(u"--price"_qs)) {
+        share.price = tableaxes::priceOf(options.value(u"--price"_qs), &problem);
+        if (!share.price)
+            return usageError(u"--price "_qs + problem);
+    }
 
     StderrPrompter prompter;
     QString message;
@@ -79,16 +116,17 @@ int sizeCommand(const Options& options) {
         prompter.showMessage(message, kAppTitle);
         return kExitUsage;
     }
+    share.spacing = tableaxes::asField(readNumber(form->text(Field::Spacing)), Field::Spacing);
 
     SizingOptions sizing;
     sizing.count = *count;
     int written = 0;
     sizing.sectionFound = [&](const SizedSection& section) {
         if (json)
-            standardstreams::writeOut((written == 0 ? "[\n" : ",\n") + jsonElementOf(section));
+            standardstreams::writeOut((written == 0 ? "[\n" : ",\n") + jsonElementOf(section, share));
         else
             standardstreams::writeOut(
-                ((written == 0 ? tableHeader() : QString()) + tableRow(written + 1, section)).toUtf8());
+                ((written == 0 ? tableHeader(share) : QString()) + tableRow(written + 1, section, share)).toUtf8());
         ++written;
     };
     const SizingResult result = sizeJoist(*form, sizing);

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 #include "pdfdocument.h"
 #include "sizingdialog.h"
+#include "spantabledialog.h"
 #include "vibrationdialog.h"
 
 #include "design/validateall.h"
@@ -36,6 +37,9 @@ void addToolsMenu(Form1& window) {
     QAction* size = tools->addAction(u"&SIZE JOIST..."_qs);
     size->setObjectName(u"SIZEJOIST"_qs);
     QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });
+    QAction* table = tools->addAction(u"SPAN &TABLE..."_qs);
+    table->setObjectName(u"SPANTABLE"_qs);
+    QObject::connect(table, &QAction::triggered, &window, [&window] { openSpanTableDialog(window); });
     QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
     pdf->setObjectName(u"EXPORTPDF"_qs);
     QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExportPdfReport(window); });
@@ -73,6 +77,23 @@ VibrationDialog* openVibrationDialog(Form1& window) {
     dialog->show();
     return dialog;
 }
+
+SpanTableDialog* openSpanTableDialog(Form1& window, const SpanTableOptions& options) {
+    auto* dialog = new SpanTableDialog(
+        window.formState(), window.projectName(),
+        [&window](const FormState& cell) {
+            window.applyMainForm(cell);
+            // A cell taken into the window is the engineer's change, to be saved.
+            window.markProjectChanged();
+        },
+        window.prompter(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->start(options);
+    return dialog;
+}
+
+SpanTableDialog* openSpanTableDialog(Form1& window) { return openSpanTableDialog(window, SpanTableOptions{}); }
 
 bool exportPdfReport(Form1& window, const QString& path) {
     // As PRINT TABLES does, the inputs are validated before anything is written.

@@ -9,15 +9,23 @@
 class Form1;
 class QWidget;
 class SizingDialog;
+class SpanTableDialog;
 class VibrationDialog;
+struct SpanTableOptions;
 
-// The TOOLS menu of the main window, beside FILE: sizing the joist from the member lists,
-// exporting the report as a PDF file and the floor-vibration estimate.
+// The TOOLS menu of the main window, beside FILE: sizing the joist from the member lists, span
+// tables, exporting the report as a PDF file and the floor-vibration estimate.
 void addToolsMenu(Form1& window);
 
 // Opens the sizing dialog over the window and starts the search on the window's inputs; the
 // section chosen from it goes into the six member lists.
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options = {});
+
+// Opens the span table dialog over the window, prefilled from its inputs, and starts the table;
+// a double-clicked cell's span, live load, joist height, floor thickness and section go into the
+// window.
+SpanTableDialog* openSpanTableDialog(Form1& window, const SpanTableOptions& options);
+SpanTableDialog* openSpanTableDialog(Form1& window);
 
 // Validates the window's inputs as RUN does and opens the floor-vibration dialog over it for them
 // and the project's settings; the settings it is left with on OK go into the project. None, after

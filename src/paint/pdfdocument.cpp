@@ -1,6 +1,7 @@
 #include "pdfdocument.h"
 
 #include "fonts.h"
+#include "pdfpageframe.h"
 #include "reportpages.h"
 #include "sectiondrawing.h"
 #include "utilisationbars.h"
@@ -14,33 +15,15 @@
 
 namespace {
 
-// Letter, as the printer's page, with margins of 15 mm on every side, which printers leave
-// unprinted; fine enough for every line to keep its character cells.
 constexpr int kResolution = 1200;
-QPageLayout reportPage() {
-    return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                       QPageLayout::Millimeter);
-}
 
 // The footer of every page: the project's name, the date of the export and the page's number.
-reportpages::PageFooter footerOf(const PdfReport& report, qreal resolution) {
-    const QString project = report.heading.isEmpty() ? u"PLANOX"_qs : report.heading;
-    const QString date = report.date.toString(Qt::ISODate);
-    return {resolution * 0.35, [project, date](QPainter& painter, const QRectF& area, int page, int pageCount) {
-                painter.setFont(persianFont(8));
-                painter.setPen(QColor(0x55, 0x55, 0x55));
-                painter.drawLine(area.topLeft(), area.topRight());
-                const QRectF text = area.adjusted(0, area.height() * 0.3, 0, 0);
-                // Right to left: the project first, on the right, and the page last, on the left.
-                QTextOption right(Qt::AlignRight | Qt::AlignVCenter);
-                right.setTextDirection(Qt::LeftToRight);
-                painter.drawText(text, project, right);
-                painter.drawText(text, date, QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
-                QTextOption left(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
-                left.setTextDirection(Qt::RightToLeft);
-                painter.drawText(text, u"صفحه "_qs + QString::number(page) + u" از " + QString::number(pageCount),
-                                 left);
-            }};
+reportpages::PageFooter footerOf(const PdfReport& report) {
+    return {
+        pdfpageframe::footerHeight(kResolution),
+        [project = report.heading, date = report.date](QPainter& painter, const QRectF& area, int page, int pageCount) {
+            pdfpageframe::paintFooter(painter, area, project, date, page, pageCount);
+        }};
 }
 
 // The first page: a heading, the drawing on the upper half, the utilisation bars below it and at
@@ -84,11 +67,12 @@ void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) 
 
 bool paintPdfReport(const PdfReport& report, QIODevice& out) {
     QPdfWriter writer(&out);
-    writer.setPageLayout(reportPage());
+    // Letter, as the printer's page, fine enough for every line to keep its character cells.
+    writer.setPageLayout(pdfpageframe::pageLayout(QPageSize::Letter));
     writer.setResolution(kResolution);
     writer.setCreator(u"PLANOX"_qs);
     writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
     return reportpages::paintLines(
         writer, report.lines, [&report](QPainter& painter, const QRectF& page) { paintCover(painter, page, report); },
-        footerOf(report, kResolution));
+        footerOf(report));
 }

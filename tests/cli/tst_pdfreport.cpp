@@ -147,15 +147,9 @@ void TestPdfReport::everyPageHasItsFooterWithinTheMargins() {
                                   QString::number(pages.size())})
                      .first());
         QCOMPARE(lines.indexOf(footer), lines.lastIndexOf(QRegularExpression(u".*\\S.*"_qs)));
-
-        // 15 mm, in points, on every side.
-        const PdfPageBoxes& boxes = pages[page - 1];
-        const double margin = 15 / 25.4 * 72 - 0.5;
-        const QRectF printable(QPointF(margin, margin), boxes.size - QSizeF(margin, margin));
-        for (const QRectF& word : boxes.words)
-            QVERIFY2(printable.contains(word),
-                     qPrintable(u"page %1: a word at %2, %3"_qs.arg(page).arg(word.x()).arg(word.y())));
     }
+    const QString tooNear = wordWithinEdge(pages, 15);
+    QVERIFY2(tooNear.isEmpty(), qPrintable(tooNear));
 }
 
 void TestPdfReport::refusals() {

@@ -49,6 +49,7 @@ private slots:
     void initTestCase();
     void sizeJson_data();
     void sizeJson();
+    void sizeTable_data();
     void sizeTable();
     void sizeWhenNothingPasses();
     void sizeRefusedInputs();
@@ -83,16 +84,19 @@ void TestSizeCli::sizeJson_data() {
     QTest::addColumn<FormState>("form");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("count");
+    QTest::addColumn<double>("price"); // 0: none given
     const QList<sizingcases::Case> cases = sizingcases::cases();
-    QTest::newRow("start-up inputs, ten by default") << cases[0].form << QStringList{} << 10;
-    QTest::newRow("start-up inputs, top 3") << cases[0].form << QStringList{u"--top"_qs, u"3"_qs} << 3;
-    QTest::newRow("long span, top 25") << cases[1].form << QStringList{u"--top"_qs, u"25"_qs} << 25;
+    QTest::newRow("start-up inputs, ten by default") << cases[0].form << QStringList{} << 10 << 0.0;
+    QTest::newRow("start-up inputs, top 3") << cases[0].form << QStringList{u"--top"_qs, u"3"_qs} << 3 << 0.0;
+    QTest::newRow("long span, top 25, priced")
+        << cases[1].form << QStringList{u"--top"_qs, u"25"_qs, u"--price"_qs, u"0.85"_qs} << 25 << 0.85;
 }
 
 void TestSizeCli::sizeJson() {
     QFETCH(FormState, form);
     QFETCH(QStringList, options);
     QFETCH(int, count);
+    QFETCH(double, price);
     // The project's own member selections must not matter.
     form.selections = {12, 9, 8, 0, 0, 0, form.selection(List::BarSteel), form.selection(List::PlateSteel)};
     const CliOutput cli = run(QStringList{u"size"_qs, project(u"joist"_qs, form), u"--json"_qs} + options);
@@ -108,8 +112,9 @@ void TestSizeCli::sizeJson() {
     QCOMPARE(array.size(), count);
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonObject object = array[i].toObject();
-        QCOMPARE(object.keys(), (QStringList{u"angle"_qs, u"bottomBar"_qs, u"diagonalBar"_qs, u"governing"_qs,
-                                             u"plateThickness"_qs, u"plateWidth"_qs, u"topBar"_qs, u"weight"_qs}));
+        QCOMPARE(object.keys(), (QStringList{u"angle"_qs, u"bottomBar"_qs, u"costPerArea"_qs, u"diagonalBar"_qs,
+                                             u"governing"_qs, u"plateThickness"_qs, u"plateWidth"_qs, u"topBar"_qs,
+                                             u"weight"_qs, u"weightPerArea"_qs}));
         const SizedSection& s = expected.sections[i];
         const SectionChoice shown{object[u"plateWidth"].toInt(-1),  object[u"plateThickness"].toInt(-1),
                                   object[u"angle"].toInt(-1),       object[u"topBar"].toInt(-1),
@@ -117,11 +122,28 @@ void TestSizeCli::sizeJson() {
         QCOMPARE(shown, s.choice);
         QCOMPARE(object[u"weight"].toDouble(), s.weight);
         QCOMPARE(object[u"governing"].toString(), s.governing);
+        // Spread over the project's spacing in metres, and priced per kg only when asked.
+        const double perArea = s.weight / (form.text(Field::Spacing).toDouble() / 100);
+        QVERIFY(qAbs(object[u"weightPerArea"].toDouble() - perArea) < 1e-12);
+        if (price > 0)
+            QVERIFY(qAbs(object[u"costPerArea"].toDouble() - perArea * price) < 1e-9);
+        else
+            QVERIFY(object[u"costPerArea"].isNull());
     }
 }
 
+void TestSizeCli::sizeTable_data() {
+    QTest::addColumn<double>("price"); // 0: none given
+    QTest::newRow("without a price") << 0.0;
+    QTest::newRow("priced") << 1.25;
+}
+
 void TestSizeCli::sizeTable() {
-    const CliOutput cli = run({u"size"_qs, project(u"startup"_qs, FormState::startup())});
+    QFETCH(double, price);
+    QStringList arguments{u"size"_qs, project(u"startup"_qs, FormState::startup())};
+    if (price > 0)
+        arguments << u"--price"_qs << QString::number(price);
+    const CliOutput cli = run(arguments);
     QCOMPARE(cli.exitCode, 0);
     const QStringList lines = outputLines(cli.out);
     const QList<SizedSection> expected = sizeJoist(FormState::startup()).sections;
@@ -131,14 +153,19 @@ void TestSizeCli::sizeTable() {
         FormState shown;
         expected[i].choice.applyTo(shown);
         const QStringList cells = lines[i + 1].split(u' ', Qt::SkipEmptyParts);
-        // Rank, weight, the six members as their lists show them, the governing ratio and label.
+        // Rank, weight, steel per m² of floor (70 cm apart) and its cost, the six members as their
+        // lists show them, the governing ratio and label.
+        const double perArea = expected[i].weight / 0.7;
+        QStringList floorShare{QString::number(perArea, 'f', 2)};
+        if (price > 0)
+            floorShare << QString::number(perArea * price, 'f', 2);
         const QStringList members{shown.selectedText(List::PlateWidth),  shown.selectedText(List::PlateThickness),
                                   shown.selectedText(List::Angle),       shown.selectedText(List::TopBar),
                                   shown.selectedText(List::DiagonalBar), shown.selectedText(List::BottomBar)};
         const QStringList expectedCells =
-            QStringList{QString::number(i + 1), QString::number(expected[i].weight, 'f', 3)} + members +
+            QStringList{QString::number(i + 1), QString::number(expected[i].weight, 'f', 3)} + floorShare + members +
             QStringList{QString::number(expected[i].governingRatio, 'f', 3)};
-        QCOMPARE(cells.mid(0, 9), expectedCells);
+        QCOMPARE(cells.mid(0, expectedCells.size()), expectedCells);
         QVERIFY(lines[i + 1].endsWith(expected[i].governing));
     }
 }
@@ -168,6 +195,8 @@ void TestSizeCli::sizeUsage_data() {
     QTest::newRow("top of zero") << QStringList{u"@"_qs, u"--top"_qs, u"0"_qs};
     QTest::newRow("top without a number") << QStringList{u"@"_qs, u"--top"_qs};
     QTest::newRow("top that is not a number") << QStringList{u"@"_qs, u"--top"_qs, u"ten"_qs};
+    QTest::newRow("price of zero") << QStringList{u"@"_qs, u"--price"_qs, u"0"_qs};
+    QTest::newRow("price that is not a number") << QStringList{u"@"_qs, u"--price"_qs, u"cheap"_qs};
     QTest::newRow("unknown option") << QStringList{u"@"_qs, u"--fast"_qs};
     QTest::newRow("two projects") << QStringList{u"@"_qs, u"@"_qs};
     QTest::newRow("missing project file") << QStringList{dir_.filePath(u"none.plx"_qs)};

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -114,6 +115,7 @@ private slots:
     void lightestOfExhaustiveCatalogue_data();
     void lightestOfExhaustiveCatalogue();
     void resultsDescribeTheirSections();
+    void lightestSharesWhatItMay();
     void refusedInputs();
     void progressAndCancel_data();
     void progressAndCancel();
@@ -248,6 +250,38 @@ void TestSizing::resultsDescribeTheirSections() {
     // The lightest start-up section: a 10 × 0.3 cm plate, the smallest angle without a top bar, a
     // 10 mm web bar and a 5 mm bottom bar.
     QCOMPARE(sections.first().choice, (SectionChoice{2, 0, 0, 9, 3, 0}));
+}
+
+void TestSizing::lightestSharesWhatItMay() {
+    // One chord order and one set of bare-joist verdicts handed from joist to joist: shared across
+    // live loads, started afresh for another span; each walk gives the search's own lightest.
+    const JoistSizer first(FormState::startup());
+    const ChordOrder order = first.chordOrder(SizingCatalogue::full());
+    BareChordVerdicts verdicts;
+    const QList<std::pair<QString, QString>> joists{{u"6.0"_qs, u"500"_qs}, {u"6.0"_qs, u"200"_qs},
+                                                    {u"7.5"_qs, u"200"_qs}, {u"3.0"_qs, u"150"_qs},
+                                                    {u"7.5"_qs, u"650"_qs}, {u"7.5"_qs, u"250"_qs}};
+    for (const auto& [span, live] : joists) {
+        FormState form = FormState::startup();
+        form.text(Field::Span) = span;
+        form.text(Field::LiveLoad) = live;
+        const JoistSizer sizer(form, first);
+        QVERIFY(sizer.sharesTablesWith(first));
+        const JoistSizer::Lightest found =
+            sizer.lightest(order, std::numeric_limits<double>::infinity(), nullptr, &verdicts);
+        SizingOptions one;
+        one.count = 1;
+        const SizingResult expected = sizer.search(one);
+        QVERIFY(found.choice && !expected.sections.isEmpty());
+        QCOMPARE(*found.choice, expected.sections.first().choice);
+        QCOMPARE(sizer.anyPasses(order, nullptr, &verdicts), JoistSizer::Existence::Some);
+    }
+    // A joist of another height or slab shares none of them.
+    for (Field other : {Field::JoistHeight, Field::SlabThickness}) {
+        FormState form = FormState::startup();
+        form.text(other) = other == Field::JoistHeight ? u"21"_qs : u"6"_qs;
+        QVERIFY(!JoistSizer(form, first).sharesTablesWith(first));
+    }
 }
 
 void TestSizing::refusedInputs() {

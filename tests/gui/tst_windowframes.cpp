@@ -48,11 +48,11 @@ void TestWindowFrames::titleBarButtons_data() {
     QTest::addColumn<Qt::WindowFlags>("buttons");
     QTest::addColumn<bool>("fixed");
     QTest::newRow("main window: no maximise") << u"Form1"_qs << (kButtons & ~Qt::WindowMaximizeButtonHint) << false;
-    QTest::newRow("results: close box only, fixed") << u"Form2"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint)
-                                                    << true;
+    QTest::newRow("results: close box only, fixed")
+        << u"Form2"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint) << true;
     QTest::newRow("PRINT TABLES: no control box, fixed") << u"Form3"_qs << Qt::WindowFlags() << true;
-    QTest::newRow("program output: close box only") << u"Form5"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint)
-                                                    << false;
+    QTest::newRow("program output: close box only")
+        << u"Form5"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint) << false;
     QTest::newRow("About: no control box, fixed") << u"frmAbout"_qs << Qt::WindowFlags() << true;
 }
 

@@ -115,3 +115,16 @@ inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
     }
     return pages;
 }
+
+// The first word, as "page n: x, y", that comes within `millimetres` of its page's edge; empty
+// when every word keeps clear.
+inline QString wordWithinEdge(const QList<PdfPageBoxes>& pages, double millimetres) {
+    const double margin = millimetres / 25.4 * 72 - 0.5; // in points, with half a point for rounding
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QRectF clear(QPointF(margin, margin), pages[page].size - QSizeF(margin, margin));
+        for (const QRectF& word : pages[page].words)
+            if (!clear.contains(word))
+                return u"page %1: %2, %3"_qs.arg(page + 1).arg(word.x()).arg(word.y());
+    }
+    return QString();
+}

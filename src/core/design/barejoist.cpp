@@ -6,6 +6,7 @@
 #include "text/numbertext.h"
 
 #include <cmath>
+#include <limits>
 
 using namespace design;
 
@@ -19,6 +20,26 @@ double allowableCompressiveStress(double lambda, double fy, double q, double* tr
     return (1 - 0.5 * (ratio * ratio)) * q * fy / (5.0 / 3 + (3.0 / 8) * ratio - (1.0 / 8) * (ratio * ratio * ratio));
 }
 
+namespace {
+
+// The sine and tangent of the diagonals' angle, θ in radians. A search designs every section at
+// one angle, so the last angle's values are kept on each thread: the same numbers the functions
+// give, without working them out again for each section.
+struct DiagonalAngle {
+    double theta = std::numeric_limits<double>::quiet_NaN();
+    double sine = 0;
+    double tangent = 0;
+};
+
+const DiagonalAngle& diagonalAngleOf(double theta) {
+    thread_local DiagonalAngle last;
+    if (!(last.theta == theta))
+        last = {theta, std::sin(theta), std::tan(theta)};
+    return last;
+}
+
+} // namespace
+
 BareJoist computeBareJoist(const JoistInput& in) {
     BareJoist r;
     const double L = in.span, s = in.spacing, h = in.joistHeight;
@@ -26,7 +47,7 @@ BareJoist computeBareJoist(const JoistInput& in) {
     const double A = in.angle.area, e = in.angle.centroid, tA = in.angle.thickness;
     const double AT = in.topBarArea, dT = in.topBarDiameter, AB = in.bottomBarArea, dB = in.bottomBarDiameter;
     const double Fp = in.plateYield, Fb = in.barYield;
-    const double theta = toRadians(in.diagonalAngle);
+    const DiagonalAngle& theta = diagonalAngleOf(toRadians(in.diagonalAngle));
 
     // Heights above the underside of the plate.
     const double angleHeight = h - e;
@@ -38,7 +59,7 @@ BareJoist computeBareJoist(const JoistInput& in) {
     r.momentTotal = L * L * ((in.liveLoad + in.deadLoad) / 10000 * s) / 8;
     r.joistCentroid =
         (tP * w * tP / 2 + angleHeight * A + bottomBarHeight * AB + topBarHeight * AT) / (plateArea + A + AT + AB);
-    r.nodeSpacing = (h - tP - tA) * 2 / std::tan(theta);
+    r.nodeSpacing = (h - tP - tA) * 2 / theta.tangent;
     r.topChordCentroid = (topBarHeight * AT + angleHeight * A) / (AT + A);
     r.bottomChordCentroid = (bottomBarHeight * AB + tP * w * tP / 2) / (plateArea + AB);
 
@@ -49,7 +70,7 @@ BareJoist computeBareJoist(const JoistInput& in) {
     r.bottomChordPasses = r.allowableTension >= r.bottomChordStress;
 
     // Support shear before hardening, momentBefore / L × 4, carried by the inclined bar.
-    r.diagonalForce = r.momentBefore / L * 4 / std::sin(theta);
+    r.diagonalForce = r.momentBefore / L * 4 / theta.sine;
     r.diagonalStress = r.diagonalForce / in.diagonalBarArea;
 
     const double k = in.angle.legWidth / tA;
@@ -77,7 +98,7 @@ BareJoist computeBareJoist(const JoistInput& in) {
     r.topChordPasses = r.topChordStress < r.allowableTopStress;
 
     // A round bar's radius of gyration is a quarter of its diameter.
-    r.diagonalLength = (h - tA - tP) / std::sin(theta);
+    r.diagonalLength = (h - tA - tP) / theta.sine;
     r.allowableDiagonalStress = allowableCompressiveStress(r.diagonalLength / (in.diagonalBarDiameter / 4), Fb,
                                                            r.shapeFactor, &r.diagonalTransitionSlenderness);
     r.diagonalPasses = r.diagonalStress <= r.allowableDiagonalStress;

@@ -10,4 +10,6 @@ struct AngleSection {
     double minRadius = 0;  // radius of gyration about the minor principal axis
     double legWidth = 0;   // leg width b
     double minInertia = 0; // second moment about the minor principal axis
+
+    bool operator==(const AngleSection&) const = default;
 };

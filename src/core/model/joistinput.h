@@ -26,4 +26,6 @@ struct JoistInput {
     double bottomBarDiameter = 0;
     double barYield = 0;
     double plateYield = 0;
+
+    bool operator==(const JoistInput&) const = default;
 };

@@ -18,31 +18,57 @@ QString slabRebarNote(double spacing, double plateWidth) {
     return note;
 }
 
-QString firstBrokenRule(const JoistInput& in) {
+int firstBrokenRuleNumber(const JoistInput& in) {
     const double theta = in.diagonalAngle * 3.14 / 180;
     const double minimumPlate = in.span >= 400 ? 10 : 8;
     if (in.plateWidth < minimumPlate || 2.0 / 7 * in.floorThickness > in.plateWidth)
-        return minimumPlate == 10 ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
-                                  : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+        return 1;
     if (in.slabThickness < 5 || (in.spacing - in.plateWidth) / 12 > in.slabThickness)
-        return u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
+        return 2;
     // 2h / tan θ is the distance between two successive diagonals, the plate width the web width.
     if ((in.joistHeight + in.joistHeight) / std::tan(theta) * (in.plateWidth * 0.0015) > in.diagonalBarArea)
-        return u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_qs;
+        return 3;
     if (in.floorThickness < in.joistHeight)
-        return u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_qs;
+        return 4;
     if (in.joistHeight + 2 > in.floorThickness)
-        return u"ارتفاع سقف بايد حداقل 2 سانتيمتر (براي رعايت حداقل 2 سانتيمتر پوشش بتن بر روي تيرچه) از ارتفاع تيرچه بيشتر باشد"_qs;
+        return 5;
     if (in.slabThickness > in.floorThickness)
-        return u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_qs;
+        return 6;
     if (in.plateThickness > in.joistHeight)
-        return u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_qs;
+        return 7;
     if (in.liveLoad + in.deadLoad < in.constructionLoad)
-        return u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
+        return 8;
     if (in.floorThickness - in.joistHeight > in.slabThickness)
+        return 9;
+    return 0;
+}
+
+QString ruleMessage(int rule, const JoistInput& in) {
+    switch (rule) {
+    case 1:
+        return in.span >= 400 ? u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs
+                              : u"مقدار عرض بال پايين نميتواند از 8 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
+    case 2:
+        return u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
+    case 3:
+        return u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_qs;
+    case 4:
+        return u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_qs;
+    case 5:
+        return u"ارتفاع سقف بايد حداقل 2 سانتيمتر (براي رعايت حداقل 2 سانتيمتر پوشش بتن بر روي تيرچه) از ارتفاع تيرچه بيشتر باشد"_qs;
+    case 6:
+        return u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_qs;
+    case 7:
+        return u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_qs;
+    case 8:
+        return u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
+    case 9:
         return u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_qs;
+    }
     return {};
 }
+
+QString firstBrokenRule(const JoistInput& in) { return ruleMessage(firstBrokenRuleNumber(in), in); }
 
 bool readAllInputs(JoistInput& input, Prompter& prompter, FormState& form) {
     bool everyFieldAccepted = true;

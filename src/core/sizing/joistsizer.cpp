@@ -12,6 +12,7 @@
 #include "design/ultimate.h"
 #include "design/validateall.h"
 #include "model/silentprompter.h"
+#include "model/validation.h"
 #include "sizing/sectionweight.h"
 
 #include <algorithm>
@@ -56,17 +57,106 @@ private:
     qint64 total_;
 };
 
+// The tables that read neither the span nor the live load, with the inputs they were built for.
+struct SpanFreeTables {
+    static constexpr int kWidths = JoistSizer::kWidths, kThicknesses = JoistSizer::kThicknesses,
+                         kAngles = JoistSizer::kAngles, kTopBars = JoistSizer::kTopBars,
+                         kWebBars = JoistSizer::kWebBars, kBottomBars = JoistSizer::kBottomBars;
+
+    JoistInput base;
+    // Node spacing within its limit, and the node spacing itself (cm).
+    std::array<std::array<bool, kAngles>, kThicknesses> nodeSpacingPasses{};
+    std::array<std::array<double, kAngles>, kThicknesses> nodeSpacing{};
+    // Twice the web bar area × diagonal length / node spacing, cm², the web bars' share of the weight.
+    std::array<std::array<std::array<double, kWebBars>, kAngles>, kThicknesses> webArea{};
+    // Web bars (bit per list position) whose slenderness passes with a plate thickness and an angle.
+    std::array<std::array<std::uint16_t, kAngles>, kThicknesses> slenderWebBars{};
+    std::array<std::array<std::array<bool, kTopBars>, kAngles>, kThicknesses> topChordSlendernessPasses{};
+    std::array<std::array<std::array<std::array<bool, kBottomBars>, kAngles>, kThicknesses>, kWidths>
+        bottomChordSlendernessPasses{};
+};
+
 } // namespace sizingsearch
 
 using namespace sizingsearch;
 
 namespace {
 
-// Weights rank ascending; a weight that is not a number (a joist without clear height between its
-// chords) ranks after every other.
-double rankOf(double weight) { return std::isnan(weight) ? std::numeric_limits<double>::infinity() : weight; }
-
 constexpr int kNoBar = catalogues::kNoBarIndex;
+
+// A walk over a chord order looks at cancelling every so many combinations, a fraction of a
+// millisecond apart.
+constexpr qsizetype kCancelStride = 1024;
+
+// The members' values as their read operations give them, the same for every joist.
+struct MemberValues {
+    std::array<double, JoistSizer::kWidths> plateWidth{};
+    std::array<double, JoistSizer::kThicknesses> plateThickness{};
+    std::array<AngleSection, JoistSizer::kAngles> angle{};
+    std::array<Bar, JoistSizer::kTopBars> topBar{};
+    std::array<Bar, JoistSizer::kWebBars> webBar{};
+    std::array<Bar, JoistSizer::kBottomBars> bottomBar{};
+};
+
+const MemberValues& memberValues() {
+    static const MemberValues values = [] {
+        MemberValues v;
+        JoistInput in = startupInput();
+        FormState read = FormState::startup();
+        for (int i = 0; i < JoistSizer::kWidths; ++i) {
+            read.selection(List::PlateWidth) = i;
+            readPlateWidth(in, read);
+            v.plateWidth[i] = in.plateWidth;
+        }
+        for (int i = 0; i < JoistSizer::kThicknesses; ++i) {
+            read.selection(List::PlateThickness) = i;
+            readPlateThickness(in, read);
+            v.plateThickness[i] = in.plateThickness;
+        }
+        for (int i = 0; i < JoistSizer::kAngles; ++i) {
+            read.selection(List::Angle) = i;
+            readAngle(in, read);
+            v.angle[i] = in.angle;
+        }
+        for (int i = 0; i < JoistSizer::kTopBars; ++i) {
+            read.selection(List::TopBar) = i;
+            readTopBar(in, read);
+            v.topBar[i] = {in.topBarArea, in.topBarDiameter};
+        }
+        for (int i = 0; i < JoistSizer::kWebBars; ++i) {
+            read.selection(List::DiagonalBar) = i;
+            readDiagonalBar(in, read);
+            v.webBar[i] = {in.diagonalBarArea, in.diagonalBarDiameter};
+        }
+        for (int i = 0; i < JoistSizer::kBottomBars; ++i) {
+            read.selection(List::BottomBar) = i;
+            readBottomBar(in, read);
+            v.bottomBar[i] = {in.bottomBarArea, in.bottomBarDiameter};
+        }
+        return v;
+    }();
+    return values;
+}
+
+// The inputs of two joists agree in everything but the span and the live load.
+bool differOnlyInSpanAndLiveLoad(JoistInput a, const JoistInput& b) {
+    a.span = b.span;
+    a.liveLoad = b.liveLoad;
+    return a == b;
+}
+
+// The inputs of two joists agree in everything but the live load.
+bool differOnlyInLiveLoad(JoistInput a, const JoistInput& b) {
+    a.liveLoad = b.liveLoad;
+    return a == b;
+}
+
+std::uint16_t webBarsOfCatalogue(const SizingCatalogue& catalogue) {
+    std::uint16_t bars = 0;
+    for (int d : catalogue.diagonalBars)
+        bars |= std::uint16_t(1u << d);
+    return bars;
+}
 
 // The five chord members of a section, by their list positions, packed into one number.
 struct Chords {
@@ -155,6 +245,27 @@ template <typename Work, typename Stop> void parallelFor(qsizetype count, int th
 } // namespace
 
 JoistSizer::JoistSizer(const FormState& form) {
+    readInputs(form);
+    if (!inputsAccepted_)
+        return;
+    buildSpanFreeTables();
+    buildValidity();
+    buildSpanTables(nullptr);
+}
+
+JoistSizer::JoistSizer(const FormState& form, const JoistSizer& like) {
+    readInputs(form);
+    if (!inputsAccepted_)
+        return;
+    if (like.shared_ && differOnlyInSpanAndLiveLoad(base_, like.shared_->base))
+        shared_ = like.shared_;
+    else
+        buildSpanFreeTables();
+    buildValidity();
+    buildSpanTables(nullptr);
+}
+
+void JoistSizer::readInputs(const FormState& form) {
     SilentPrompter prompter;
     Design design(prompter);
     FormState read = form;
@@ -164,105 +275,105 @@ JoistSizer::JoistSizer(const FormState& form) {
         accepted = readField(design.input, design.prompter, read, static_cast<Field>(i)) && accepted;
     inputsAccepted_ = accepted;
     inputMessages_ = prompter.messages();
-
     readBarSteel(design.input, read);
     readPlateSteel(design.input, read);
     base_ = design.input;
-
-    // Each member's values come from its own read operation.
-    for (int i = 0; i < kWidths; ++i) {
-        read.selection(List::PlateWidth) = i;
-        readPlateWidth(design.input, read);
-        plateWidth_[i] = design.input.plateWidth;
-    }
-    for (int i = 0; i < kThicknesses; ++i) {
-        read.selection(List::PlateThickness) = i;
-        readPlateThickness(design.input, read);
-        plateThickness_[i] = design.input.plateThickness;
-    }
-    for (int i = 0; i < kAngles; ++i) {
-        read.selection(List::Angle) = i;
-        readAngle(design.input, read);
-        angle_[i] = design.input.angle;
-    }
-    for (int i = 0; i < kTopBars; ++i) {
-        read.selection(List::TopBar) = i;
-        readTopBar(design.input, read);
-        topBar_[i] = {design.input.topBarArea, design.input.topBarDiameter};
-    }
-    for (int i = 0; i < kWebBars; ++i) {
-        read.selection(List::DiagonalBar) = i;
-        readDiagonalBar(design.input, read);
-        webBar_[i] = {design.input.diagonalBarArea, design.input.diagonalBarDiameter};
-    }
-    for (int i = 0; i < kBottomBars; ++i) {
-        read.selection(List::BottomBar) = i;
-        readBottomBar(design.input, read);
-        bottomBar_[i] = {design.input.bottomBarArea, design.input.bottomBarDiameter};
-    }
-
-    if (!inputsAccepted_)
-        return;
-    buildValidity(form);
-    buildTables();
 }
 
-void JoistSizer::buildValidity(const FormState& form) {
-    SilentPrompter prompter;
-    Design design(prompter);
-    auto validates = [&](int width, int thickness, int webBar) {
-        FormState trial = form;
-        SectionChoice{width, thickness, 0, kNoBar, webBar, kNoBar}.applyTo(trial);
-        return validateInputs(design, trial);
-    };
-    // Of the members, the cross-field rules read only the plate width and the web bar (the plate
-    // width rules and the diagonal bar area rule) and the plate thickness (the thickness rule), so
-    // validation is V(width, bar) and T(thickness) and the rest. With one thickness that
-    // validates somewhere, every V is read off with it, and every T with one valid width and bar.
-    for (int thickness = 0; thickness < kThicknesses; ++thickness) {
-        int validWidth = -1, validBar = -1;
-        for (int width = 0; width < kWidths; ++width) {
-            for (int bar = 0; bar < kWebBars; ++bar) {
-                validWidthAndBar_[width][bar] = validates(width, thickness, bar);
-                if (validWidthAndBar_[width][bar] && validWidth < 0) {
-                    validWidth = width;
-                    validBar = bar;
+void JoistSizer::buildValidity() {
+    // Of the members, the cross-field rules read only the plate width and thickness and the web
+    // bar; the other members stand at their first entry (or at no bar).
+    int furthestRule = 0;
+    JoistInput furthest;
+    bool anyValid = false;
+    for (int w = 0; w < kWidths; ++w) {
+        for (int t = 0; t < kThicknesses; ++t) {
+            std::uint16_t valid = 0;
+            for (int d = 0; d < kWebBars; ++d) {
+                const JoistInput in = inputOf(w, t, 0, kNoBar, d, kNoBar);
+                const int rule = firstBrokenRuleNumber(in);
+                if (rule == 0) {
+                    valid |= std::uint16_t(1u << d);
+                } else if (rule > furthestRule) {
+                    furthestRule = rule;
+                    furthest = in;
                 }
             }
+            validWebBars_[w][t] = valid;
+            anyValid = anyValid || valid;
         }
-        if (validWidth < 0)
-            continue;
-        for (int other = 0; other < kThicknesses; ++other)
-            validThickness_[other] = other == thickness || validates(validWidth, other, validBar);
-        return;
     }
-    // Nothing validates with any thickness: every table stays false.
+    if (!anyValid)
+        blockingRule_ = ruleMessage(furthestRule, furthest);
 }
 
-void JoistSizer::buildTables() {
+void JoistSizer::buildSpanFreeTables() {
+    auto tables = std::make_shared<SpanFreeTables>();
+    tables->base = base_;
     // Members a table does not depend on are set to the first entry (or to no bar).
     for (int t = 0; t < kThicknesses; ++t) {
         for (int a = 0; a < kAngles; ++a) {
-            std::uint16_t passing = 0;
+            std::uint16_t slender = 0;
             for (int d = 0; d < kWebBars; ++d) {
                 const JoistInput in = inputOf(0, t, a, kNoBar, d, kNoBar);
                 const BareJoist bare = computeBareJoist(in);
-                const Slenderness slender = computeSlenderness(in, bare);
                 if (d == 0) {
-                    nodeSpacing_[t][a] = bare.nodeSpacing;
-                    nodeSpacingPasses_[t][a] = std::isfinite(bare.nodeSpacing) && !bare.nodeSpacingBeyondLimit;
+                    tables->nodeSpacing[t][a] = bare.nodeSpacing;
+                    tables->nodeSpacingPasses[t][a] = std::isfinite(bare.nodeSpacing) && !bare.nodeSpacingBeyondLimit;
                 }
-                webArea_[t][a][d] = sectionweight::webArea(in, bare);
-                // A run stops, not acceptable, at the first value it cannot write.
-                if (webValuesWritable(bare) && std::isfinite(slender.webBar) && bare.diagonalPasses &&
-                    slender.webBarPasses)
-                    passing |= std::uint16_t(1u << d);
+                tables->webArea[t][a][d] = sectionweight::webArea(in, bare);
+                const Slenderness slenderness = computeSlenderness(in, bare);
+                if (std::isfinite(slenderness.webBar) && slenderness.webBarPasses)
+                    slender |= std::uint16_t(1u << d);
             }
-            webBarsOfChords_[t][a] = passing;
+            tables->slenderWebBars[t][a] = slender;
             for (int top = 0; top < kTopBars; ++top) {
                 const JoistInput in = inputOf(0, t, a, top, 0, kNoBar);
-                const Slenderness slender = computeSlenderness(in, computeBareJoist(in));
-                topChordSlendernessPasses_[t][a][top] = std::isfinite(slender.topChord) && slender.topChordPasses;
+                const Slenderness slenderness = computeSlenderness(in, computeBareJoist(in));
+                tables->topChordSlendernessPasses[t][a][top] =
+                    std::isfinite(slenderness.topChord) && slenderness.topChordPasses;
+            }
+        }
+    }
+    // The bottom chord's slenderness reads, of the bare joist, only the node spacing (thickness and
+    // angle) and the bottom chord's centroid (width, thickness and bottom bar), both as the bare
+    // joist step computes them.
+    for (int w = 0; w < kWidths; ++w) {
+        for (int t = 0; t < kThicknesses; ++t) {
+            for (int b = 0; b < kBottomBars; ++b) {
+                const double centroid = computeBareJoist(inputOf(w, t, 0, kNoBar, 0, b)).bottomChordCentroid;
+                for (int a = 0; a < kAngles; ++a) {
+                    const JoistInput in = inputOf(w, t, a, kNoBar, 0, b);
+                    BareJoist bare;
+                    bare.nodeSpacing = tables->nodeSpacing[t][a];
+                    bare.bottomChordCentroid = centroid;
+                    bare.topChordRadius = 1;
+                    const Slenderness slenderness = computeSlenderness(in, bare);
+                    tables->bottomChordSlendernessPasses[w][t][a][b] =
+                        std::isfinite(slenderness.bottomChord) && slenderness.bottomChordPasses;
+                }
+            }
+        }
+    }
+    shared_ = std::move(tables);
+}
+
+void JoistSizer::buildSpanTables(const JoistSizer* sameSpan) {
+    // The web bar's compression reads the span (the support shear before hardening) but not the
+    // live load; shear reads both.
+    if (sameSpan) {
+        webBarsInCompression_ = sameSpan->webBarsInCompression_;
+    } else {
+        for (int t = 0; t < kThicknesses; ++t) {
+            for (int a = 0; a < kAngles; ++a) {
+                std::uint16_t passing = 0;
+                for (int d = 0; d < kWebBars; ++d) {
+                    const BareJoist bare = computeBareJoist(inputOf(0, t, a, kNoBar, d, kNoBar));
+                    // A run stops, not acceptable, at the first value it cannot write.
+                    if (webValuesWritable(bare) && bare.diagonalPasses)
+                        passing |= std::uint16_t(1u << d);
+                }
+                webBarsInCompression_[t][a] = passing;
             }
         }
     }
@@ -271,28 +382,25 @@ void JoistSizer::buildTables() {
         for (int d = 0; d < kWebBars; ++d) {
             const JoistInput in = inputOf(w, 0, 0, kNoBar, d, kNoBar);
             const Shear shear = computeShear(in, computeBareJoist(in));
-            if (validWidthAndBar_[w][d] && isWritable(shear) && shear.passes)
+            if (isWritable(shear) && shear.passes)
                 passing |= std::uint16_t(1u << d);
         }
         webBarsOfWidth_[w] = passing;
-        for (int t = 0; t < kThicknesses; ++t) {
-            for (int b = 0; b < kBottomBars; ++b)
-                bottomChordCentroid_[w][t][b] = computeBareJoist(inputOf(w, t, 0, kNoBar, 0, b)).bottomChordCentroid;
-        }
     }
 }
 
 JoistInput JoistSizer::inputOf(int width, int thickness, int angle, int topBar, int webBar, int bottomBar) const {
+    const MemberValues& members = memberValues();
     JoistInput in = base_;
-    in.plateWidth = plateWidth_[width];
-    in.plateThickness = plateThickness_[thickness];
-    in.angle = angle_[angle];
-    in.topBarArea = topBar_[topBar].area;
-    in.topBarDiameter = topBar_[topBar].diameter;
-    in.diagonalBarArea = webBar_[webBar].area;
-    in.diagonalBarDiameter = webBar_[webBar].diameter;
-    in.bottomBarArea = bottomBar_[bottomBar].area;
-    in.bottomBarDiameter = bottomBar_[bottomBar].diameter;
+    in.plateWidth = members.plateWidth[width];
+    in.plateThickness = members.plateThickness[thickness];
+    in.angle = members.angle[angle];
+    in.topBarArea = members.topBar[topBar].area;
+    in.topBarDiameter = members.topBar[topBar].diameter;
+    in.diagonalBarArea = members.webBar[webBar].area;
+    in.diagonalBarDiameter = members.webBar[webBar].diameter;
+    in.bottomBarArea = members.bottomBar[bottomBar].area;
+    in.bottomBarDiameter = members.bottomBar[bottomBar].diameter;
     return in;
 }
 
@@ -300,25 +408,24 @@ JoistInput JoistSizer::inputOf(const SectionChoice& c) const {
     return inputOf(c.plateWidth, c.plateThickness, c.angle, c.topBar, c.diagonalBar, c.bottomBar);
 }
 
-bool JoistSizer::bottomChordSlendernessPasses(int width, int thickness, int angle, int bottomBar) const {
-    // The bottom chord's slenderness reads, of the bare joist, only the node spacing (thickness and
-    // angle) and the bottom chord's centroid (width, thickness and bottom bar), both as the bare
-    // joist step computes them.
-    const JoistInput in = inputOf(width, thickness, angle, kNoBar, 0, bottomBar);
-    BareJoist bare;
-    bare.nodeSpacing = nodeSpacing_[thickness][angle];
-    bare.bottomChordCentroid = bottomChordCentroid_[width][thickness][bottomBar];
-    bare.topChordRadius = 1;
-    const Slenderness slender = computeSlenderness(in, bare);
-    return std::isfinite(slender.bottomChord) && slender.bottomChordPasses;
+std::uint16_t JoistSizer::webBarsOf(int width, int thickness, int angle) const {
+    return validWebBars_[width][thickness] & webBarsOfWidth_[width] & webBarsInCompression_[thickness][angle] &
+           shared_->slenderWebBars[thickness][angle];
 }
 
-bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int bottomBar) const {
+bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int bottomBar,
+                            std::uint8_t* verdict) const {
     // No value below reads the web bar, so its first entry stands for all of them. The cheap bare
-    // joist checks come first, so the composite section is found only for sections that can pass.
+    // joist checks come first, so the composite section is found only for sections that can pass;
+    // its two chord checks read the construction load, not the live load.
+    if (verdict && *verdict == BareChordVerdicts::kFail)
+        return false;
     const JoistInput in = inputOf(width, thickness, angle, topBar, 0, bottomBar);
     const BareJoist bare = computeBareJoist(in);
-    if (!bare.bottomChordPasses || !bare.topChordPasses || !chordValuesWritable(bare))
+    const bool chordsHold = bare.bottomChordPasses && bare.topChordPasses;
+    if (verdict)
+        *verdict = chordsHold ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
+    if (!chordsHold || !chordValuesWritable(bare))
         return false;
     const CompositeSection composite = computeCompositeSection(in, bare);
     if (!isWritable(composite))
@@ -336,22 +443,29 @@ bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int
 }
 
 double JoistSizer::chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const {
-    return sectionweight::chordArea(plateWidth_[width], plateThickness_[thickness], angle_[angle].area,
-                                    topBar_[topBar].area, bottomBar_[bottomBar].area);
+    const MemberValues& members = memberValues();
+    return sectionweight::chordArea(members.plateWidth[width], members.plateThickness[thickness],
+                                    members.angle[angle].area, members.topBar[topBar].area,
+                                    members.bottomBar[bottomBar].area);
 }
 
 bool JoistSizer::passes(const SectionChoice& c) const {
     if (!inputsAccepted_)
         return false;
     const int w = c.plateWidth, t = c.plateThickness, a = c.angle, top = c.topBar, d = c.diagonalBar, b = c.bottomBar;
-    return validThickness_[t] && nodeSpacingPasses_[t][a] && (webBarsOfWidth_[w] >> d & 1) &&
-           (webBarsOfChords_[t][a] >> d & 1) && topChordSlendernessPasses_[t][a][top] &&
-           bottomChordSlendernessPasses(w, t, a, b) && chordsPass(w, t, a, top, b);
+    return (webBarsOf(w, t, a) >> d & 1) && shared_->nodeSpacingPasses[t][a] &&
+           shared_->topChordSlendernessPasses[t][a][top] && shared_->bottomChordSlendernessPasses[w][t][a][b] &&
+           chordsPass(w, t, a, top, b);
 }
 
 double JoistSizer::weight(const SectionChoice& c) const {
-    return sectionweight::weightPerMetre(chordArea(c.plateWidth, c.plateThickness, c.angle, c.topBar, c.bottomBar),
-                                         webArea_[c.plateThickness][c.angle][c.diagonalBar]);
+    const double chords = chordArea(c.plateWidth, c.plateThickness, c.angle, c.topBar, c.bottomBar);
+    if (!shared_) {
+        // Refused inputs build no tables; the bare joist gives the web's share all the same.
+        const JoistInput in = inputOf(c);
+        return sectionweight::weightPerMetre(chords, sectionweight::webArea(in, computeBareJoist(in)));
+    }
+    return sectionweight::weightPerMetre(chords, shared_->webArea[c.plateThickness][c.angle][c.diagonalBar]);
 }
 
 SizedSection JoistSizer::describe(const SectionChoice& choice) const {
@@ -372,9 +486,8 @@ SizedSection JoistSizer::describe(const SectionChoice& choice) const {
 std::optional<std::vector<Candidate>> JoistSizer::candidatesOf(const SizingCatalogue& catalogue,
                                                                const SizingOptions& options, const Progress& progress,
                                                                qint64* candidateSections) const {
-    std::uint16_t catalogueWebBars = 0;
-    for (int d : catalogue.diagonalBars)
-        catalogueWebBars |= std::uint16_t(1u << d);
+    const std::uint16_t catalogueWebBars = webBarsOfCatalogue(catalogue);
+    const SpanFreeTables& tables = *shared_;
 
     // Room for every chord combination of the catalogue at once.
     std::vector<Candidate> candidates;
@@ -387,25 +500,22 @@ std::optional<std::vector<Candidate>> JoistSizer::candidatesOf(const SizingCatal
         if (cancelled(options))
             return std::nullopt;
         const qint64 before = sections;
-        const std::uint16_t widthBars = webBarsOfWidth_[w] & catalogueWebBars;
         for (int t : catalogue.plateThicknesses) {
-            if (!widthBars || !validThickness_[t])
-                continue;
             for (int a : catalogue.angles) {
-                const std::uint16_t bars = widthBars & webBarsOfChords_[t][a];
-                if (!nodeSpacingPasses_[t][a] || !bars)
+                const std::uint16_t bars = webBarsOf(w, t, a) & catalogueWebBars;
+                if (!tables.nodeSpacingPasses[t][a] || !bars)
                     continue;
                 double lightestWeb = std::numeric_limits<double>::infinity();
                 for (int d = 0; d < kWebBars; ++d) {
                     if (bars >> d & 1)
-                        lightestWeb = std::min(lightestWeb, rankOf(webArea_[t][a][d]));
+                        lightestWeb = std::min(lightestWeb, rankOf(tables.webArea[t][a][d]));
                 }
                 const int barCount = std::popcount(unsigned(bars));
                 for (int b : catalogue.bottomBars) {
-                    if (!bottomChordSlendernessPasses(w, t, a, b))
+                    if (!tables.bottomChordSlendernessPasses[w][t][a][b])
                         continue;
                     for (int top : catalogue.topBars) {
-                        if (!topChordSlendernessPasses_[t][a][top])
+                        if (!tables.topChordSlendernessPasses[t][a][top])
                             continue;
                         const double lowest =
                             rankOf(sectionweight::weightPerMetre(chordArea(w, t, a, top, b), lightestWeb));
@@ -420,6 +530,139 @@ std::optional<std::vector<Candidate>> JoistSizer::candidatesOf(const SizingCatal
     }
     *candidateSections = sections;
     return candidates;
+}
+
+ChordOrder JoistSizer::chordOrder(const SizingCatalogue& given) const {
+    ChordOrder order;
+    order.tables_ = shared_;
+    order.catalogue_ = given.normalized();
+    if (!shared_)
+        return order;
+    const SizingCatalogue& catalogue = order.catalogue_;
+    const std::uint16_t catalogueWebBars = webBarsOfCatalogue(catalogue);
+    const SpanFreeTables& tables = *shared_;
+    order.entries_.reserve(std::size_t(catalogue.plateWidths.size() * catalogue.plateThicknesses.size() *
+                                       catalogue.angles.size() * catalogue.topBars.size() *
+                                       catalogue.bottomBars.size()));
+    // Every web bar that may still pass with some span and live load takes part in the least weight,
+    // so that no section of a combination is lighter than its place in the order says.
+    for (int w : catalogue.plateWidths) {
+        for (int t : catalogue.plateThicknesses) {
+            for (int a : catalogue.angles) {
+                const std::uint16_t bars = tables.slenderWebBars[t][a] & catalogueWebBars;
+                if (!tables.nodeSpacingPasses[t][a] || !bars)
+                    continue;
+                double lightestWeb = std::numeric_limits<double>::infinity();
+                for (int d = 0; d < kWebBars; ++d) {
+                    if (bars >> d & 1)
+                        lightestWeb = std::min(lightestWeb, rankOf(tables.webArea[t][a][d]));
+                }
+                for (int b : catalogue.bottomBars) {
+                    if (!tables.bottomChordSlendernessPasses[w][t][a][b])
+                        continue;
+                    for (int top : catalogue.topBars) {
+                        if (!tables.topChordSlendernessPasses[t][a][top])
+                            continue;
+                        const double lowest =
+                            rankOf(sectionweight::weightPerMetre(chordArea(w, t, a, top, b), lightestWeb));
+                        order.entries_.push_back({lowest, Chords{w, t, a, top, b}.packed(), bars});
+                    }
+                }
+            }
+        }
+    }
+    std::sort(order.entries_.begin(), order.entries_.end(), [](const ChordOrder::Entry& x, const ChordOrder::Entry& y) {
+        return x.lowestRank != y.lowestRank ? x.lowestRank < y.lowestRank : x.chords < y.chords;
+    });
+    return order;
+}
+
+std::uint8_t* JoistSizer::verdictsFor(const ChordOrder& order, BareChordVerdicts* verdicts) const {
+    if (!verdicts)
+        return nullptr;
+    if (verdicts->tables_ != order.tables_ || !verdicts->joist_ || !differOnlyInLiveLoad(base_, *verdicts->joist_) ||
+        verdicts->verdicts_.size() != order.entries_.size()) {
+        verdicts->verdicts_.assign(order.entries_.size(), BareChordVerdicts::kUnknown);
+        verdicts->tables_ = order.tables_;
+        verdicts->joist_ = base_;
+    }
+    return verdicts->verdicts_.data();
+}
+
+JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLimit, const std::atomic<bool>* cancel,
+                                          BareChordVerdicts* verdicts) const {
+    Lightest result;
+    if (!inputsAccepted_)
+        return result;
+    // An order of other tables does not know this joist's span-free checks: it is made anew.
+    if (order.tables_ != shared_)
+        return lightest(chordOrder(order.catalogue_), rankLimit, cancel);
+    std::uint8_t* const known = verdictsFor(order, verdicts);
+
+    const SpanFreeTables& tables = *shared_;
+    std::optional<Found> best;
+    const qsizetype count = order.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+            result.cancelled = true;
+            return result;
+        }
+        const ChordOrder::Entry& entry = order.entries_[std::size_t(i)];
+        const double limit = best ? best->rank : rankLimit;
+        // No combination after this one holds a section lighter than its own least weight.
+        if (entry.lowestRank > limit)
+            break;
+        const Chords c = Chords::unpacked(entry.chords);
+        const std::uint16_t bars = entry.webBars & webBarsOf(c.width, c.thickness, c.angle);
+        std::uint8_t* const verdict = known ? known + i : nullptr;
+        // Chords that an earlier sizer of this joist found failing before the concrete sets fail
+        // here too: no section of them is weighed.
+        if (!bars || (verdict && *verdict == BareChordVerdicts::kFail))
+            continue;
+        const double chords = chordArea(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
+        std::array<Found, kWebBars> found;
+        int foundCount = 0;
+        for (int d = 0; d < kWebBars; ++d) {
+            if (!(bars >> d & 1))
+                continue;
+            const double weight = sectionweight::weightPerMetre(chords, tables.webArea[c.thickness][c.angle][d]);
+            if (rankOf(weight) <= limit)
+                found[foundCount++] = {
+                    rankOf(weight), weight, {c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar}};
+        }
+        if (foundCount == 0)
+            continue;
+        ++result.chordsEvaluated;
+        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, verdict))
+            continue;
+        for (int k = 0; k < foundCount; ++k) {
+            if (!best || lighter(found[k], *best))
+                best = found[k];
+        }
+    }
+    if (best)
+        result.choice = best->choice;
+    return result;
+}
+
+JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel,
+                                            BareChordVerdicts* verdicts) const {
+    if (!inputsAccepted_)
+        return Existence::None;
+    if (order.tables_ != shared_)
+        return anyPasses(chordOrder(order.catalogue_), cancel);
+    std::uint8_t* const known = verdictsFor(order, verdicts);
+    // The heaviest combinations are the strongest, so one that passes is usually met at once.
+    const qsizetype count = order.size();
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        if ((count - 1 - i) % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed))
+            return Existence::Cancelled;
+        const Chords c = Chords::unpacked(order.entries_[std::size_t(i)].chords);
+        if ((order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle)) &&
+            chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
+            return Existence::Some;
+    }
+    return Existence::None;
 }
 
 bool JoistSizer::keepLightest(std::vector<Candidate>& candidates, qsizetype wanted, const SizingOptions& options,

@@ -4,12 +4,18 @@
 #include "model/catalogues.h"
 #include "model/joistinput.h"
 #include "model/readoperations.h"
+#include "sizing/barechordverdicts.h"
+#include "sizing/chordorder.h"
 #include "sizing/sizing.h"
 
 #include <QStringList>
 
 #include <array>
+#include <atomic>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,22 +30,37 @@ class Progress;
 // reads, so that a search over the member lists can settle most sections from small tables.
 //
 // A section passes a run when validation accepts it and every check of every step passes with
-// finite values. Each of those conditions reads only some of the six members: the plate-width
-// rules read the width (and the web bar), the plate-thickness rule the thickness; the web bar
-// appears only in its compression and slenderness checks (with the thickness and the angle, which
-// fix its length), in the shear check (with the width) and in the weight. Everything else reads
-// the chords: plate width and thickness, angle, top and bottom bar. The tables hold the verdicts
-// of the conditions on their own members, each computed by the design's own functions, and the
-// chords' checks are run in full; a section passes exactly when all of them do. Lengths in cm,
-// areas in cm², weights in kg/m.
+// finite values. Each of those conditions reads only some of the six members: the cross-field
+// rules read the plate width and thickness and the web bar; the web bar appears only in its
+// compression and slenderness checks (with the thickness and the angle, which fix its length), in
+// the shear check (with the width) and in the weight. Everything else reads the chords: plate
+// width and thickness, angle, top and bottom bar. The tables hold the verdicts of the conditions
+// on their own members, each computed by the design's own functions, and the chords' checks are
+// run in full; a section passes exactly when all of them do.
+//
+// Of the tables, those of the node spacing, the slenderness checks and the web bars' weight read
+// neither the span nor the live load: sizers of joists that differ in those two alone share them;
+// the web bar's compression does not read the live load, nor do the bare joist's chord checks
+// (BareChordVerdicts): sizers of joists that differ in the live load alone share those too.
+// Lengths in cm, areas in cm², weights in kg/m.
 class JoistSizer {
 public:
     explicit JoistSizer(const FormState& form);
+    // A sizer for `form` that takes over the tables of `like` that read neither the span nor the
+    // live load, when the two joists differ in nothing else, and those that do not read the live
+    // load when they differ in that alone; otherwise the same as JoistSizer(form).
+    JoistSizer(const FormState& form, const JoistSizer& like);
 
     // False when a typed field is refused: then no section passes.
     bool inputsAccepted() const { return inputsAccepted_; }
     // The messages a run would show for those inputs.
     const QStringList& inputMessages() const { return inputMessages_; }
+    // When the typed fields are accepted but no section of the member lists keeps every
+    // cross-field rule: the message of the rule that stops the sections that keep the most rules
+    // in their order; otherwise an empty text.
+    const QString& blockingRule() const { return blockingRule_; }
+    // True when this sizer and `other` share their span-free tables.
+    bool sharesTablesWith(const JoistSizer& other) const { return shared_ && shared_ == other.shared_; }
 
     // The verdict of a full design run of this section: true exactly when it ends acceptable.
     bool passes(const SectionChoice& choice) const;
@@ -51,6 +72,32 @@ public:
     SizedSection describe(const SectionChoice& choice) const;
 
     SizingResult search(const SizingOptions& options) const;
+
+    // The catalogue's chord combinations in the order lightest() takes them.
+    ChordOrder chordOrder(const SizingCatalogue& catalogue) const;
+
+    // The lightest passing section of the order's catalogue whose weight ranks at or below
+    // `rankLimit` (kg/m; sections of equal weight by list positions), as search() with a count of
+    // one would give it; none when no such section passes or the search is cancelled. `verdicts`,
+    // when given, keeps the bare joist's chord verdicts for the next sizer of the same joist under
+    // another live load.
+    struct Lightest {
+        bool cancelled = false;
+        std::optional<SectionChoice> choice;
+        qint64 chordsEvaluated = 0; // chord combinations that went through the whole design
+    };
+    Lightest lightest(const ChordOrder& order, double rankLimit = std::numeric_limits<double>::infinity(),
+                      const std::atomic<bool>* cancel = nullptr, BareChordVerdicts* verdicts = nullptr) const;
+    // Whether any section of the order's catalogue passes.
+    enum class Existence { None, Some, Cancelled };
+    Existence anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel = nullptr,
+                        BareChordVerdicts* verdicts = nullptr) const;
+
+    // The rank lightest() and search() order sections by: the weight, and a weight that is not a
+    // number (a joist without clear height between its chords) after every other.
+    static double rankOf(double weight) {
+        return std::isnan(weight) ? std::numeric_limits<double>::infinity() : weight;
+    }
 
     static constexpr int kWidths = catalogues::kPlateWidthCount;
     static constexpr int kThicknesses = catalogues::kPlateThicknessCount;
@@ -75,37 +122,32 @@ private:
     void keepPassingWebBars(const sizingsearch::Candidate& candidate, qsizetype wanted,
                             std::vector<sizingsearch::Found>& kept) const;
 
+    // The web bars that pass every few-member condition with these chords.
+    std::uint16_t webBarsOf(int width, int thickness, int angle) const;
     JoistInput inputOf(int width, int thickness, int angle, int topBar, int webBar, int bottomBar) const;
-    bool bottomChordSlendernessPasses(int width, int thickness, int angle, int bottomBar) const;
-    bool chordsPass(int width, int thickness, int angle, int topBar, int bottomBar) const;
+    // `verdict`, when given, is the bare joist's chord verdict of an earlier sizer of this joist
+    // under another live load, and receives this one's.
+    bool chordsPass(int width, int thickness, int angle, int topBar, int bottomBar,
+                    std::uint8_t* verdict = nullptr) const;
+    // The verdicts' entries for `order`, started afresh unless they were found for this joist
+    // under another live load; none without verdicts.
+    std::uint8_t* verdictsFor(const ChordOrder& order, BareChordVerdicts* verdicts) const;
     double chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const;
-    void buildValidity(const FormState& form);
-    void buildTables();
+    void readInputs(const FormState& form);
+    void buildSpanFreeTables();
+    void buildValidity();
+    void buildSpanTables(const JoistSizer* sameSpan);
 
     JoistInput base_;
     bool inputsAccepted_ = false;
     QStringList inputMessages_;
+    QString blockingRule_;
+    std::shared_ptr<const sizingsearch::SpanFreeTables> shared_;
 
-    // Member values as the read operations give them.
-    std::array<double, kWidths> plateWidth_{};
-    std::array<double, kThicknesses> plateThickness_{};
-    std::array<AngleSection, kAngles> angle_{};
-    std::array<Bar, kTopBars> topBar_{};
-    std::array<Bar, kWebBars> webBar_{};
-    std::array<Bar, kBottomBars> bottomBar_{};
-
-    // Validation: the width rules with the web bar, and the thickness rule.
-    std::array<std::array<bool, kWebBars>, kWidths> validWidthAndBar_{};
-    std::array<bool, kThicknesses> validThickness_{};
-    // Web bars (bit per list position) that pass validation and shear with a plate width, and
-    // that pass compression and slenderness with a plate thickness and an angle.
+    // Web bars (bit per list position) that keep every cross-field rule with a plate width and
+    // thickness; that pass shear with a plate width; and that pass their compression check, with
+    // writable values, with a plate thickness and an angle.
+    std::array<std::array<std::uint16_t, kThicknesses>, kWidths> validWebBars_{};
     std::array<std::uint16_t, kWidths> webBarsOfWidth_{};
-    std::array<std::array<std::uint16_t, kAngles>, kThicknesses> webBarsOfChords_{};
-    // Twice the web bar area × diagonal length / node spacing, cm², the web bars' share of the weight.
-    std::array<std::array<std::array<double, kWebBars>, kAngles>, kThicknesses> webArea_{};
-    // Node spacing within its limit, and the values the bottom-chord slenderness reads.
-    std::array<std::array<bool, kAngles>, kThicknesses> nodeSpacingPasses_{};
-    std::array<std::array<double, kAngles>, kThicknesses> nodeSpacing_{};
-    std::array<std::array<std::array<double, kBottomBars>, kThicknesses>, kWidths> bottomChordCentroid_{};
-    std::array<std::array<std::array<bool, kTopBars>, kAngles>, kThicknesses> topChordSlendernessPasses_{};
+    std::array<std::array<std::uint16_t, kAngles>, kThicknesses> webBarsInCompression_{};
 };

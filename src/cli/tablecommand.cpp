@@ -1,0 +1,147 @@
+#include "tablecommand.h"
+
+#include "commands.h"
+#include "options.h"
+#include "stderrprompter.h"
+
+#include "files/standardstreams.h"
+#include "model/application.h"
+#include "tables/spantable.h"
+#include "tables/spantableexport.h"
+#include "tables/tableaxes.h"
+
+#include <algorithm>
+
+namespace {
+
+// The request the options describe; none, with the problem in `problem`, for a bad range.
+std::optional<SpanTableRequest> requestOf(const Options& options, QString* problem) {
+    auto refuse = [problem](const QString& text) -> std::optional<SpanTableRequest> {
+        *problem = text;
+        return std::nullopt;
+    };
+    if (!options.values.contains(u"--spans"_qs))
+        return refuse(u"table needs --spans FROM:TO:STEP"_qs);
+    if (!options.values.contains(u"--live"_qs))
+        return refuse(u"table needs --live L1,L2,..."_qs);
+    if (options.has(u"--csv"_qs) && options.has(u"--json"_qs))
+        return refuse(u"--csv and --json cannot be given together"_qs);
+    SpanTableRequest request;
+    QString why;
+    const std::optional<QList<double>> spans = tableaxes::spansOf(options.value(u"--spans"_qs), &why);
+    if (!spans)
+        return refuse(u"--spans "_qs + why);
+    request.spans = *spans;
+    const std::optional<QList<double>> live = tableaxes::valuesOf(options.value(u"--live"_qs), Field::LiveLoad, &why);
+    if (!live)
+        return refuse(u"--live "_qs + why);
+    request.liveLoads = *live;
+    if (options.values.contains(u"--heights"_qs)) {
+        const std::optional<QList<double>> heights =
+            tableaxes::valuesOf(options.value(u"--heights"_qs), Field::JoistHeight, &why);
+        if (!heights)
+            return refuse(u"--heights "_qs + why);
+        request.heights = *heights;
+    }
+    if (options.values.contains(u"--price"_qs)) {
+        const std::optional<double> price = tableaxes::priceOf(options.value(u"--price"_qs), &why);
+        if (!price)
+            return refuse(u"--price "_qs + why);
+        request.pricePerKg = price;
+    }
+    const qsizetype searches =
+        request.spans.size() * request.liveLoads.size() * std::max<qsizetype>(request.heights.size(), 1);
+    if (searches > tableaxes::kMaxSearches)
+        return refuse(u"--spans, --live and --heights ask for "_qs + QString::number(searches) +
+                      u" sizing searches; a table holds at most " + QString::number(tableaxes::kMaxSearches));
+    return request;
+}
+
+// One of the plain table's grids: a row a span, a column a live load, each cell's text from `text`
+// ("—" without a section), every column as wide as its widest entry.
+template <typename Text> QString grid(const SpanTable& table, const QString& title, Text text) {
+    QList<QStringList> rows;
+    rows << (QStringList{u"span m"_qs});
+    for (double live : table.liveLoads)
+        rows.first() << tableaxes::shownNumber(live);
+    for (qsizetype s = 0; s < table.spans.size(); ++s) {
+        QStringList row{tableaxes::shownNumber(table.spans[s])};
+        for (qsizetype l = 0; l < table.liveLoads.size(); ++l) {
+            const SpanTableCell& cell = table.cell(s, l);
+            row << (cell.section ? text(cell) : u"—"_qs);
+        }
+        rows << row;
+    }
+    QList<qsizetype> widths(rows.first().size(), 0);
+    for (const QStringList& row : rows)
+        for (qsizetype c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    QString out = title + u"\n";
+    for (const QStringList& row : rows) {
+        QString line = row[0].leftJustified(widths[0]);
+        for (qsizetype c = 1; c < row.size(); ++c)
+            line += u"  " + row[c].rightJustified(widths[c]);
+        out += line + u"\n";
+    }
+    return out;
+}
+
+// The aligned table of steel per m² of floor, with the height of each section where several
+// heights were searched; with a price, a second one of the cost per m² of floor.
+QString plainText(const SpanTable& table) {
+    const bool heights = table.heights.size() > 1;
+    auto weight = [heights](const SpanTableCell& cell) {
+        QString text = QString::number(cell.weightPerArea, 'f', 2);
+        if (heights)
+            text += u" (" + tableaxes::shownNumber(cell.height) + u")";
+        return text;
+    };
+    QString title = u"steel, kg/m² of floor, for each span (m) and live load (kg/m²)"_qs;
+    if (heights)
+        title += u"; in brackets the joist height in cm"_qs;
+    QString out = grid(table, title, weight);
+    if (table.pricePerKg) {
+        out += u"\n"_qs +
+               grid(table,
+                    u"cost per m² of floor at "_qs + tableaxes::shownNumber(*table.pricePerKg) + u" per kg of steel",
+                    [](const SpanTableCell& cell) { return QString::number(*cell.costPerArea, 'f', 2); });
+    }
+    return out;
+}
+
+} // namespace
+
+int tableCommand(const Options& options) {
+    QString problem;
+    const std::optional<SpanTableRequest> asked = requestOf(options, &problem);
+    if (!asked)
+        return usageError(problem);
+    const QString output = options.value(u"--output"_qs, u"-"_qs);
+
+    StderrPrompter prompter;
+    std::optional<FormState> project = projectWriting(options, output, prompter);
+    if (!project)
+        return kExitUsage;
+    SpanTableRequest request = *asked;
+    request.project = *project;
+    const SpanTable table = computeSpanTable(request);
+    // Each message once: a field of the project refused, or a rule that leaves cells empty.
+    for (const QString& message : table.messages)
+        prompter.showMessage(message, kAppTitle);
+    if (table.status == SizingStatus::InputInvalid)
+        return kExitInputInvalid;
+
+    const QByteArray bytes = options.has(u"--csv"_qs)    ? spantableexport::csv(table)
+                             : options.has(u"--json"_qs) ? spantableexport::json(table)
+                                                         : plainText(table).toUtf8();
+    QString message;
+    if (!spantableexport::write(output, bytes, &message)) {
+        prompter.showMessage(message, kAppTitle);
+        return kExitUsage;
+    }
+    if (!table.anySection()) {
+        standardstreams::writeErr("planox-cli: no section of the member lists passes in any cell of the table\n");
+        return kExitNotAcceptable;
+    }
+    return kExitAcceptable;
+}

@@ -1,0 +1,352 @@
+#include "tables/spantable.h"
+
+#include "design/design.h"
+#include "model/numberreader.h"
+#include "model/readoperations.h"
+#include "model/silentprompter.h"
+#include "sizing/floorcost.h"
+#include "sizing/joistsizer.h"
+#include "tables/tableaxes.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <vector>
+
+namespace {
+
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+int threadCount(const SpanTableOptions& options, qsizetype work) {
+    const int wanted =
+        options.threads > 0 ? options.threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return int(std::clamp<qsizetype>(work, 1, wanted));
+}
+
+// Runs `work(i, finish)` for every index below `count` on `threads` threads (on the calling
+// thread alone when that is one). Each item that a piece of work calls `finish(item)` for is handed
+// to `done(item)` on the calling thread, in the order they finish. Takes no more indices once
+// `stop()` is true.
+template <typename Work, typename Done, typename Stop>
+void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
+    if (threads <= 1) {
+        for (qsizetype i = 0; i < count && !stop(); ++i)
+            work(i, done);
+        return;
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<qsizetype> finished;
+    int running = threads;
+    std::atomic<qsizetype> next{0};
+    auto finish = [&](qsizetype item) {
+        const std::lock_guard lock(mutex);
+        finished.push_back(item);
+        changed.notify_one();
+    };
+    auto run = [&] {
+        for (;;) {
+            const qsizetype i = stop() ? count : next.fetch_add(1, std::memory_order_relaxed);
+            if (i >= count)
+                break;
+            work(i, finish);
+        }
+        const std::lock_guard lock(mutex);
+        --running;
+        changed.notify_one();
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads));
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(run);
+    std::unique_lock lock(mutex);
+    for (;;) {
+        changed.wait(lock, [&] { return !finished.empty() || running == 0; });
+        while (!finished.empty()) {
+            const qsizetype item = finished.front();
+            finished.pop_front();
+            lock.unlock();
+            done(item);
+            lock.lock();
+        }
+        if (running == 0)
+            break;
+    }
+    lock.unlock();
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+// The value a typed field of `form` holds once read.
+double fieldValue(const FormState& form, Field field) {
+    return tableaxes::asField(readNumber(form.text(field)), field);
+}
+
+// A section found at one height, and the order in which a cell ranks them: lighter first, then by
+// list positions, then the lower height.
+struct Found {
+    double rank;
+    SectionChoice choice;
+    double height;
+
+    bool operator<(const Found& other) const {
+        if (rank != other.rank)
+            return rank < other.rank;
+        if (choice != other.choice)
+            return choice < other.choice;
+        return height < other.height;
+    }
+};
+
+// What every cell at one joist height shares: a sizer whose span-free tables the cells' own
+// sizers take over, and the chord order of the catalogue.
+struct HeightTables {
+    std::optional<JoistSizer> sizer;
+    ChordOrder order;
+};
+
+struct CellOutcome {
+    SpanTableCell cell;
+    QStringList messages; // why no section passes at a height, when none does
+};
+
+// What the cells of one span share at each height: the sizer of its first live load, whose tables
+// that do not read the live load the others take over, and the bare joist's chord verdicts.
+struct SpanRow {
+    explicit SpanRow(qsizetype heights) : first(std::size_t(heights)), verdicts(std::size_t(heights)) {}
+    std::vector<std::optional<JoistSizer>> first;
+    std::vector<BareChordVerdicts> verdicts;
+};
+
+class TableRun {
+public:
+    TableRun(const SpanTableRequest& request, const SpanTableOptions& options, QList<double> heights)
+        : request_(request), options_(options), heights_(std::move(heights)) {
+        ascending_.resize(heights_.size());
+        std::iota(ascending_.begin(), ascending_.end(), qsizetype(0));
+        std::sort(ascending_.begin(), ascending_.end(),
+                  [this](qsizetype a, qsizetype b) { return heights_[a] < heights_[b]; });
+    }
+
+    void buildHeightTables(int threads) {
+        tables_.resize(std::size_t(heights_.size()));
+        runEach(
+            heights_.size(), threads,
+            [this](qsizetype h, auto finish) {
+                HeightTables& tables = tables_[std::size_t(h)];
+                tables.sizer.emplace(formAt(0, 0, h));
+                tables.order = tables.sizer->chordOrder(options_.catalogue);
+                finish(h);
+            },
+            [](qsizetype) {}, [this] { return cancelled(options_.cancel); });
+    }
+
+    // False when the table was cancelled while the cell was searched.
+    bool computeCell(qsizetype span, qsizetype liveLoad, SpanRow& row, CellOutcome& outcome) const {
+        std::vector<std::optional<JoistSizer>> sizers(std::size_t(heights_.size()));
+        std::vector<bool> found(std::size_t(heights_.size()), false);
+        std::vector<bool> searchedWhole(std::size_t(heights_.size()), false);
+        std::optional<Found> best;
+        qsizetype bestHeight = -1;
+
+        // The deepest joists are usually the lightest: they are searched first, and the lightest
+        // section found so far bounds the search at every other height.
+        for (qsizetype i = ascending_.size() - 1; i >= 0; --i) {
+            const qsizetype h = ascending_[i];
+            std::optional<JoistSizer>& sizer = sizers[std::size_t(h)];
+            std::optional<JoistSizer>& first = row.first[std::size_t(h)];
+            sizer.emplace(formAt(span, liveLoad, h), first ? *first : *tables_[std::size_t(h)].sizer);
+            if (!first)
+                first = sizer;
+            if (!sizer->inputsAccepted()) {
+                outcome.messages << sizer->inputMessages();
+                searchedWhole[std::size_t(h)] = true;
+                continue;
+            }
+            const double limit = best ? best->rank : std::numeric_limits<double>::infinity();
+            const JoistSizer::Lightest lightest =
+                sizer->lightest(tables_[std::size_t(h)].order, limit, options_.cancel);
+            if (lightest.cancelled)
+                return false;
+            searchedWhole[std::size_t(h)] = !best;
+            if (!lightest.choice) {
+                if (!best && !sizer->blockingRule().isEmpty())
+                    outcome.messages << sizer->blockingRule();
+                continue;
+            }
+            found[std::size_t(h)] = true;
+            const Found candidate{JoistSizer::rankOf(sizer->weight(*lightest.choice)), *lightest.choice, heights_[h]};
+            if (!best || candidate < *best) {
+                best = candidate;
+                bestHeight = h;
+            }
+        }
+
+        SpanTableCell& cell = outcome.cell;
+        cell.span = request_.spans[span];
+        cell.liveLoad = request_.liveLoads[liveLoad];
+        if (!best)
+            return true;
+
+        // The minimum depth: the lowest height at which any section passes, asked only where the
+        // bounded search above could not tell.
+        for (const qsizetype h : ascending_) {
+            if (found[std::size_t(h)]) {
+                cell.minHeight = heights_[h];
+                break;
+            }
+            if (searchedWhole[std::size_t(h)])
+                continue;
+            const JoistSizer::Existence any =
+                sizers[std::size_t(h)]->anyPasses(tables_[std::size_t(h)].order, options_.cancel);
+            if (any == JoistSizer::Existence::Cancelled)
+                return false;
+            if (any == JoistSizer::Existence::Some) {
+                cell.minHeight = heights_[h];
+                break;
+            }
+        }
+
+        outcome.messages.clear();
+        cell.section = sizers[std::size_t(bestHeight)]->describe(best->choice);
+        cell.height = best->height;
+        cell.floorThickness =
+            fieldValue(spanTableForm(request_.project, cell.span, cell.liveLoad, cell.height), Field::FloorThickness);
+        cell.weightPerArea = floorcost::weightPerArea(cell.section->weight, spacing());
+        if (request_.pricePerKg)
+            cell.costPerArea = floorcost::costPerArea(cell.weightPerArea, *request_.pricePerKg);
+        return true;
+    }
+
+    // The cells of one span, live load after live load, each handed to `finish` as it is done;
+    // false when the table was cancelled.
+    template <typename Finish>
+    bool computeRow(qsizetype span, std::vector<CellOutcome>& outcomes, Finish finish) const {
+        SpanRow row(heights_.size());
+        const qsizetype loads = request_.liveLoads.size();
+        for (qsizetype l = 0; l < loads; ++l) {
+            if (!computeCell(span, l, row, outcomes[std::size_t(span * loads + l)]))
+                return false;
+            finish(span * loads + l);
+        }
+        return true;
+    }
+
+    double spacing() const { return fieldValue(request_.project, Field::Spacing); }
+
+private:
+    FormState formAt(qsizetype span, qsizetype liveLoad, qsizetype height) const {
+        return spanTableForm(request_.project, request_.spans[span], request_.liveLoads[liveLoad], heights_[height]);
+    }
+
+    const SpanTableRequest& request_;
+    const SpanTableOptions& options_;
+    QList<double> heights_;
+    QList<qsizetype> ascending_;
+    std::vector<HeightTables> tables_;
+};
+
+} // namespace
+
+bool SpanTable::anySection() const {
+    return std::any_of(cells.begin(), cells.end(), [](const SpanTableCell& cell) { return cell.section.has_value(); });
+}
+
+FormState spanTableForm(const FormState& project, double span, double liveLoad, double height) {
+    FormState form = project;
+    form.text(Field::Span) = tableaxes::fieldText(span, Field::Span);
+    form.text(Field::LiveLoad) = tableaxes::fieldText(liveLoad, Field::LiveLoad);
+    const double shift = height - fieldValue(project, Field::JoistHeight);
+    form.text(Field::JoistHeight) = tableaxes::fieldText(height, Field::JoistHeight);
+    form.text(Field::FloorThickness) =
+        tableaxes::fieldText(fieldValue(project, Field::FloorThickness) + shift, Field::FloorThickness);
+    return form;
+}
+
+SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptions& options) {
+    SpanTable table;
+    table.spans = request.spans;
+    table.liveLoads = request.liveLoads;
+    table.heights =
+        request.heights.isEmpty() ? QList<double>{fieldValue(request.project, Field::JoistHeight)} : request.heights;
+    table.pricePerKg = request.pricePerKg;
+    table.spacing = fieldValue(request.project, Field::Spacing);
+    if (table.spans.isEmpty() || table.liveLoads.isEmpty())
+        return table;
+
+    // The project's own fields, those that every cell keeps and those the heights shift from, are
+    // read first: one of them refused leaves no cell to compute.
+    {
+        SilentPrompter prompter;
+        JoistInput input = startupInput();
+        FormState form = request.project;
+        form.text(Field::Span) = tableaxes::fieldText(table.spans.first(), Field::Span);
+        form.text(Field::LiveLoad) = tableaxes::fieldText(table.liveLoads.first(), Field::LiveLoad);
+        bool accepted = true;
+        for (int i = 0; i < kFieldCount; ++i)
+            accepted = readField(input, prompter, form, static_cast<Field>(i)) && accepted;
+        if (!accepted) {
+            table.status = SizingStatus::InputInvalid;
+            table.messages = prompter.messages();
+            return table;
+        }
+    }
+
+    const qsizetype count = table.spans.size() * table.liveLoads.size();
+    TableRun run(request, options, table.heights);
+    run.buildHeightTables(threadCount(options, table.heights.size()));
+    if (cancelled(options.cancel)) {
+        table.status = SizingStatus::Cancelled;
+        return table;
+    }
+
+    std::vector<CellOutcome> outcomes(static_cast<std::size_t>(count));
+    std::atomic<bool> stopped{false};
+    qint64 done = 0;
+    if (options.progress)
+        options.progress(0, count);
+    // A span's cells are computed together, so that they share what does not read the live load;
+    // the longest spans, the slowest to size, are taken first, so that no thread is left with one
+    // at the end while the others wait.
+    const qsizetype spans = table.spans.size();
+    std::vector<qsizetype> longestFirst(static_cast<std::size_t>(spans));
+    std::iota(longestFirst.begin(), longestFirst.end(), qsizetype(0));
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [&](qsizetype a, qsizetype b) { return table.spans[a] > table.spans[b]; });
+    runEach(
+        spans, threadCount(options, spans),
+        [&](qsizetype i, auto finish) {
+            if (!run.computeRow(longestFirst[std::size_t(i)], outcomes, finish))
+                stopped = true;
+        },
+        [&](qsizetype i) {
+            if (stopped || cancelled(options.cancel))
+                return;
+            ++done;
+            if (options.cellFinished)
+                options.cellFinished(i, outcomes[std::size_t(i)].cell);
+            if (options.progress)
+                options.progress(done, count);
+        },
+        [&] { return stopped || cancelled(options.cancel); });
+    if (stopped || cancelled(options.cancel)) {
+        table.status = SizingStatus::Cancelled;
+        return table;
+    }
+
+    for (CellOutcome& outcome : outcomes) {
+        if (!outcome.cell.section) {
+            for (const QString& message : std::as_const(outcome.messages))
+                if (!table.messages.contains(message))
+                    table.messages << message;
+        }
+        table.cells << outcome.cell;
+    }
+    return table;
+}

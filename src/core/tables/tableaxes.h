@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/formstate.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// The spans, live loads and joist heights of a span table as the engineer gives them, each value
+// rewritten as its main-window field rewrites it: spans in m ("##.##"), live loads in kg/m² and
+// heights in cm ("##.#"). A value its field would refuse, a repeated value or a list too long is
+// refused with the problem in `problem` (English, naming no option: the caller names it).
+namespace tableaxes {
+
+// FROM:TO:STEP: FROM, FROM + STEP, ... while not beyond TO by more than STEP / 1000.
+std::optional<QList<double>> spansOf(const QString& range, QString* problem);
+std::optional<QList<double>> spansOf(double from, double to, double step, QString* problem);
+// A comma-separated list of live loads, or of joist heights.
+std::optional<QList<double>> valuesOf(const QString& list, Field field, QString* problem);
+// A price of steel per kg: a positive number.
+std::optional<double> priceOf(const QString& text, QString* problem);
+
+// The most sizing searches (spans × live loads × heights) one table may ask for: ten times a
+// table of 21 spans, 6 live loads and 4 heights, a second or two of work; a table in which no
+// section passes anywhere, each search walking every chord combination, then takes under half a
+// minute on two cores.
+inline constexpr qsizetype kMaxSearches = 5000;
+
+// The value `x` as the field keeps it.
+double asField(double x, Field field);
+// A value as its field shows it ("4.", "22.5").
+QString fieldText(double value, Field field);
+// A value as a table shows it: no trailing point ("4", "22.5", "3.25").
+QString shownNumber(double value);
+
+} // namespace tableaxes

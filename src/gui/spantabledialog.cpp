@@ -1,0 +1,393 @@
+#include "spantabledialog.h"
+
+#include "desktopsettings.h"
+#include "fonts.h"
+#include "spantablepdf.h"
+
+#include "model/application.h"
+#include "model/numberreader.h"
+#include "model/prompter.h"
+#include "tables/sectionnames.h"
+#include "tables/spantableexport.h"
+#include "tables/spantablepage.h"
+#include "tables/tableaxes.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A field's value as the main window's read would keep it, or `otherwise` when it is not positive.
+double valueOr(const FormState& form, Field field, double otherwise) {
+    const double value = tableaxes::asField(readNumber(form.text(field)), field);
+    return value > 0 ? value : otherwise;
+}
+
+QString joined(const QList<double>& values) {
+    QStringList texts;
+    for (double value : values)
+        texts << tableaxes::shownNumber(value);
+    return texts.join(u',');
+}
+
+} // namespace
+
+QString SpanTableDialog::spansFor(const FormState& project) {
+    const double span = valueOr(project, Field::Span, 4);
+    const double from = span > 1.5 ? span - 1 : span;
+    return tableaxes::shownNumber(from) + u":" + tableaxes::shownNumber(span + 4) + u":0.25";
+}
+
+QString SpanTableDialog::liveLoadsFor(const FormState& project) {
+    const double live = valueOr(project, Field::LiveLoad, 200);
+    QList<double> loads;
+    for (double step : {-50.0, 0.0, 50.0, 100.0, 200.0, 300.0})
+        if (live + step > 0)
+            loads << tableaxes::asField(live + step, Field::LiveLoad);
+    return joined(loads);
+}
+
+QString SpanTableDialog::heightsFor(const FormState& project) {
+    const double height = valueOr(project, Field::JoistHeight, 22.5);
+    QList<double> heights;
+    for (double step : {-2.5, 0.0, 2.5, 5.0})
+        if (height + step > 0)
+            heights << tableaxes::asField(height + step, Field::JoistHeight);
+    return joined(heights);
+}
+
+SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projectName,
+                                 std::function<void(const FormState&)> apply, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), project_(project), projectName_(projectName), apply_(std::move(apply)), prompter_(prompter) {
+    setObjectName(u"SpanTableDialog"_qs);
+    setWindowTitle(u"SPAN TABLE"_qs);
+    setModal(true);
+
+    auto field = [this](const char16_t* name, const QString& text) {
+        auto* edit = new QLineEdit(text, this);
+        edit->setObjectName(QString::fromUtf16(name));
+        edit->setLayoutDirection(Qt::LeftToRight);
+        return edit;
+    };
+    spans_ = field(u"Spans", spansFor(project));
+    liveLoads_ = field(u"LiveLoads", liveLoadsFor(project));
+    heights_ = field(u"Heights", heightsFor(project));
+    const std::optional<double> price = desktopsettings::steelPrice();
+    price_ = field(u"Price", price ? tableaxes::shownNumber(*price) : QString());
+    price_->setPlaceholderText(u"none"_qs);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(u"Spans, m (FROM:TO:STEP)"_qs, spans_);
+    fields->addRow(u"Live loads, kg/m²"_qs, liveLoads_);
+    fields->addRow(u"Joist heights, cm"_qs, heights_);
+    fields->addRow(u"Price of steel per kg"_qs, price_);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(u"Status"_qs);
+    status_->setWordWrap(true);
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(u"Progress"_qs);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+
+    grid_ = new QTableWidget(0, 0, this);
+    grid_->setObjectName(u"Table"_qs);
+    grid_->setLayoutDirection(Qt::LeftToRight);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setFont(persianFont(9));
+    grid_->setMinimumSize(900, 420);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, &SpanTableDialog::useCell);
+
+    auto button = [this](const QString& caption, const char16_t* name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromUtf16(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    compute_ = button(u"COMPUTE"_qs, u"COMPUTE");
+    compute_->setDefault(true);
+    cancel_ = button(u"CANCEL"_qs, u"CANCEL");
+    exportCsv_ = button(u"EXPORT CSV..."_qs, u"ExportCsv");
+    exportPdf_ = button(u"EXPORT PDF..."_qs, u"ExportPdf");
+    close_ = button(u"CLOSE"_qs, u"CLOSE");
+    connect(compute_, &QPushButton::clicked, this, [this] { start(); });
+    connect(cancel_, &QPushButton::clicked, this, &SpanTableDialog::stop);
+    connect(exportCsv_, &QPushButton::clicked, this, [this] { askAndExport(false); });
+    connect(exportPdf_, &QPushButton::clicked, this, [this] { askAndExport(true); });
+    connect(close_, &QPushButton::clicked, this, &SpanTableDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(compute_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch(1);
+    buttons->addWidget(exportCsv_);
+    buttons->addWidget(exportPdf_);
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(progress_);
+    layout->addWidget(status_);
+    layout->addWidget(grid_, 1);
+    layout->addLayout(buttons);
+
+    // The worker only queues finished cells; the window takes them a few times a second.
+    poll_ = new QTimer(this);
+    poll_->setInterval(50);
+    connect(poll_, &QTimer::timeout, this, &SpanTableDialog::showFinishedCells);
+    updateButtons();
+}
+
+SpanTableDialog::~SpanTableDialog() {
+    if (worker_) {
+        cancelRequested_ = true;
+        joinWorker();
+    }
+}
+
+bool SpanTableDialog::start(const SpanTableOptions& given) {
+    if (computing())
+        return false;
+    // Each field read as the command line reads its option.
+    SpanTableRequest request;
+    request.project = project_;
+    QString problem;
+    auto refuse = [this](const QString& what, const QString& why) {
+        status_->setText(what + u" " + why);
+        return false;
+    };
+    const std::optional<QList<double>> spans = tableaxes::spansOf(spans_->text(), &problem);
+    if (!spans)
+        return refuse(u"Spans:"_qs, problem);
+    const std::optional<QList<double>> live = tableaxes::valuesOf(liveLoads_->text(), Field::LiveLoad, &problem);
+    if (!live)
+        return refuse(u"Live loads:"_qs, problem);
+    const std::optional<QList<double>> heights = tableaxes::valuesOf(heights_->text(), Field::JoistHeight, &problem);
+    if (!heights)
+        return refuse(u"Joist heights:"_qs, problem);
+    if (!price_->text().trimmed().isEmpty()) {
+        request.pricePerKg = tableaxes::priceOf(price_->text(), &problem);
+        if (!request.pricePerKg)
+            return refuse(u"Price:"_qs, problem);
+    }
+    request.spans = *spans;
+    request.liveLoads = *live;
+    request.heights = *heights;
+    const qsizetype searches = request.spans.size() * request.liveLoads.size() * request.heights.size();
+    if (searches > tableaxes::kMaxSearches)
+        return refuse(u"The table asks for"_qs, QString::number(searches) + u" sizing searches; at most " +
+                                                    QString::number(tableaxes::kMaxSearches));
+    if (request.pricePerKg)
+        desktopsettings::setSteelPrice(*request.pricePerKg);
+
+    request_ = request;
+    table_.reset();
+    cancelRequested_ = false;
+    done_ = 0;
+    finished_.clear();
+    prepareGrid(request_);
+    status_->setText(u"Sizing "_qs + QString::number(searches) + u" joists...");
+
+    SpanTableOptions options = given;
+    options.cancel = &cancelRequested_;
+    options.progress = [this](qint64 done, qint64) { done_ = done; };
+    options.cellFinished = [this](qsizetype index, const SpanTableCell& cell) {
+        const std::lock_guard lock(finishedMutex_);
+        finished_ << std::pair{index, cell};
+    };
+    worker_ = QThread::create([this, options] { result_ = computeSpanTable(request_, options); });
+    connect(worker_, &QThread::finished, this, &SpanTableDialog::finish);
+    worker_->start();
+    poll_->start();
+    updateButtons();
+    return true;
+}
+
+void SpanTableDialog::prepareGrid(const SpanTableRequest& request) {
+    grid_->clear();
+    grid_->setRowCount(int(request.spans.size()));
+    grid_->setColumnCount(int(request.liveLoads.size()));
+    QStringList columns, rows;
+    for (double live : request.liveLoads)
+        columns << tableaxes::shownNumber(live) + u" kg/m²";
+    for (double span : request.spans)
+        rows << tableaxes::shownNumber(span) + u" m";
+    grid_->setHorizontalHeaderLabels(columns);
+    grid_->setVerticalHeaderLabels(rows);
+    shown_ = QList<std::optional<SpanTableCell>>(request.spans.size() * request.liveLoads.size());
+    progress_->setRange(0, int(shown_.size()));
+    progress_->setValue(0);
+}
+
+void SpanTableDialog::showFinishedCells() {
+    QList<std::pair<qsizetype, SpanTableCell>> cells;
+    {
+        const std::lock_guard lock(finishedMutex_);
+        cells.swap(finished_);
+    }
+    for (const auto& [index, cell] : cells)
+        showCell(index, cell);
+    if (!cells.isEmpty())
+        shadeCells();
+    progress_->setValue(int(done_.load()));
+}
+
+void SpanTableDialog::showCell(qsizetype index, const SpanTableCell& cell) {
+    shown_[index] = cell;
+    const int row = int(index / request_.liveLoads.size()), column = int(index % request_.liveLoads.size());
+    const bool priced = request_.pricePerKg.has_value();
+    auto* item = new QTableWidgetItem;
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (cell.section) {
+        QString text = QString::number(cell.weightPerArea, 'f', 2);
+        if (priced)
+            text += u"  (" + QString::number(*cell.costPerArea, 'f', 2) + u")";
+        text += u"\n" + tableaxes::shownNumber(cell.height) + u" cm";
+        item->setText(text);
+        item->setToolTip(cellLines(cell, priced).join(u'\n') + u"\n" + cell.section->governing + u": " +
+                         QString::number(cell.section->governingRatio, 'f', 3));
+    } else {
+        item->setText(u"—"_qs);
+    }
+    grid_->setItem(row, column, item);
+}
+
+void SpanTableDialog::shadeCells() {
+    double lightest = 0, heaviest = 0;
+    bool any = false;
+    for (const std::optional<SpanTableCell>& cell : std::as_const(shown_)) {
+        if (!cell || !cell->section)
+            continue;
+        lightest = any ? std::min(lightest, cell->weightPerArea) : cell->weightPerArea;
+        heaviest = any ? std::max(heaviest, cell->weightPerArea) : cell->weightPerArea;
+        any = true;
+    }
+    for (qsizetype i = 0; i < shown_.size(); ++i) {
+        const std::optional<SpanTableCell>& cell = shown_[i];
+        if (!cell || !cell->section)
+            continue;
+        const double shade = heaviest > lightest ? (cell->weightPerArea - lightest) / (heaviest - lightest) : 0;
+        grid_->item(int(i / request_.liveLoads.size()), int(i % request_.liveLoads.size()))
+            ->setBackground(spanTableShade(shade));
+    }
+}
+
+void SpanTableDialog::joinWorker() {
+    worker_->wait();
+    delete worker_;
+    worker_ = nullptr;
+    poll_->stop();
+}
+
+void SpanTableDialog::finish() {
+    // A computation stopped on request has been joined already.
+    if (!worker_)
+        return;
+    joinWorker();
+    showFinishedCells();
+    switch (result_.status) {
+    case SizingStatus::Cancelled:
+        status_->setText(u"Cancelled."_qs);
+        break;
+    case SizingStatus::InputInvalid:
+        status_->setText(result_.messages.join(u'\n'));
+        break;
+    case SizingStatus::Completed: {
+        table_ = result_;
+        grid_->resizeRowsToContents();
+        const QString shown =
+            result_.pricePerKg ? u"Steel per m² of floor (its cost per m²)"_qs : u"Steel per m² of floor"_qs;
+        QString text = result_.anySection()
+                           ? shown + u" and the joist height of the lightest section; double-click a cell to put "
+                                     u"it into the main window."
+                           : u"No section of the member lists passes in any cell."_qs;
+        if (!result_.messages.isEmpty())
+            text += u"\n" + result_.messages.join(u'\n');
+        status_->setText(text);
+        break;
+    }
+    }
+    updateButtons();
+    emit tableEnded(result_.status);
+}
+
+void SpanTableDialog::stop() {
+    if (!worker_)
+        return;
+    cancelRequested_ = true;
+    joinWorker();
+    status_->setText(u"Cancelled."_qs);
+    updateButtons();
+    emit tableEnded(SizingStatus::Cancelled);
+}
+
+void SpanTableDialog::reject() {
+    stop();
+    QDialog::reject();
+}
+
+void SpanTableDialog::useCell(int row, int column) {
+    const qsizetype index = qsizetype(row) * request_.liveLoads.size() + column;
+    if (index < 0 || index >= shown_.size() || !shown_[index] || !shown_[index]->section)
+        return;
+    const SpanTableCell& cell = *shown_[index];
+    FormState form = spanTableForm(project_, cell.span, cell.liveLoad, cell.height);
+    cell.section->choice.applyTo(form);
+    stop();
+    accept();
+    apply_(form);
+}
+
+bool SpanTableDialog::exportCsv(const QString& path) {
+    if (!table_)
+        return false;
+    QString message;
+    if (spantableexport::write(path, spantableexport::csv(*table_), &message))
+        return true;
+    prompter_.showMessage(message, kAppTitle);
+    return false;
+}
+
+bool SpanTableDialog::exportPdf(const QString& path) {
+    if (!table_)
+        return false;
+    const SpanTablePage page = spanTablePageOf(*table_, project_, projectName_, QDate::currentDate());
+    QString message;
+    if (writeSpanTablePdf(page, path, paintSpanTablePdf, &message))
+        return true;
+    prompter_.showMessage(message, kAppTitle);
+    return false;
+}
+
+void SpanTableDialog::askAndExport(bool pdf) {
+    const QString path =
+        pdf ? QFileDialog::getSaveFileName(this, u"EXPORT PDF"_qs, u"spantable.pdf"_qs, u"PDF file (*.pdf)"_qs)
+            : QFileDialog::getSaveFileName(this, u"EXPORT CSV"_qs, u"spantable.csv"_qs, u"CSV file (*.csv)"_qs);
+    if (path.isEmpty())
+        return;
+    if (pdf)
+        exportPdf(path);
+    else
+        exportCsv(path);
+}
+
+void SpanTableDialog::updateButtons() {
+    compute_->setEnabled(!computing());
+    cancel_->setEnabled(computing());
+    exportCsv_->setEnabled(!computing() && table_.has_value());
+    exportPdf_->setEnabled(!computing() && table_.has_value());
+}

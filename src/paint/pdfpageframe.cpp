@@ -1,0 +1,34 @@
+#include "pdfpageframe.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace pdfpageframe {
+
+QPageLayout pageLayout(QPageSize::PageSizeId size) {
+    return QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+}
+
+qreal footerHeight(qreal resolution) { return resolution * 0.35; }
+
+void paintFooter(QPainter& painter, const QRectF& area, const QString& project, const QDate& date, int page,
+                 int pageCount) {
+    painter.save();
+    painter.setFont(persianFont(8));
+    painter.setPen(QColor(0x55, 0x55, 0x55));
+    painter.drawLine(area.topLeft(), area.topRight());
+    const QRectF text = area.adjusted(0, area.height() * 0.3, 0, 0);
+    // Right to left: the project first, on the right, and the page last, on the left.
+    QTextOption right(Qt::AlignRight | Qt::AlignVCenter);
+    right.setTextDirection(Qt::LeftToRight);
+    painter.drawText(text, project.isEmpty() ? u"PLANOX"_qs : project, right);
+    painter.drawText(text, date.toString(Qt::ISODate), QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
+    QTextOption left(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
+    left.setTextDirection(Qt::RightToLeft);
+    painter.drawText(text, u"صفحه "_qs + QString::number(page) + u" از " + QString::number(pageCount), left);
+    painter.restore();
+}
+
+} // namespace pdfpageframe

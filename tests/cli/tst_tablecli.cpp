@@ -1,0 +1,211 @@
+// planox-cli table, run as the real program on projects in a temporary folder: its three outputs
+// hold the table the core computes, bad ranges are usage errors naming their option, and the exit
+// code says whether any cell has a section.
+#include "project/projectfile.h"
+#include "support/clirun.h"
+#include "support/sizingcases.h"
+#include "support/testfiles.h"
+#include "tables/spantable.h"
+#include "tables/spantableexport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+FormState heavyConstruction() {
+    return sizingcases::joist(
+        {u"4.0"_qs, u"70"_qs, u"250"_qs, u"200"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs});
+}
+
+} // namespace
+
+class TestTableCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void jsonIsTheCoreTable();
+    void plainTable_data();
+    void plainTable();
+    void csvToFile();
+    void brokenRuleOnceAndExitCodes_data();
+    void brokenRuleOnceAndExitCodes();
+    void refusedProjectField();
+    void badRanges_data();
+    void badRanges();
+
+private:
+    QString project(const QString& name, const FormState& form);
+    CliResult run(const QStringList& arguments) { return runCli(arguments, dir_.path()); }
+
+    QTemporaryDir dir_;
+};
+
+void TestTableCli::initTestCase() { QVERIFY(dir_.isValid()); }
+
+QString TestTableCli::project(const QString& name, const FormState& form) {
+    const QString path = dir_.filePath(name + u".plx");
+    QString message;
+    if (!saveProjectFile(path, form, &message))
+        qFatal("%s", qPrintable(message));
+    return path;
+}
+
+void TestTableCli::jsonIsTheCoreTable() {
+    const CliResult cli =
+        run({u"table"_qs, project(u"startup"_qs, FormState::startup()), u"--spans"_qs, u"3:4.5:0.75"_qs, u"--live"_qs,
+             u"200,400"_qs, u"--heights"_qs, u"25,20"_qs, u"--price"_qs, u"0.8"_qs, u"--json"_qs});
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.err.isEmpty());
+    SpanTableRequest request{FormState::startup(), {3.0, 3.75, 4.5}, {200, 400}, {25, 20}, 0.8};
+    QCOMPARE(cli.out, spantableexport::json(computeSpanTable(request)));
+    const QJsonArray cells = QJsonDocument::fromJson(cli.out).array();
+    QCOMPARE(cells.size(), 6);
+    // Span by span, then live load by live load.
+    QCOMPARE(cells[1].toObject()[u"span"].toDouble(), 3.0);
+    QCOMPARE(cells[1].toObject()[u"liveLoad"].toDouble(), 400.0);
+    QCOMPARE(cells[2].toObject()[u"span"].toDouble(), 3.75);
+}
+
+void TestTableCli::plainTable_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("heightsShown");
+    QTest::addColumn<bool>("costShown");
+    QTest::newRow("the project's height alone") << QStringList{} << false << false;
+    QTest::newRow("one height given") << QStringList{u"--heights"_qs, u"25"_qs} << false << false;
+    QTest::newRow("several heights, priced")
+        << QStringList{u"--heights"_qs, u"20,25"_qs, u"--price"_qs, u"1.5"_qs} << true << true;
+}
+
+void TestTableCli::plainTable() {
+    QFETCH(QStringList, options);
+    QFETCH(bool, heightsShown);
+    QFETCH(bool, costShown);
+    const CliResult cli = run(QStringList{u"table"_qs, project(u"plain"_qs, FormState::startup()), u"--spans"_qs,
+                                          u"3.5:5:0.5"_qs, u"--live"_qs, u"150,300,450"_qs} +
+                              options);
+    QCOMPARE(cli.exitCode, 0);
+    SpanTableRequest request{FormState::startup(), {3.5, 4.0, 4.5, 5.0}, {150, 300, 450}, {}, std::nullopt};
+    if (options.contains(u"20,25"_qs)) {
+        request.heights = {20, 25};
+        request.pricePerKg = 1.5;
+    } else if (options.contains(u"25"_qs)) {
+        request.heights = {25};
+    }
+    const SpanTable table = computeSpanTable(request);
+
+    const QStringList lines = QString::fromUtf8(cli.out).split(u'\n');
+    // A title, the live loads, a row a span; with a price a second grid of costs follows.
+    const QStringList header = lines[1].split(u' ', Qt::SkipEmptyParts);
+    QCOMPARE(header, (QStringList{u"span"_qs, u"m"_qs, u"150"_qs, u"300"_qs, u"450"_qs}));
+    for (qsizetype s = 0; s < table.spans.size(); ++s) {
+        const QString row = lines[2 + s];
+        QStringList expected{QString::number(table.spans[s])};
+        for (qsizetype l = 0; l < table.liveLoads.size(); ++l) {
+            const SpanTableCell& cell = table.cell(s, l);
+            expected << QString::number(cell.weightPerArea, 'f', 2);
+            if (heightsShown)
+                expected << u"("_qs + QString::number(cell.height) + u")";
+        }
+        QCOMPARE(row.split(u' ', Qt::SkipEmptyParts), expected);
+    }
+    // Aligned: every number of a column ends where its heading ends.
+    const qsizetype end = lines[1].indexOf(u"450"_qs) + 3;
+    for (qsizetype s = 0; s < table.spans.size(); ++s)
+        QCOMPARE(lines[2 + s].size(), end);
+    const qsizetype costs = lines.indexOf(QRegularExpression(u"cost per m².*"_qs));
+    QCOMPARE(costs >= 0, costShown);
+    if (costShown) {
+        const QStringList row = lines[costs + 2].split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(row[1], QString::number(*table.cell(0, 0).costPerArea, 'f', 2));
+    }
+}
+
+void TestTableCli::csvToFile() {
+    const QString output = dir_.filePath(u"table.csv"_qs);
+    const CliResult cli = run({u"table"_qs, project(u"csv"_qs, heavyConstruction()), u"--spans"_qs, u"3:4:1"_qs,
+                               u"--live"_qs, u"100,300"_qs, u"--csv"_qs, u"--output"_qs, output});
+    QCOMPARE(cli.exitCode, 0);
+    QVERIFY(cli.out.isEmpty());
+    const SpanTable table = computeSpanTable({heavyConstruction(), {3.0, 4.0}, {100, 300}, {}, std::nullopt});
+    QCOMPARE(contentsOf(output), spantableexport::csv(table));
+    QVERIFY(contentsOf(output).startsWith("\xEF\xBB\xBF"));
+}
+
+void TestTableCli::brokenRuleOnceAndExitCodes_data() {
+    QTest::addColumn<QString>("live");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("some cells have a section") << u"100,140,300"_qs << 0;
+    QTest::newRow("no cell has one") << u"100,140"_qs << 1;
+}
+
+void TestTableCli::brokenRuleOnceAndExitCodes() {
+    QFETCH(QString, live);
+    QFETCH(int, exitCode);
+    const CliResult cli = run({u"table"_qs, project(u"rule"_qs, heavyConstruction()), u"--spans"_qs, u"3:5:1"_qs,
+                               u"--live"_qs, live, u"--heights"_qs, u"20,22.5"_qs, u"--json"_qs});
+    QCOMPARE(cli.exitCode, exitCode);
+    // Six cells break the load rule; its message comes once.
+    const QString rule = u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
+    QCOMPARE(cli.messages().count(rule), 1);
+    QCOMPARE(cli.messages().first(), rule);
+    QCOMPARE(cli.messages().size(), exitCode == 0 ? 1 : 2); // and a line when no cell has a section
+    const QJsonArray cells = QJsonDocument::fromJson(cli.out).array();
+    for (const QJsonValue& cell : cells)
+        QCOMPARE(cell.toObject()[u"weight"].isNull(), cell.toObject()[u"liveLoad"].toDouble() < 150);
+}
+
+void TestTableCli::refusedProjectField() {
+    FormState form = FormState::startup();
+    form.text(Field::ConcreteStrength) = u"-210"_qs;
+    const CliResult cli = run(
+        {u"table"_qs, project(u"refused"_qs, form), u"--spans"_qs, u"3:4:1"_qs, u"--live"_qs, u"200"_qs, u"--json"_qs});
+    QCOMPARE(cli.exitCode, 3);
+    QVERIFY(cli.out.isEmpty());
+    QCOMPARE(cli.messages(), QStringList{u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_qs});
+}
+
+void TestTableCli::badRanges_data() {
+    QTest::addColumn<QStringList>("arguments"); // after "table PROJECT"
+    QTest::addColumn<QString>("option");        // the option the message names
+    const QStringList live{u"--live"_qs, u"200"_qs};
+    const QStringList spans{u"--spans"_qs, u"3:5:0.5"_qs};
+    QTest::newRow("no spans") << live << u"--spans"_qs;
+    QTest::newRow("no live loads") << spans << u"--live"_qs;
+    QTest::newRow("spans without a step") << QStringList{u"--spans"_qs, u"3:5"_qs} + live << u"--spans"_qs;
+    QTest::newRow("step of zero") << QStringList{u"--spans"_qs, u"3:5:0"_qs} + live << u"--spans"_qs;
+    QTest::newRow("TO below FROM") << QStringList{u"--spans"_qs, u"5:3:1"_qs} + live << u"--spans"_qs;
+    QTest::newRow("span of nothing") << QStringList{u"--spans"_qs, u"0:3:1"_qs} + live << u"--spans"_qs;
+    QTest::newRow("step below the field's") << QStringList{u"--spans"_qs, u"3:3.1:0.004"_qs} + live << u"--spans"_qs;
+    QTest::newRow("live load of zero") << spans + QStringList{u"--live"_qs, u"200,0"_qs} << u"--live"_qs;
+    QTest::newRow("live load rewritten to nothing") << spans + QStringList{u"--live"_qs, u"0.04"_qs} << u"--live"_qs;
+    QTest::newRow("live load given twice") << spans + QStringList{u"--live"_qs, u"200,200.04"_qs} << u"--live"_qs;
+    QTest::newRow("live loads with a decimal comma") << spans + QStringList{u"--live"_qs, u"2,5;3"_qs} << u"--live"_qs;
+    QTest::newRow("negative height") << spans + live + QStringList{u"--heights"_qs, u"-20"_qs} << u"--heights"_qs;
+    QTest::newRow("empty heights") << spans + live + QStringList{u"--heights"_qs, u""_qs} << u"--heights"_qs;
+    QTest::newRow("price of nothing") << spans + live + QStringList{u"--price"_qs, u"0"_qs} << u"--price"_qs;
+    QTest::newRow("too many searches") << QStringList{u"--spans"_qs,   u"1:20:0.1"_qs,
+                                                      u"--live"_qs,    u"100,200,300,400,500,600"_qs,
+                                                      u"--heights"_qs, u"15,20,25,30,35,40,45,50,55"_qs}
+                                       << u"--heights"_qs;
+    QTest::newRow("both CSV and JSON") << spans + live + QStringList{u"--csv"_qs, u"--json"_qs} << u"--csv"_qs;
+    QTest::newRow("spans given twice") << spans + spans + live << u"--spans"_qs;
+}
+
+void TestTableCli::badRanges() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, option);
+    const CliResult cli = run(QStringList{u"table"_qs, project(u"usage"_qs, FormState::startup())} + arguments);
+    QCOMPARE(cli.exitCode, 2);
+    QVERIFY(cli.out.isEmpty());
+    QVERIFY2(cli.messages().first().startsWith(u"planox-cli: "_qs) && cli.messages().first().contains(option),
+             qPrintable(cli.err));
+    QVERIFY(cli.err.contains(u"planox-cli table     PROJECT.plx --spans FROM:TO:STEP"_qs));
+}
+
+QTEST_GUILESS_MAIN(TestTableCli)
+#include "tst_tablecli.moc"
