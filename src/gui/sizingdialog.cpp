@@ -3,9 +3,9 @@
 #include "desktopsettings.h"
 #include "fonts.h"
 
-#include "model/fields.h"
 #include "model/numberreader.h"
 #include "sizing/floorcost.h"
+#include "tables/tableaxes.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -64,12 +64,6 @@ QTableWidgetItem* cell(const QString& text) {
     item->setTextAlignment(Qt::AlignCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
-}
-
-// The joist spacing in cm as the design reads its field.
-double spacingOf(const FormState& form) {
-    const int decimals = fieldInfo(Field::Spacing).decimals;
-    return readNumber(formatWithPattern(readNumber(form.text(Field::Spacing)), decimals));
 }
 
 } // namespace
@@ -201,7 +195,8 @@ void SizingDialog::showResult() {
     const QLocale english(QLocale::English);
     status_->setText(english.toString(result_.sectionCount) + u" مقطع جستجو شد. سبکترين "_qs +
                      QString::number(result_.sections.size()) + u" مقطع که در همه کنترل ها قابل قبول هستند:");
-    const double spacing = spacingOf(form_);
+    // The joist spacing in cm as the design reads its field.
+    const double spacing = tableaxes::asField(readNumber(form_.text(Field::Spacing)), Field::Spacing);
     const std::optional<double> price = desktopsettings::steelPrice();
     table_->setColumnHidden(CostPerArea, !price);
     table_->setRowCount(int(result_.sections.size()));
