@@ -19,7 +19,7 @@ const QList<Command>& commands() {
         {u"size", {u"--top"_qs, u"--price"_qs}, {u"--json"_qs}},
         {u"table",
          {u"--spans"_qs, u"--live"_qs, u"--heights"_qs, u"--price"_qs, u"--output"_qs},
-         {u"--csv"_qs, u"--json"_qs}},
+         {u"--csv"_qs, u"--json"_qs, u"--vibration"_qs}},
         {u"vibration", {u"--occupancy"_qs, u"--damping"_qs, u"--live"_qs, u"--floor-width"_qs}, {u"--json"_qs}},
     };
     return table;
@@ -32,7 +32,7 @@ const char kUsage[] = "usage:\n"
                       "  planox-cli print     PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
                       "  planox-cli size      PROJECT.plx [--top N] [--json] [--price P]\n"
                       "  planox-cli table     PROJECT.plx --spans FROM:TO:STEP --live L1,L2,... [--heights H1,H2,...]\n"
-                      "                       [--price P] [--csv | --json] [--output FILE]\n"
+                      "                       [--price P] [--vibration] [--csv | --json] [--output FILE]\n"
                       "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
                       "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
                       "  planox-cli --help\n"

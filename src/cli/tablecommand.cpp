@@ -49,6 +49,7 @@ std::optional<SpanTableRequest> requestOf(const Options& options, QString* probl
             return refuse(u"--price "_qs + why);
         request.pricePerKg = price;
     }
+    request.vibration = options.has(u"--vibration"_qs);
     const qsizetype searches =
         request.spans.size() * request.liveLoads.size() * std::max<qsizetype>(request.heights.size(), 1);
     if (searches > tableaxes::kMaxSearches)
@@ -99,6 +100,8 @@ QString plainText(const SpanTable& table) {
     QString title = u"steel, kg/m² of floor, for each span (m) and live load (kg/m²)"_qs;
     if (heights)
         title += u"; in brackets the joist height in cm"_qs;
+    if (table.vibration)
+        title += u"; every section also passes the floor-vibration estimate"_qs;
     QString out = grid(table, title, weight);
     if (table.pricePerKg) {
         out += u"\n"_qs +

@@ -12,6 +12,7 @@
 #include "tables/spantablepage.h"
 #include "tables/tableaxes.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -87,12 +88,15 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     const std::optional<double> price = desktopsettings::steelPrice();
     price_ = field(u"Price", price ? tableaxes::shownNumber(*price) : QString());
     price_->setPlaceholderText(u"none"_qs);
+    vibration_ = new QCheckBox(u"every section also passes the floor-vibration estimate"_qs, this);
+    vibration_->setObjectName(u"Vibration"_qs);
 
     auto* fields = new QFormLayout;
     fields->addRow(u"Spans, m (FROM:TO:STEP)"_qs, spans_);
     fields->addRow(u"Live loads, kg/m²"_qs, liveLoads_);
     fields->addRow(u"Joist heights, cm"_qs, heights_);
     fields->addRow(u"Price of steel per kg"_qs, price_);
+    fields->addRow(QString(), vibration_);
 
     status_ = new QLabel(this);
     status_->setObjectName(u"Status"_qs);
@@ -186,6 +190,7 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     request.spans = *spans;
     request.liveLoads = *live;
     request.heights = *heights;
+    request.vibration = vibration_->isChecked();
     const qsizetype searches = request.spans.size() * request.liveLoads.size() * request.heights.size();
     if (searches > tableaxes::kMaxSearches)
         return refuse(u"The table asks for"_qs, QString::number(searches) + u" sizing searches; at most " +

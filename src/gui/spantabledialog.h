@@ -11,6 +11,7 @@
 #include <optional>
 
 class Prompter;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -90,6 +91,7 @@ private:
     QLineEdit* liveLoads_ = nullptr;
     QLineEdit* heights_ = nullptr;
     QLineEdit* price_ = nullptr;
+    QCheckBox* vibration_ = nullptr;
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QTableWidget* grid_ = nullptr;

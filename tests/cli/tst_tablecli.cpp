@@ -29,6 +29,7 @@ class TestTableCli : public QObject {
 private slots:
     void initTestCase();
     void jsonIsTheCoreTable();
+    void vibrationDemanded();
     void plainTable_data();
     void plainTable();
     void csvToFile();
@@ -69,6 +70,43 @@ void TestTableCli::jsonIsTheCoreTable() {
     QCOMPARE(cells[1].toObject()[u"span"].toDouble(), 3.0);
     QCOMPARE(cells[1].toObject()[u"liveLoad"].toDouble(), 400.0);
     QCOMPARE(cells[2].toObject()[u"span"].toDouble(), 3.75);
+}
+
+void TestTableCli::vibrationDemanded() {
+    // A residence whose project asks for more damping than the default: the settings come from
+    // the project, and the table is the core's with the estimate demanded.
+    FormState residence = FormState::startup();
+    residence.vibration = VibrationSettings::of(Occupancy::Residence);
+    residence.vibration.damping = 0.05;
+    const QStringList axes{u"--spans"_qs, u"3.5:5.5:1"_qs, u"--live"_qs, u"200,450"_qs};
+    const QString path = project(u"residence"_qs, residence);
+    const CliResult demanded =
+        run(QStringList{u"table"_qs, path} + axes + QStringList{u"--vibration"_qs, u"--json"_qs});
+    QCOMPARE(demanded.exitCode, 0);
+    SpanTableRequest request{residence, {3.5, 4.5, 5.5}, {200, 450}, {}, std::nullopt};
+    request.vibration = true;
+    QCOMPARE(demanded.out, spantableexport::json(computeSpanTable(request)));
+
+    // Never lighter than the code checks alone allow, and heavier somewhere.
+    const QJsonArray with = QJsonDocument::fromJson(demanded.out).array();
+    const QJsonArray without =
+        QJsonDocument::fromJson(run(QStringList{u"table"_qs, path} + axes + QStringList{u"--json"_qs}).out).array();
+    QCOMPARE(with.size(), without.size());
+    bool heavier = false;
+    for (qsizetype i = 0; i < with.size(); ++i) {
+        const QJsonValue a = with[i].toObject()[u"weightPerArea"], b = without[i].toObject()[u"weightPerArea"];
+        if (a.isNull() || b.isNull()) {
+            heavier = heavier || (a.isNull() && !b.isNull());
+            continue;
+        }
+        QVERIFY(a.toDouble() >= b.toDouble());
+        heavier = heavier || a.toDouble() > b.toDouble();
+    }
+    QVERIFY(heavier);
+
+    const CliResult plain = run(QStringList{u"table"_qs, path} + axes + QStringList{u"--vibration"_qs});
+    QVERIFY2(plain.out.startsWith("steel, kg/m² of floor") && plain.out.contains("also passes the floor-vibration"),
+             plain.out.constData());
 }
 
 void TestTableCli::plainTable_data() {

@@ -1,6 +1,6 @@
-// Span tables: every cell's section is the lightest that a full design run passes at some height,
-// the heights shift the floor with them, and the floor's steel and cost, the exports, progress
-// and cancel behave as the command line and the window need.
+// Span tables: every cell's section is the lightest that a full design run passes at some height
+// (and the floor-vibration estimate, when asked for), the heights shift the floor with them, and the floor's steel and
+// cost, the exports, progress and cancel behave as the command line and the window need.
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "model/numberreader.h"
@@ -12,6 +12,7 @@
 #include "tables/spantable.h"
 #include "tables/spantableexport.h"
 #include "tables/tableaxes.h"
+#include "vibration/floorvibration.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,8 +27,9 @@
 namespace {
 
 // A full design run of `choice` with `form`'s other inputs, its report kept in memory: whether it
-// ends acceptable, and the weight from the inputs and the bare joist the run designed with.
-std::optional<double> passingWeight(const FormState& base, const SectionChoice& choice) {
+// ends acceptable (and its floor passes the vibration estimate, when asked), and the weight from the inputs and the
+// bare joist the run designed with.
+std::optional<double> passingWeight(const FormState& base, const SectionChoice& choice, bool vibration = false) {
     FormState form = base;
     choice.applyTo(form);
     SilentPrompter prompter;
@@ -40,6 +42,11 @@ std::optional<double> passingWeight(const FormState& base, const SectionChoice& 
     if (!design.report.close() || s.notComputable || s.outOfScope || !s.sectionAdequate || !s.elasticAdequate ||
         !s.ultimateAdequate)
         return std::nullopt;
+    if (vibration) {
+        const FloorVibration floor = computeFloorVibration(design.input, form.vibration);
+        if (!isWritable(floor) || !floor.acceptable)
+            return std::nullopt;
+    }
     return sectionweight::weightPerMetre(design.input, s.bare);
 }
 
@@ -61,6 +68,11 @@ SizingCatalogue smallCatalogue() { return {{2, 3, 5}, {0, 1, 3}, {0, 1, 2}, {0, 
 SpanTableRequest request(FormState project, QList<double> spans, QList<double> live, QList<double> heights,
                          std::optional<double> price = std::nullopt) {
     return {std::move(project), std::move(spans), std::move(live), std::move(heights), price};
+}
+
+SpanTableRequest withVibration(SpanTableRequest asked) {
+    asked.vibration = true;
+    return asked;
 }
 
 // A project whose construction load outweighs the dead load and a light live load together.
@@ -104,6 +116,15 @@ void TestSpanTable::lightestOverExhaustiveCatalogue_data() {
     QTest::newRow("node spacing about its limit")
         << request(sizingcases::cases()[2].form, {4.0, 5.0}, {200, 300}, {29, 31})
         << SizingCatalogue{{2, 3}, {3, 4, 5}, {1, 2}, {0, 9}, {4, 5, 6}, {0, 2, 9}};
+    // The start-up floor is too lively for an office with its lightest joists: the estimate
+    // takes heavier sections, or none.
+    QTest::newRow("start-up project, floor vibration demanded")
+        << withVibration(request(FormState::startup(), {3.5, 5.5}, {200, 450}, {20, 25})) << smallCatalogue();
+    FormState residence = FormState::startup();
+    residence.vibration = VibrationSettings::of(Occupancy::Residence);
+    residence.vibration.damping = 0.05;
+    QTest::newRow("residence with partitions, floor vibration demanded")
+        << withVibration(request(residence, {3.0, 4.5}, {150, 250}, {22.5, 27.5})) << smallCatalogue();
 }
 
 void TestSpanTable::lightestOverExhaustiveCatalogue() {
@@ -132,7 +153,7 @@ void TestSpanTable::lightestOverExhaustiveCatalogue() {
             for (double height : request.heights) {
                 const FormState form = spanTableForm(request.project, request.spans[s], request.liveLoads[l], height);
                 for (const SectionChoice& choice : sectionsOf(catalogue)) {
-                    const std::optional<double> weight = passingWeight(form, choice);
+                    const std::optional<double> weight = passingWeight(form, choice, request.vibration);
                     if (!weight)
                         continue;
                     minHeight = minHeight ? std::min(*minHeight, height) : height;
@@ -159,6 +180,17 @@ void TestSpanTable::lightestOverExhaustiveCatalogue() {
     }
     // Agreement on a table without sections would prove little.
     QVERIFY(withSection >= 2);
+    if (request.vibration) {
+        // Nor would a demand that changes nothing.
+        SpanTableRequest codeChecksAlone = request;
+        codeChecksAlone.vibration = false;
+        const SpanTable without = computeSpanTable(codeChecksAlone, options);
+        bool differs = false;
+        for (qsizetype i = 0; i < table.cells.size(); ++i)
+            differs = differs || table.cells[i].section.has_value() != without.cells[i].section.has_value() ||
+                      (table.cells[i].section && table.cells[i].section->choice != without.cells[i].section->choice);
+        QVERIFY(differs);
+    }
 }
 
 void TestSpanTable::sameAsOneSizingSearchPerCell() {

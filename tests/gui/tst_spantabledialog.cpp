@@ -15,6 +15,7 @@
 #include "tables/spantableexport.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ private slots:
     void initTestCase();
     void menuEntryAndPrefill();
     void fillsTheGrid();
+    void vibrationDemandedFromTheDialog();
     void cancelStops();
     void doubleClickedCellGoesIntoMainWindow();
     void priceIsRemembered();
@@ -146,6 +148,31 @@ void TestSpanTableDialog::fillsTheGrid() {
     QVERIFY(control<QPushButton>(*dialog, u"ExportCsv"_qs)->isEnabled());
     QVERIFY(!control<QPushButton>(*dialog, u"CANCEL"_qs)->isEnabled());
     QCOMPARE(prompter.messages.size(), 0);
+}
+
+void TestSpanTableDialog::vibrationDemandedFromTheDialog() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
+    QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
+    fieldNamed(*dialog, u"Spans")->setText(u"3.5:5.5:2"_qs);
+    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,450"_qs);
+    fieldNamed(*dialog, u"Heights")->setText(u"20,25"_qs);
+    control<QCheckBox>(*dialog, u"Vibration"_qs)->setChecked(true);
+    ended.clear();
+    dialog->start(smallCatalogue());
+    QVERIFY(ended.wait(60000));
+    SpanTableRequest request{window.formState(), {3.5, 5.5}, {200, 450}, {20, 25}, std::nullopt};
+    request.vibration = true;
+    const SpanTable expected = computeSpanTable(request, smallCatalogue());
+    QVERIFY(dialog->table()->vibration);
+    for (qsizetype i = 0; i < expected.cells.size(); ++i) {
+        QCOMPARE(dialog->table()->cells[i].section.has_value(), expected.cells[i].section.has_value());
+        if (expected.cells[i].section)
+            QCOMPARE(dialog->table()->cells[i].section->choice, expected.cells[i].section->choice);
+    }
 }
 
 void TestSpanTableDialog::cancelStops() {

@@ -636,7 +636,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, verdict))
             continue;
         for (int k = 0; k < foundCount; ++k) {
-            if (!best || lighter(found[k], *best))
+            if ((!best || lighter(found[k], *best)) && (!alsoDemanded_ || alsoDemanded_(inputOf(found[k].choice))))
                 best = found[k];
         }
     }
@@ -658,9 +658,14 @@ JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::
         if ((count - 1 - i) % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed))
             return Existence::Cancelled;
         const Chords c = Chords::unpacked(order.entries_[std::size_t(i)].chords);
-        if ((order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle)) &&
-            chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
+        const std::uint16_t bars = order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle);
+        if (!bars || !chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
+            continue;
+        if (!alsoDemanded_)
             return Existence::Some;
+        for (int d = 0; d < kWebBars; ++d)
+            if ((bars >> d & 1) && alsoDemanded_(inputOf(c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar)))
+                return Existence::Some;
     }
     return Existence::None;
 }

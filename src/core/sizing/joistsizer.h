@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     const QString& blockingRule() const { return blockingRule_; }
     // True when this sizer and `other` share their span-free tables.
     bool sharesTablesWith(const JoistSizer& other) const { return shared_ && shared_ == other.shared_; }
+
+    // A demand beyond the code checks that lightest() and anyPasses() hold every section to, on
+    // the inputs a run of it designs with; none unless set.
+    using SectionDemand = std::function<bool(const JoistInput&)>;
+    void demandAlso(SectionDemand demand) { alsoDemanded_ = std::move(demand); }
 
     // The verdict of a full design run of this section: true exactly when it ends acceptable.
     bool passes(const SectionChoice& choice) const;
@@ -143,6 +149,7 @@ private:
     QStringList inputMessages_;
     QString blockingRule_;
     std::shared_ptr<const sizingsearch::SpanFreeTables> shared_;
+    SectionDemand alsoDemanded_;
 
     // Web bars (bit per list position) that keep every cross-field rule with a plate width and
     // thickness; that pass shear with a plate width; and that pass their compression check, with

@@ -7,6 +7,7 @@
 #include "sizing/floorcost.h"
 #include "sizing/joistsizer.h"
 #include "tables/tableaxes.h"
+#include "vibration/floorvibration.h"
 
 #include <QThread>
 
@@ -164,6 +165,8 @@ public:
             sizer.emplace(formAt(span, liveLoad, h), first ? *first : *tables_[std::size_t(h)].sizer);
             if (!first)
                 first = sizer;
+            if (request_.vibration)
+                sizer->demandAlso(vibrationDemand_);
             if (!sizer->inputsAccepted()) {
                 outcome.messages << sizer->inputMessages();
                 searchedWhole[std::size_t(h)] = true;
@@ -247,6 +250,11 @@ private:
 
     const SpanTableRequest& request_;
     const SpanTableOptions& options_;
+    // The floor under walking, as the project's settings take it, acceptable with finite values.
+    const JoistSizer::SectionDemand vibrationDemand_ = [settings = request_.project.vibration](const JoistInput& in) {
+        const FloorVibration vibration = computeFloorVibration(in, settings);
+        return isWritable(vibration) && vibration.acceptable;
+    };
     QList<double> heights_;
     QList<qsizetype> ascending_;
     std::vector<HeightTables> tables_;
@@ -276,6 +284,7 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
     table.heights =
         request.heights.isEmpty() ? QList<double>{fieldValue(request.project, Field::JoistHeight)} : request.heights;
     table.pricePerKg = request.pricePerKg;
+    table.vibration = request.vibration;
     table.spacing = fieldValue(request.project, Field::Spacing);
     if (table.spans.isEmpty() || table.liveLoads.isEmpty())
         return table;

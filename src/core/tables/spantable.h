@@ -21,10 +21,14 @@ struct SpanTableRequest {
     QList<double> liveLoads;
     QList<double> heights;
     std::optional<double> pricePerKg;
+    // Every cell's section must also pass the floor-vibration estimate under the project's
+    // vibration settings.
+    bool vibration = false;
 };
 
 // One cell of the table, for one span (m) and live load (kg/m²): the lightest section of the
-// member lists that passes every check of a full run at some height, with the height (cm) and
+// member lists that passes every check of a full run at some height (and the floor-vibration
+// estimate when the request demands it), with the height (cm) and
 // floor thickness (cm) it was found at, its steel per m² of floor (kg/m²) and cost per m² of floor;
 // and the lowest height at which any section passes (cm). No section when none passes at any
 // height; the other values are then 0.
@@ -52,6 +56,7 @@ struct SpanTable {
     QList<double> heights;
     double spacing = 0;
     std::optional<double> pricePerKg;
+    bool vibration = false; // the sections pass the floor-vibration estimate too
     QList<SpanTableCell> cells;
 
     const SpanTableCell& cell(qsizetype span, qsizetype liveLoad) const {

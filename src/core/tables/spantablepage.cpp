@@ -67,8 +67,9 @@ SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, 
     page.date = u"تاريخ="_qs + date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali)) + u" (" +
                 date.toString(u"yyyy/MM/dd") + u")";
 
-    page.legend = {u"Each cell: the lightest section that passes every check at one of the heights; steel per m² of "
-                   u"floor"_qs +
+    page.legend = {u"Each cell: the lightest section that passes every check"_qs +
+                       (table.vibration ? u" and the floor-vibration estimate"_qs : QString()) +
+                       u" at one of the heights; steel per m² of floor" +
                        (table.pricePerKg ? u" and its cost per m²;"_qs : u";"_qs),
                    u"joist height (minimum height) in cm; bottom plate and top angle; top/diagonal/bottom bar (mm); "
                    u"— where no section passes."_qs};
