@@ -1,6 +1,7 @@
 // Start-up of the programs as whole processes, each beside the bare Qt program of its kind: the
 // command line's design of the start-up project beside a bare QCoreApplication, and the desktop
-// program to its first paint beside a bare Qt Widgets window. Each iteration starts a fresh
+// program to its first paint beside a bare Qt Widgets window and beside one that shows a Persian
+// label in the same faces. Each iteration starts a fresh
 // process; what is measured is the CPU time (user and system) the system counted for it, which a
 // busy machine disturbs far less than the wall time to the end.
 #include "childprocess.h"
@@ -54,6 +55,11 @@ void BM_BareWindowFirstPaint(benchmark::State& state) {
     timeProcess(state, QString::fromUtf8(PLANOX_BARE_WINDOW_PATH), {});
 }
 BENCHMARK(BM_BareWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_BarePersianWindowFirstPaint(benchmark::State& state) {
+    timeProcess(state, QString::fromUtf8(PLANOX_BARE_PERSIAN_WINDOW_PATH), {});
+}
+BENCHMARK(BM_BarePersianWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 #endif
 
 } // namespace

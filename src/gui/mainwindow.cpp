@@ -4,6 +4,7 @@
 #include "desktopsettings.h"
 #include "filedialog.h"
 #include "fonts.h"
+#include "memberlist.h"
 #include "picture1.h"
 #include "printdialog.h"
 #include "resultswindow.h"
@@ -18,7 +19,6 @@
 #include "model/silentprompter.h"
 #include "vibration/floorvibration.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,7 +35,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -114,7 +113,6 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     addToolsMenu(*this);
     setTabOrder();
     setTitle(untitledTitle());
-    printDialog_ = std::make_unique<Form3>(*this, this);
 
     for (int i = 0; i < kFieldCount; ++i)
         fields_[i]->setText(form_.texts[i]);
@@ -160,15 +158,10 @@ void Form1::buildControls() {
     }
 
     auto makeList = [this, central](int i) {
-        auto* combo = new QComboBox(central);
+        auto* combo = new MemberList(central);
         combo->setObjectName(u"Combo"_qs + QString::number(i + 1));
         combo->setEditable(false);
         combo->addItems(listEntries(static_cast<List>(i)));
-        // The open list shows its entries on the right, where the closed list shows its choice:
-        // it is a window of its own, which does not take the main window's direction, and the
-        // style's menu-like entries keep to the left whatever their direction.
-        combo->setItemDelegate(new QStyledItemDelegate(combo));
-        combo->view()->setLayoutDirection(Qt::RightToLeft);
         combo->setFixedWidth(112);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
@@ -517,7 +510,7 @@ void Form1::redrawSection() { Picture1_->showInput(shownInput(design_.input, for
 
 FormState Form1::formState() const {
     FormState form = form_;
-    form.print = printDialog_->state();
+    form.print = printDialog_ ? printDialog_->state() : PrintState();
     return form;
 }
 
@@ -569,7 +562,8 @@ void Form1::newProject() {
         modified_ = false;
         setTitle(untitledTitle());
         applyMainForm(FormState::newProject());
-        printDialog_->form3load();
+        if (printDialog_)
+            printDialog_->form3load();
         hasFileName_ = false;
     });
 }
@@ -624,7 +618,8 @@ void Form1::runCommand() {
             results_->showUtilisation(utilisationWithEstimates(design_.input, design_.state, form_.vibration));
         }
         if (outcome == RunOutcome::Acceptable)
-            printDialog_->enableDesignOptions();
+            if (printDialog_)
+                printDialog_->enableDesignOptions();
     }
     redrawSection();
 }
@@ -666,10 +661,16 @@ void Form1::openCommand() {
     offerToSave([this] { fileDialog().openDialog(FileRequest::Open); });
 }
 
+Form3& Form1::printDialog() {
+    if (!printDialog_)
+        printDialog_ = std::make_unique<Form3>(*this, this);
+    return *printDialog_;
+}
+
 Form4& Form1::fileDialog() {
     // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.
     if (!fileDialog_)
-        fileDialog_ = std::make_unique<Form4>(*this, *printDialog_, this);
+        fileDialog_ = std::make_unique<Form4>(*this, printDialog(), this);
     return *fileDialog_;
 }
 
@@ -683,6 +684,6 @@ bool Form1::printTablesCommand() {
     redrawSection();
     if (!valid)
         return false;
-    printDialog_->openDialog();
+    printDialog().openDialog();
     return true;
 }

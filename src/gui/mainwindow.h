@@ -50,6 +50,8 @@ public:
 
     // The texts and selections shown, with the print dialog's state.
     FormState formState() const;
+    // The print dialog, made at its first use.
+    Form3& printDialog();
     // Selects a section in the six member lists, each list reacting as to the user's choice.
     void selectSection(const SectionChoice& section);
     // The name of the project's file, or an empty text while it has none.
@@ -166,6 +168,8 @@ private:
     QPushButton* Command3 = nullptr; // RUN
     QPushButton* Command4 = nullptr; // EXIT
     std::unique_ptr<Form2> results_;
+    // Made when first wanted, so that the window opens sooner; until then its state is the fresh
+    // one that making it gives.
     std::unique_ptr<Form3> printDialog_;
     std::unique_ptr<Form4> fileDialog_;
 

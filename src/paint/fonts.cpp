@@ -13,12 +13,15 @@ const QStringList& persianFontFamilies() {
 namespace {
 
 // The faces of the list that this machine has: asking the font system for a missing face costs a
-// full fallback search each time a font is first used, a good part of the window's start-up.
+// full fallback search each time a font is first used, a good part of the window's start-up. They
+// are looked up in one list of the installed families: asking for each face on its own makes the
+// font system resolve it as an alias first, which costs more than the list.
 const QStringList& installedPersianFamilies() {
     static const QStringList installed = [] {
+        const QStringList families = QFontDatabase::families();
         QStringList found;
         for (const QString& family : persianFontFamilies())
-            if (QFontDatabase::hasFamily(family))
+            if (families.contains(family, Qt::CaseInsensitive))
                 found << family;
         return found.isEmpty() ? persianFontFamilies() : found;
     }();

@@ -42,10 +42,10 @@ inline QComboBox* listOf(const QWidget& window, List list) {
     return control<QComboBox>(window, u"Combo"_qs + QString::number(static_cast<int>(list) + 1));
 }
 
-// The windows the main window makes: the print dialog with it, the save-and-open dialog at its
+// The windows the main window makes: the print dialog and the save-and-open dialog at their
 // first use, the results window at the first run, the program-output window at the first printout
 // to a text file.
-inline Form3* printDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form3*>(u"Form3"_qs); }
+inline Form3* printDialogOf(Form1& mainWindow) { return &mainWindow.printDialog(); }
 inline Form4* fileDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form4*>(u"Form4"_qs); }
 inline Form2* resultsWindow() { return windowNamed<Form2>(u"Form2"_qs); }
 inline Form5* outputWindow() { return windowNamed<Form5>(u"Form5"_qs); }

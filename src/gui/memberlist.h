@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QStyledItemDelegate>
+
+// A drop-down list of the main window whose open list shows its entries on the right, where the
+// closed list shows its choice. The open list is a window of its own, which does not take the
+// main window's direction, and the style's menu-like entries keep to the left whatever their
+// direction; both are set when the list is first opened, so that the window opens sooner.
+class MemberList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        if (!rightAligned_) {
+            setItemDelegate(new QStyledItemDelegate(this));
+            view()->setLayoutDirection(Qt::RightToLeft);
+            rightAligned_ = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool rightAligned_ = false;
+};
