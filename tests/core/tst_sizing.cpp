@@ -85,18 +85,6 @@ SectionChoice neighbour(QRandomGenerator& random, SectionChoice near) {
 // A small catalogue that still mixes passing and failing sections of every kind.
 SizingCatalogue smallCatalogue() { return {{2, 3, 4, 5}, {0, 1, 3}, {0, 1, 2}, {0, 3, 9}, {2, 3, 4}, {0, 1, 9}}; }
 
-QList<SectionChoice> sectionsOf(const SizingCatalogue& c) {
-    QList<SectionChoice> all;
-    for (int w : c.plateWidths)
-        for (int t : c.plateThicknesses)
-            for (int a : c.angles)
-                for (int top : c.topBars)
-                    for (int d : c.diagonalBars)
-                        for (int b : c.bottomBars)
-                            all << SectionChoice{w, t, a, top, d, b};
-    return all;
-}
-
 QList<SectionChoice> choicesOf(const QList<SizedSection>& sections) {
     QList<SectionChoice> choices;
     for (const SizedSection& s : sections)
@@ -197,7 +185,7 @@ void TestSizing::lightestOfExhaustiveCatalogue() {
         SectionChoice choice;
     };
     std::vector<Ranked> passing;
-    for (const SectionChoice& choice : sectionsOf(catalogue)) {
+    for (const SectionChoice& choice : sizingcases::sectionsOf(catalogue)) {
         const RunVerdict run = runVerdict(form, choice);
         if (run.acceptable)
             passing.push_back({run.weight, choice});
@@ -212,7 +200,7 @@ void TestSizing::lightestOfExhaustiveCatalogue() {
     options.count = 0;
     const SizingResult all = sizeJoist(form, options);
     QCOMPARE(all.status, SizingStatus::Completed);
-    QCOMPARE(all.sectionCount, qint64(sectionsOf(catalogue).size()));
+    QCOMPARE(all.sectionCount, qint64(sizingcases::sectionsOf(catalogue).size()));
     QCOMPARE(all.sections.size(), qsizetype(passing.size()));
     for (const Ranked& other : passing)
         QVERIFY(all.sections.first().weight <= other.weight);

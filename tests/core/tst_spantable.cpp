@@ -50,18 +50,6 @@ std::optional<double> passingWeight(const FormState& base, const SectionChoice& 
     return sectionweight::weightPerMetre(design.input, s.bare);
 }
 
-QList<SectionChoice> sectionsOf(const SizingCatalogue& c) {
-    QList<SectionChoice> all;
-    for (int w : c.plateWidths)
-        for (int t : c.plateThicknesses)
-            for (int a : c.angles)
-                for (int top : c.topBars)
-                    for (int d : c.diagonalBars)
-                        for (int b : c.bottomBars)
-                            all << SectionChoice{w, t, a, top, d, b};
-    return all;
-}
-
 // Few entries of each list, mixing passing and failing sections at every span of the tables below.
 SizingCatalogue smallCatalogue() { return {{2, 3, 5}, {0, 1, 3}, {0, 1, 2}, {0, 9}, {2, 3, 4}, {0, 9}}; }
 
@@ -152,7 +140,7 @@ void TestSpanTable::lightestOverExhaustiveCatalogue() {
             std::optional<double> minHeight;
             for (double height : request.heights) {
                 const FormState form = spanTableForm(request.project, request.spans[s], request.liveLoads[l], height);
-                for (const SectionChoice& choice : sectionsOf(catalogue)) {
+                for (const SectionChoice& choice : sizingcases::sectionsOf(catalogue)) {
                     const std::optional<double> weight = passingWeight(form, choice, request.vibration);
                     if (!weight)
                         continue;

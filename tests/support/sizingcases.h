@@ -3,6 +3,8 @@
 // Joists whose typed fields and grades the sizing tests design, each chosen for what it exercises.
 
 #include "model/formstate.h"
+#include "sizing/sectionchoice.h"
+#include "sizing/sizingcatalogue.h"
 
 #include <QList>
 #include <QString>
@@ -49,6 +51,19 @@ inline QList<Case> cases() {
         {"span refused", joist({u"0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs,
                                 u"60"_qs, u"210"_qs})},
     };
+}
+
+// Every section of a catalogue, as the search walks them.
+inline QList<SectionChoice> sectionsOf(const SizingCatalogue& c) {
+    QList<SectionChoice> all;
+    for (int w : c.plateWidths)
+        for (int t : c.plateThicknesses)
+            for (int a : c.angles)
+                for (int top : c.topBars)
+                    for (int d : c.diagonalBars)
+                        for (int b : c.bottomBars)
+                            all << SectionChoice{w, t, a, top, d, b};
+    return all;
 }
 
 } // namespace sizingcases
