@@ -7,7 +7,6 @@
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/formstate.h"
-#include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "sizing/floorcost.h"
 #include "sizing/sizing.h"
@@ -116,7 +115,7 @@ int sizeCommand(const Options& options) {
         prompter.showMessage(message, kAppTitle);
         return kExitUsage;
     }
-    share.spacing = tableaxes::asField(readNumber(form->text(Field::Spacing)), Field::Spacing);
+    share.spacing = tableaxes::fieldValue(*form, Field::Spacing);
 
     SizingOptions sizing;
     sizing.count = *count;

@@ -3,7 +3,6 @@
 #include "desktopsettings.h"
 #include "fonts.h"
 
-#include "model/numberreader.h"
 #include "sizing/floorcost.h"
 #include "tables/tableaxes.h"
 
@@ -196,7 +195,7 @@ void SizingDialog::showResult() {
     status_->setText(english.toString(result_.sectionCount) + u" مقطع جستجو شد. سبکترين "_qs +
                      QString::number(result_.sections.size()) + u" مقطع که در همه کنترل ها قابل قبول هستند:");
     // The joist spacing in cm as the design reads its field.
-    const double spacing = tableaxes::asField(readNumber(form_.text(Field::Spacing)), Field::Spacing);
+    const double spacing = tableaxes::fieldValue(form_, Field::Spacing);
     const std::optional<double> price = desktopsettings::steelPrice();
     table_->setColumnHidden(CostPerArea, !price);
     table_->setRowCount(int(result_.sections.size()));

@@ -5,7 +5,6 @@
 #include "spantablepdf.h"
 
 #include "model/application.h"
-#include "model/numberreader.h"
 #include "model/prompter.h"
 #include "tables/sectionnames.h"
 #include "tables/spantableexport.h"
@@ -32,7 +31,7 @@ namespace {
 
 // A field's value as the main window's read would keep it, or `otherwise` when it is not positive.
 double valueOr(const FormState& form, Field field, double otherwise) {
-    const double value = tableaxes::asField(readNumber(form.text(field)), field);
+    const double value = tableaxes::fieldValue(form, field);
     return value > 0 ? value : otherwise;
 }
 

@@ -1,7 +1,6 @@
 #include "tables/spantable.h"
 
 #include "design/design.h"
-#include "model/numberreader.h"
 #include "model/readoperations.h"
 #include "model/silentprompter.h"
 #include "sizing/floorcost.h"
@@ -82,11 +81,6 @@ void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
     lock.unlock();
     for (std::thread& worker : workers)
         worker.join();
-}
-
-// The value a typed field of `form` holds once read.
-double fieldValue(const FormState& form, Field field) {
-    return tableaxes::asField(readNumber(form.text(field)), field);
 }
 
 // A section found at one height, and the order in which a cell ranks them: lighter first, then by
@@ -219,8 +213,8 @@ public:
         outcome.messages.clear();
         cell.section = sizers[std::size_t(bestHeight)]->describe(best->choice);
         cell.height = best->height;
-        cell.floorThickness =
-            fieldValue(spanTableForm(request_.project, cell.span, cell.liveLoad, cell.height), Field::FloorThickness);
+        cell.floorThickness = tableaxes::fieldValue(
+            spanTableForm(request_.project, cell.span, cell.liveLoad, cell.height), Field::FloorThickness);
         cell.weightPerArea = floorcost::weightPerArea(cell.section->weight, spacing());
         if (request_.pricePerKg)
             cell.costPerArea = floorcost::costPerArea(cell.weightPerArea, *request_.pricePerKg);
@@ -241,7 +235,7 @@ public:
         return true;
     }
 
-    double spacing() const { return fieldValue(request_.project, Field::Spacing); }
+    double spacing() const { return tableaxes::fieldValue(request_.project, Field::Spacing); }
 
 private:
     FormState formAt(qsizetype span, qsizetype liveLoad, qsizetype height) const {
@@ -270,10 +264,10 @@ FormState spanTableForm(const FormState& project, double span, double liveLoad, 
     FormState form = project;
     form.text(Field::Span) = tableaxes::fieldText(span, Field::Span);
     form.text(Field::LiveLoad) = tableaxes::fieldText(liveLoad, Field::LiveLoad);
-    const double shift = height - fieldValue(project, Field::JoistHeight);
+    const double shift = height - tableaxes::fieldValue(project, Field::JoistHeight);
     form.text(Field::JoistHeight) = tableaxes::fieldText(height, Field::JoistHeight);
     form.text(Field::FloorThickness) =
-        tableaxes::fieldText(fieldValue(project, Field::FloorThickness) + shift, Field::FloorThickness);
+        tableaxes::fieldText(tableaxes::fieldValue(project, Field::FloorThickness) + shift, Field::FloorThickness);
     return form;
 }
 
@@ -281,11 +275,12 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
     SpanTable table;
     table.spans = request.spans;
     table.liveLoads = request.liveLoads;
-    table.heights =
-        request.heights.isEmpty() ? QList<double>{fieldValue(request.project, Field::JoistHeight)} : request.heights;
+    table.heights = request.heights.isEmpty()
+                        ? QList<double>{tableaxes::fieldValue(request.project, Field::JoistHeight)}
+                        : request.heights;
     table.pricePerKg = request.pricePerKg;
     table.vibration = request.vibration;
-    table.spacing = fieldValue(request.project, Field::Spacing);
+    table.spacing = tableaxes::fieldValue(request.project, Field::Spacing);
     if (table.spans.isEmpty() || table.liveLoads.isEmpty())
         return table;
 

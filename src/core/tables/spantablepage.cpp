@@ -2,7 +2,6 @@
 
 #include "files/filemessage.h"
 #include "files/outputfile.h"
-#include "model/numberreader.h"
 #include "tables/sectionnames.h"
 #include "tables/tableaxes.h"
 
@@ -14,9 +13,7 @@ namespace {
 
 // A value as the field keeps it, without the field's closing point, which a right-to-left line
 // would show before the number.
-QString value(const FormState& form, Field field) {
-    return tableaxes::shownNumber(tableaxes::asField(readNumber(form.text(field)), field));
-}
+QString value(const FormState& form, Field field) { return tableaxes::shownNumber(tableaxes::fieldValue(form, field)); }
 
 QString twoDecimals(double x) { return QString::number(x, 'f', 2); }
 
@@ -44,8 +41,8 @@ SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, 
     if (!projectName.isEmpty())
         page.heading += u"   "_qs + projectName;
 
-    const double above = tableaxes::asField(readNumber(project.text(Field::FloorThickness)), Field::FloorThickness) -
-                         tableaxes::asField(readNumber(project.text(Field::JoistHeight)), Field::JoistHeight);
+    const double above =
+        tableaxes::fieldValue(project, Field::FloorThickness) - tableaxes::fieldValue(project, Field::JoistHeight);
     QStringList heights;
     for (double height : table.heights)
         heights << tableaxes::shownNumber(height);

@@ -25,6 +25,8 @@ constexpr qsizetype kMaxSpans = 1000;
 
 double asField(double x, Field field) { return readNumber(formatWithPattern(x, fieldInfo(field).decimals)); }
 
+double fieldValue(const FormState& form, Field field) { return asField(readNumber(form.text(field)), field); }
+
 QString fieldText(double value, Field field) { return formatWithPattern(value, fieldInfo(field).decimals); }
 
 QString shownNumber(double value) { return QString::number(value, 'g', 12); }

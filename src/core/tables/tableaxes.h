@@ -29,6 +29,8 @@ inline constexpr qsizetype kMaxSearches = 5000;
 
 // The value `x` as the field keeps it.
 double asField(double x, Field field);
+// The value a typed field of `form` holds once read.
+double fieldValue(const FormState& form, Field field);
 // A value as its field shows it ("4.", "22.5").
 QString fieldText(double value, Field field);
 // A value as a table shows it: no trailing point ("4", "22.5", "3.25").
