@@ -1,5 +1,6 @@
 #include "sizingdialog.h"
 
+#include "backgroundwork.h"
 #include "desktopsettings.h"
 #include "fonts.h"
 
@@ -16,8 +17,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -118,21 +117,22 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     layout->addLayout(buttons);
 
     // The worker only counts; the window reads the counts a few times a second.
-    poll_ = new QTimer(this);
-    poll_->setInterval(50);
-    connect(poll_, &QTimer::timeout, this, [this] {
-        const qint64 total = total_.load();
-        if (total > 0)
-            progress_->setValue(int(settled_.load() * 1000 / total));
-    });
+    search_ = new BackgroundWork(
+        [this] {
+            const qint64 total = total_.load();
+            if (total > 0)
+                progress_->setValue(int(settled_.load() * 1000 / total));
+        },
+        [this] { finish(); }, this);
 }
 
-SizingDialog::~SizingDialog() { stopSearch(); }
+SizingDialog::~SizingDialog() { search_->stop(); }
+
+bool SizingDialog::searching() const { return search_->running(); }
 
 void SizingDialog::start(const SizingOptions& given) {
     if (searching())
         return;
-    cancelRequested_ = false;
     settled_ = 0;
     total_ = 0;
     table_->setRowCount(0);
@@ -140,36 +140,15 @@ void SizingDialog::start(const SizingOptions& given) {
     status_->setText(u"همه مقاطع فهرست اعضا جستجو ميشود..."_qs);
 
     SizingOptions options = given;
-    options.cancel = &cancelRequested_;
+    options.cancel = search_->cancelFlag();
     options.progress = [this](qint64 settled, qint64 total) {
         settled_ = settled;
         total_ = total;
     };
-    worker_ = QThread::create([this, options] { result_ = sizeJoist(form_, options); });
-    connect(worker_, &QThread::finished, this, &SizingDialog::finish);
-    worker_->start();
-    poll_->start();
-}
-
-void SizingDialog::joinWorker() {
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
-    poll_->stop();
-}
-
-void SizingDialog::stopSearch() {
-    if (!worker_)
-        return;
-    cancelRequested_ = true;
-    joinWorker();
+    search_->start([this, options] { result_ = sizeJoist(form_, options); });
 }
 
 void SizingDialog::finish() {
-    // A search stopped on request has been joined already.
-    if (!worker_)
-        return;
-    joinWorker();
     progress_->setValue(progress_->maximum());
     showResult();
     emit searchEnded(result_.status);
@@ -260,8 +239,7 @@ void SizingDialog::useChosen() {
 
 void SizingDialog::reject() {
     // Cancelling a search under way stops it; the lists are left as they were.
-    if (searching()) {
-        stopSearch();
+    if (search_->stop()) {
         result_ = {};
         result_.status = SizingStatus::Cancelled;
         emit searchEnded(SizingStatus::Cancelled);

@@ -7,14 +7,12 @@
 
 #include <atomic>
 #include <functional>
-#include <memory>
 
+class BackgroundWork;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
-class QTimer;
 
 // SIZE JOIST: searches the member lists for the lightest joists that pass every check with the
 // window's other inputs, on a worker thread so that the window stays responsive, and offers the
@@ -28,7 +26,7 @@ public:
 
     // Starts the search; the dialog shows its progress and then the results.
     void start(const SizingOptions& options = {});
-    bool searching() const { return worker_ != nullptr; }
+    bool searching() const;
 
 signals:
     // The search ended: finished, cancelled, or refused for its inputs.
@@ -42,18 +40,14 @@ private:
     void showResult();
     void growToShowWholeTable();
     void useChosen();
-    void stopSearch();
-    void joinWorker();
 
     FormState form_;
     std::function<void(const SectionChoice&)> apply_;
 
-    std::atomic<bool> cancelRequested_{false};
     std::atomic<qint64> settled_{0};
     std::atomic<qint64> total_{0};
     SizingResult result_;
-    QThread* worker_ = nullptr;
-    QTimer* poll_ = nullptr;
+    BackgroundWork* search_ = nullptr;
 
     QLabel* status_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -1,5 +1,6 @@
 #include "spantabledialog.h"
 
+#include "backgroundwork.h"
 #include "desktopsettings.h"
 #include "fonts.h"
 #include "spantablepdf.h"
@@ -21,8 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -148,18 +147,13 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     layout->addLayout(buttons);
 
     // The worker only queues finished cells; the window takes them a few times a second.
-    poll_ = new QTimer(this);
-    poll_->setInterval(50);
-    connect(poll_, &QTimer::timeout, this, &SpanTableDialog::showFinishedCells);
+    computation_ = new BackgroundWork([this] { showFinishedCells(); }, [this] { finish(); }, this);
     updateButtons();
 }
 
-SpanTableDialog::~SpanTableDialog() {
-    if (worker_) {
-        cancelRequested_ = true;
-        joinWorker();
-    }
-}
+SpanTableDialog::~SpanTableDialog() { computation_->stop(); }
+
+bool SpanTableDialog::computing() const { return computation_->running(); }
 
 bool SpanTableDialog::start(const SpanTableOptions& given) {
     if (computing())
@@ -199,23 +193,19 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
 
     request_ = request;
     table_.reset();
-    cancelRequested_ = false;
     done_ = 0;
     finished_.clear();
     prepareGrid(request_);
     status_->setText(u"Sizing "_qs + QString::number(searches) + u" joists...");
 
     SpanTableOptions options = given;
-    options.cancel = &cancelRequested_;
+    options.cancel = computation_->cancelFlag();
     options.progress = [this](qint64 done, qint64) { done_ = done; };
     options.cellFinished = [this](qsizetype index, const SpanTableCell& cell) {
         const std::lock_guard lock(finishedMutex_);
         finished_ << std::pair{index, cell};
     };
-    worker_ = QThread::create([this, options] { result_ = computeSpanTable(request_, options); });
-    connect(worker_, &QThread::finished, this, &SpanTableDialog::finish);
-    worker_->start();
-    poll_->start();
+    computation_->start([this, options] { result_ = computeSpanTable(request_, options); });
     updateButtons();
     return true;
 }
@@ -290,18 +280,7 @@ void SpanTableDialog::shadeCells() {
     }
 }
 
-void SpanTableDialog::joinWorker() {
-    worker_->wait();
-    delete worker_;
-    worker_ = nullptr;
-    poll_->stop();
-}
-
 void SpanTableDialog::finish() {
-    // A computation stopped on request has been joined already.
-    if (!worker_)
-        return;
-    joinWorker();
     showFinishedCells();
     switch (result_.status) {
     case SizingStatus::Cancelled:
@@ -330,10 +309,8 @@ void SpanTableDialog::finish() {
 }
 
 void SpanTableDialog::stop() {
-    if (!worker_)
+    if (!computation_->stop())
         return;
-    cancelRequested_ = true;
-    joinWorker();
     status_->setText(u"Cancelled."_qs);
     updateButtons();
     emit tableEnded(SizingStatus::Cancelled);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 
+class BackgroundWork;
 class Prompter;
 class QCheckBox;
 class QLabel;
@@ -17,8 +18,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
-class QTimer;
 
 // SPAN TABLE: the lightest section for every span and live load over a few joist heights, for
 // the main window's other inputs. The table is computed on a worker thread and its grid filled as
@@ -37,7 +36,7 @@ public:
 
     // Computes the table the fields ask for; false, with the problem shown, when a field is bad.
     bool start(const SpanTableOptions& options = {});
-    bool computing() const { return worker_ != nullptr; }
+    bool computing() const;
     // The last table computed to its end, if any.
     const std::optional<SpanTable>& table() const { return table_; }
 
@@ -66,7 +65,6 @@ private:
     void shadeCells();
     void finish();
     void stop();
-    void joinWorker();
     void useCell(int row, int column);
     void askAndExport(bool pdf);
     void updateButtons();
@@ -82,10 +80,8 @@ private:
     QList<std::optional<SpanTableCell>> shown_;
     std::mutex finishedMutex_;
     QList<std::pair<qsizetype, SpanTableCell>> finished_;
-    std::atomic<bool> cancelRequested_{false};
     std::atomic<qint64> done_{0};
-    QThread* worker_ = nullptr;
-    QTimer* poll_ = nullptr;
+    BackgroundWork* computation_ = nullptr;
 
     QLineEdit* spans_ = nullptr;
     QLineEdit* liveLoads_ = nullptr;
