@@ -617,9 +617,8 @@ void Form1::runCommand() {
             results_->showResults(design_.report.lines());
             results_->showUtilisation(utilisationWithEstimates(design_.input, design_.state, form_.vibration));
         }
-        if (outcome == RunOutcome::Acceptable)
-            if (printDialog_)
-                printDialog_->enableDesignOptions();
+        if (outcome == RunOutcome::Acceptable && printDialog_)
+            printDialog_->enableDesignOptions();
     }
     redrawSection();
 }

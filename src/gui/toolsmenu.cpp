@@ -25,6 +25,18 @@ bool validateWindowInputs(Form1& window) {
     return valid;
 }
 
+// The PDF report of inputs already validated, and a message once it is written.
+bool writeValidatedPdfReport(Form1& window, const QString& path) {
+    FormState form = window.mainForm();
+    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true},
+                                              window.projectName(), paintPdfReport);
+    window.applyMainForm(form);
+    if (outcome != PrintOutcome::Written)
+        return false;
+    window.prompter().showMessage(filemessage::written(path), kAppTitle);
+    return true;
+}
+
 } // namespace
 
 void addToolsMenu(Form1& window) {
@@ -97,16 +109,7 @@ SpanTableDialog* openSpanTableDialog(Form1& window) { return openSpanTableDialog
 
 bool exportPdfReport(Form1& window, const QString& path) {
     // As PRINT TABLES does, the inputs are validated before anything is written.
-    if (!validateWindowInputs(window))
-        return false;
-    FormState form = window.mainForm();
-    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true},
-                                              window.projectName(), paintPdfReport);
-    window.applyMainForm(form);
-    if (outcome != PrintOutcome::Written)
-        return false;
-    window.prompter().showMessage(filemessage::written(path), kAppTitle);
-    return true;
+    return validateWindowInputs(window) && writeValidatedPdfReport(window, path);
 }
 
 QString proposedPdfPath(const Form1& window) {
@@ -130,5 +133,5 @@ void askAndExportPdfReport(Form1& window, const PdfPathChooser& choose) {
         return;
     const QString path = choose(&window, proposedPdfPath(window));
     if (!path.isEmpty())
-        exportPdfReport(window, path);
+        writeValidatedPdfReport(window, path);
 }
