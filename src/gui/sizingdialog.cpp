@@ -67,7 +67,7 @@ QTableWidgetItem* cell(const QString& text) {
 } // namespace
 
 SizingDialog::SizingDialog(const FormState& form, std::function<void(const SectionChoice&)> apply, QWidget* parent)
-    : QDialog(parent), form_(form), apply_(std::move(apply)) {
+    : QDialog(parent), form_(form), apply_(std::move(apply)), price_(desktopsettings::steelPrice()) {
     setObjectName(u"SizingDialog"_qs);
     setWindowTitle(u"SIZE JOIST"_qs);
     setModal(true);
@@ -84,7 +84,7 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     table_ = new QTableWidget(0, ColumnCount, this);
     table_->setObjectName(u"Results"_qs);
     table_->setHorizontalHeaderLabels(columnHeads());
-    table_->setColumnHidden(CostPerArea, !desktopsettings::steelPrice());
+    table_->setColumnHidden(CostPerArea, !price_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -175,8 +175,6 @@ void SizingDialog::showResult() {
                      QString::number(result_.sections.size()) + u" مقطع که در همه کنترل ها قابل قبول هستند:");
     // The joist spacing in cm as the design reads its field.
     const double spacing = tableaxes::fieldValue(form_, Field::Spacing);
-    const std::optional<double> price = desktopsettings::steelPrice();
-    table_->setColumnHidden(CostPerArea, !price);
     table_->setRowCount(int(result_.sections.size()));
     for (int row = 0; row < result_.sections.size(); ++row) {
         const SizedSection& section = result_.sections[row];
@@ -186,8 +184,8 @@ void SizingDialog::showResult() {
         table_->setItem(row, Rank, cell(QString::number(row + 1)));
         table_->setItem(row, Weight, cell(QString::number(section.weight, 'f', 3)));
         table_->setItem(row, WeightPerArea, cell(QString::number(perArea, 'f', 2)));
-        if (price)
-            table_->setItem(row, CostPerArea, cell(english.toString(floorcost::costPerArea(perArea, *price), 'f', 2)));
+        if (price_)
+            table_->setItem(row, CostPerArea, cell(english.toString(floorcost::costPerArea(perArea, *price_), 'f', 2)));
         for (int i = 0; i < 6; ++i)
             table_->setItem(row, PlateWidth + i, cell(shown.selectedText(kMemberLists[i])));
         table_->setItem(row, Ratio, cell(QString::number(section.governingRatio, 'f', 3)));

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 class BackgroundWork;
 class QLabel;
@@ -43,6 +44,8 @@ private:
 
     FormState form_;
     std::function<void(const SectionChoice&)> apply_;
+    // The steel price the span table was last given, for the cost per m² of floor.
+    std::optional<double> price_;
 
     std::atomic<qint64> settled_{0};
     std::atomic<qint64> total_{0};
