@@ -29,11 +29,11 @@ bool applyOptions(const Options& options, VibrationSettings& settings, QString* 
         }
         settings = settings.withOccupancy(*occupancy);
     }
-    auto number = [&](const QString& option, bool (*accepted)(double), const QString& rule, double& into) {
+    auto number = [&](const QString& option, VibrationSetting setting, const QString& rule, double& into) {
         if (!options.values.contains(option))
             return true;
-        const std::optional<double> value = settingNumberOf(options.value(option));
-        if (!value || !accepted(*value)) {
+        const std::optional<double> value = settingValueOf(setting, options.value(option));
+        if (!value) {
             *problem = option + u" needs " + rule;
             return false;
         }
@@ -41,10 +41,12 @@ bool applyOptions(const Options& options, VibrationSettings& settings, QString* 
         return true;
     };
     double floorWidth = 0;
-    if (!number(u"--damping"_qs, isDampingAccepted, u"a fraction above 0 and below 1, such as 0.03"_qs,
+    if (!number(u"--damping"_qs, VibrationSetting::Damping, u"a fraction above 0 and below 1, such as 0.03"_qs,
                 settings.damping) ||
-        !number(u"--live"_qs, isLiveLoadAccepted, u"a load of 0 kg/m2 or more, such as 50"_qs, settings.liveLoad) ||
-        !number(u"--floor-width"_qs, isFloorWidthAccepted, u"a width above 0 in metres, such as 6.5"_qs, floorWidth))
+        !number(u"--live"_qs, VibrationSetting::LiveLoad, u"a load of 0 kg/m2 or more, such as 50"_qs,
+                settings.liveLoad) ||
+        !number(u"--floor-width"_qs, VibrationSetting::FloorWidth, u"a width above 0 in metres, such as 6.5"_qs,
+                floorWidth))
         return false;
     if (options.values.contains(u"--floor-width"_qs))
         settings.floorWidth = floorWidth;

@@ -172,16 +172,15 @@ QLineEdit* VibrationDialog::editOf(VibrationSetting setting) const {
 }
 
 std::optional<VibrationSetting> VibrationDialog::firstRefusedSetting() const {
-    auto refused = [](const QLineEdit* edit, bool (*accepted)(double)) {
-        const std::optional<double> value = settingNumberOf(edit->text().trimmed());
-        return !value || !accepted(*value);
+    auto refused = [](VibrationSetting setting, const QLineEdit* edit) {
+        return !settingValueOf(setting, edit->text().trimmed());
     };
-    if (refused(damping_, isDampingAccepted))
+    if (refused(VibrationSetting::Damping, damping_))
         return VibrationSetting::Damping;
-    if (refused(liveLoad_, isLiveLoadAccepted))
+    if (refused(VibrationSetting::LiveLoad, liveLoad_))
         return VibrationSetting::LiveLoad;
     // An empty width is a width not given.
-    if (!floorWidth_->text().trimmed().isEmpty() && refused(floorWidth_, isFloorWidthAccepted))
+    if (!floorWidth_->text().trimmed().isEmpty() && refused(VibrationSetting::FloorWidth, floorWidth_))
         return VibrationSetting::FloorWidth;
     return std::nullopt;
 }

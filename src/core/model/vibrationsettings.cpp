@@ -95,6 +95,27 @@ QString settingNumberText(double value) {
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
+std::optional<double> settingValueOf(VibrationSetting setting, QStringView text) {
+    const std::optional<double> value = settingNumberOf(text);
+    if (!value)
+        return std::nullopt;
+    bool accepted = false;
+    switch (setting) {
+    case VibrationSetting::Damping:
+        accepted = isDampingAccepted(*value);
+        break;
+    case VibrationSetting::LiveLoad:
+        accepted = isLiveLoadAccepted(*value);
+        break;
+    case VibrationSetting::FloorWidth:
+        accepted = isFloorWidthAccepted(*value);
+        break;
+    case VibrationSetting::Occupancy:
+        break;
+    }
+    return accepted ? value : std::nullopt;
+}
+
 std::optional<double> settingNumberOf(QStringView text) {
     static const QRegularExpression plain(u"^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"_qs);
     if (!plain.match(text).hasMatch())

@@ -73,3 +73,6 @@ QString settingNumberText(double value);
 // The number such a text holds ("0.05", "12", ".5"); none for any other text, a sign, a comma
 // or an exponent included.
 std::optional<double> settingNumberOf(QStringView text);
+// The value a numeric setting (damping, live load, floor width) takes from such a text; none when
+// the text holds no such number or the setting's rule refuses it.
+std::optional<double> settingValueOf(VibrationSetting setting, QStringView text);

@@ -121,16 +121,16 @@ std::optional<VibrationSettings> settingsOf(const QList<QByteArray>& raw, Projec
             accepted = occupancy.has_value();
             break;
         case VibrationSetting::Damping:
-            damping = settingNumberOf(value);
-            accepted = damping && isDampingAccepted(*damping);
+            damping = settingValueOf(*setting, value);
+            accepted = damping.has_value();
             break;
         case VibrationSetting::LiveLoad:
-            liveLoad = settingNumberOf(value);
-            accepted = liveLoad && isLiveLoadAccepted(*liveLoad);
+            liveLoad = settingValueOf(*setting, value);
+            accepted = liveLoad.has_value();
             break;
         case VibrationSetting::FloorWidth:
-            floorWidth = settingNumberOf(value);
-            accepted = floorWidth && isFloorWidthAccepted(*floorWidth);
+            floorWidth = settingValueOf(*setting, value);
+            accepted = floorWidth.has_value();
             break;
         }
         if (!accepted)
