@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QMainWindow>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setFont(persianFont(9.5));
     QMainWindow window;
     window.setLayoutDirection(Qt::RightToLeft);
-    window.setCentralWidget(new QLabel(u"طول دهانه تيرچه"_qs, &window));
+    window.setCentralWidget(new QLabel(u"طول دهانه تيرچه"_s, &window));
     window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
     return app.exec();

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const FormState kStartup = FormState::startup();
@@ -42,7 +44,7 @@ BENCHMARK(BM_DecodeProject)->Unit(benchmark::kMicrosecond);
 // A save replaces the file whole through a temporary file beside it.
 void BM_SaveProjectFile(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(u"joist.plx"_qs);
+    const QString path = QDir(dir.path()).filePath(u"joist.plx"_s);
     QString message;
     for (auto _ : state) {
         if (!saveProjectFile(path, kStartup, &message)) {
@@ -55,7 +57,7 @@ BENCHMARK(BM_SaveProjectFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadProjectFile(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(u"joist.plx"_qs);
+    const QString path = QDir(dir.path()).filePath(u"joist.plx"_s);
     QString message;
     if (!saveProjectFile(path, kStartup, &message)) {
         state.SkipWithError("the project file cannot be saved");

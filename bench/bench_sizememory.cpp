@@ -8,18 +8,20 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void sizeAsJson(benchmark::State& state, const QString& top) {
     QTemporaryDir dir;
-    const QString project = dir.filePath(u"startup.plx"_qs);
+    const QString project = dir.filePath(u"startup.plx"_s);
     if (!dir.isValid() || !saveProjectFile(project, FormState::startup(), nullptr)) {
         state.SkipWithError("no project to size");
         return;
     }
     ChildUsage usage;
     for (auto _ : state) {
-        usage = runChild(QString::fromUtf8(PLANOX_CLI_PATH), {u"size"_qs, project, u"--json"_qs, u"--top"_qs, top});
+        usage = runChild(QString::fromUtf8(PLANOX_CLI_PATH), {u"size"_s, project, u"--json"_s, u"--top"_s, top});
         if (!usage.ran || usage.exitCode != 0) {
             state.SkipWithError("planox-cli size did not end cleanly");
             return;
@@ -29,10 +31,10 @@ void sizeAsJson(benchmark::State& state, const QString& top) {
     state.counters["peak_MiB"] = usage.peakMebibytes;
 }
 
-void BM_SizeTopTen(benchmark::State& state) { sizeAsJson(state, u"10"_qs); }
+void BM_SizeTopTen(benchmark::State& state) { sizeAsJson(state, u"10"_s); }
 BENCHMARK(BM_SizeTopTen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SizeEveryPassingSection(benchmark::State& state) { sizeAsJson(state, u"1000000"_qs); }
+void BM_SizeEveryPassingSection(benchmark::State& state) { sizeAsJson(state, u"1000000"_s); }
 BENCHMARK(BM_SizeEveryPassingSection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -7,13 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 SpanTableRequest benchmarkTable() {
     SpanTableRequest request;
     request.project = FormState::startup();
     QString problem;
-    request.spans = *tableaxes::spansOf(u"3:8:0.25"_qs, &problem);
+    request.spans = *tableaxes::spansOf(u"3:8:0.25"_s, &problem);
     request.liveLoads = {150, 200, 250, 300, 400, 500};
     request.heights = {20, 22.5, 25, 27.5};
     return request;

@@ -13,6 +13,8 @@
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void timeProcess(benchmark::State& state, const QString& program, const QStringList& arguments, int exitCode = 0) {
@@ -29,14 +31,14 @@ void timeProcess(benchmark::State& state, const QString& program, const QStringL
 // A whole `design` of the start-up project, report file written, as a batch job runs it.
 void BM_CommandLineDesign(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString project = dir.filePath(u"startup.plx"_qs);
+    const QString project = dir.filePath(u"startup.plx"_s);
     if (!dir.isValid() || !saveProjectFile(project, FormState::startup(), nullptr)) {
         state.SkipWithError("no project to design");
         return;
     }
     // The start-up joist is not acceptable: exit code 1 with its whole report.
     timeProcess(state, QString::fromUtf8(PLANOX_CLI_PATH),
-                {u"design"_qs, project, u"--report"_qs, dir.filePath(u"natayej"_qs)}, 1);
+                {u"design"_s, project, u"--report"_s, dir.filePath(u"natayej"_s)}, 1);
 }
 BENCHMARK(BM_CommandLineDesign)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -47,7 +49,7 @@ BENCHMARK(BM_BareCoreApplication)->UseManualTime()->Unit(benchmark::kMillisecond
 
 #ifdef PLANOX_DESKTOP_PATH
 void BM_DesktopFirstPaint(benchmark::State& state) {
-    timeProcess(state, QString::fromUtf8(PLANOX_DESKTOP_PATH), {u"--benchmark-startup"_qs});
+    timeProcess(state, QString::fromUtf8(PLANOX_DESKTOP_PATH), {u"--benchmark-startup"_s});
 }
 BENCHMARK(BM_DesktopFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

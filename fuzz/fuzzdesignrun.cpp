@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What an earlier run left on disk; a run or printout that writes nothing must leave it so.
@@ -53,12 +55,12 @@ QByteArray contentsOf(const QString& path) {
 // number text that is not a number.
 QStringList checkedLines(const QByteArray& bytes) {
     FUZZ_CHECK(bytes.endsWith("\r\n"), QString::fromLatin1(bytes.right(80)));
-    QStringList lines = codepage::decode(bytes).split(u"\r\n"_qs);
+    QStringList lines = codepage::decode(bytes).split(u"\r\n"_s);
     lines.removeLast();
     for (const QString& line : lines) {
         FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'), line);
         const QString lower = line.toLower();
-        FUZZ_CHECK(!lower.contains(u"nan"_qs) && !lower.contains(u"inf"_qs), line);
+        FUZZ_CHECK(!lower.contains(u"nan"_s) && !lower.contains(u"inf"_s), line);
     }
     FUZZ_CHECK(!lines.isEmpty(), QString());
     return lines;

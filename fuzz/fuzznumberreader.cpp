@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The field text a typist could produce: the bytes as UTF-8 or, when the first byte is odd, as
@@ -86,8 +88,8 @@ double referenceRead(QStringView text) {
 // "##.##" or "##.#": an optional "-", the integer part without leading zero, the point, at most
 // `decimals` decimals without a trailing zero.
 bool fitsPattern(const QString& text, int decimals) {
-    static const QRegularExpression tenths(u"^-?([1-9][0-9]*)?\\.([1-9])?$"_qs);
-    static const QRegularExpression hundredths(u"^-?([1-9][0-9]*)?\\.([0-9]?[1-9])?$"_qs);
+    static const QRegularExpression tenths(u"^-?([1-9][0-9]*)?\\.([1-9])?$"_s);
+    static const QRegularExpression hundredths(u"^-?([1-9][0-9]*)?\\.([0-9]?[1-9])?$"_s);
     return (decimals == 1 ? tenths : hundredths).match(text).hasMatch();
 }
 

@@ -25,6 +25,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<FormState> loadProject(const QString& path, Prompter& prompter) {
@@ -64,7 +66,7 @@ int exitCodeOf(RunOutcome outcome) {
 }
 
 int designCommand(const Options& options) {
-    const QString report = options.value(u"--report"_qs, kReportFileName);
+    const QString report = options.value(u"--report"_s, kReportFileName);
     StderrPrompter prompter;
     std::optional<FormState> form = projectWriting(options, report, prompter);
     if (!form)
@@ -73,7 +75,7 @@ int designCommand(const Options& options) {
     const RunOutcome outcome = runDesign(design, *form, report);
     // --summary also prints the utilisation of every check on standard output, and after them the
     // floor-vibration estimate, which leaves the verdict as it is.
-    if (options.has(u"--summary"_qs) && hasReport(outcome))
+    if (options.has(u"--summary"_s) && hasReport(outcome))
         standardstreams::writeOut(
             utilisationTable(utilisationWithEstimates(design.input, design.state, form->vibration)).toUtf8());
     return exitCodeOf(outcome);
@@ -89,7 +91,7 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
         else if (name == u"ultimate")
             sections.ultimate = true;
         else {
-            *problem = u"unknown section "_qs + name + u" (input, elastic, ultimate)";
+            *problem = u"unknown section "_s + name + u" (input, elastic, ultimate)";
             return std::nullopt;
         }
     }
@@ -98,14 +100,14 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
 
 int printCommand(const Options& options) {
     // --pdf: the output is a PDF report instead of the text print file.
-    const bool pdf = options.has(u"--pdf"_qs);
-    const QString output = options.value(u"--output"_qs);
+    const bool pdf = options.has(u"--pdf"_s);
+    const QString output = options.value(u"--output"_s);
     if (output.isEmpty())
-        return usageError(u"print needs --output FILE"_qs);
+        return usageError(u"print needs --output FILE"_s);
     std::optional<PrintSections> chosen;
-    if (options.values.contains(u"--sections"_qs)) {
+    if (options.values.contains(u"--sections"_s)) {
         QString problem;
-        chosen = parseSections(options.value(u"--sections"_qs), &problem);
+        chosen = parseSections(options.value(u"--sections"_s), &problem);
         if (!chosen)
             return usageError(problem);
     }

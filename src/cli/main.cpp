@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 int runOptions(void* options) { return runCommand(*static_cast<const Options*>(options)); }
@@ -28,7 +30,7 @@ int main(int argc, char* argv[]) {
 
     // Only a PDF report needs fonts and a painter: its module brings them and the graphical
     // application they need; every other command starts with Qt Core alone.
-    if (options->has(u"--pdf"_qs)) {
+    if (options->has(u"--pdf"_s)) {
         QString error;
         if (!pdfpainter::load(&error)) {
             standardstreams::writeErr("planox-cli: no PDF report can be made: " + error.toUtf8() + '\n');

@@ -4,6 +4,8 @@
 
 #include "files/standardstreams.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Command {
@@ -14,13 +16,13 @@ struct Command {
 
 const QList<Command>& commands() {
     static const QList<Command> table{
-        {u"design", {u"--report"_qs}, {u"--summary"_qs}},
-        {u"print", {u"--output"_qs, u"--sections"_qs}, {u"--pdf"_qs}},
-        {u"size", {u"--top"_qs, u"--price"_qs}, {u"--json"_qs}},
+        {u"design", {u"--report"_s}, {u"--summary"_s}},
+        {u"print", {u"--output"_s, u"--sections"_s}, {u"--pdf"_s}},
+        {u"size", {u"--top"_s, u"--price"_s}, {u"--json"_s}},
         {u"table",
-         {u"--spans"_qs, u"--live"_qs, u"--heights"_qs, u"--price"_qs, u"--output"_qs},
-         {u"--csv"_qs, u"--json"_qs, u"--vibration"_qs}},
-        {u"vibration", {u"--occupancy"_qs, u"--damping"_qs, u"--live"_qs, u"--floor-width"_qs}, {u"--json"_qs}},
+         {u"--spans"_s, u"--live"_s, u"--heights"_s, u"--price"_s, u"--output"_s},
+         {u"--csv"_s, u"--json"_s, u"--vibration"_s}},
+        {u"vibration", {u"--occupancy"_s, u"--damping"_s, u"--live"_s, u"--floor-width"_s}, {u"--json"_s}},
     };
     return table;
 }
@@ -40,7 +42,7 @@ const char kUsage[] = "usage:\n"
                       "A FILE of - is standard output.\n";
 
 bool asksForHelp(const QStringList& arguments) {
-    return arguments.contains(u"--help"_qs) || arguments.contains(u"-h"_qs);
+    return arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s);
 }
 
 std::optional<Options> readOptions(const QStringList& arguments, QString* problem) {
@@ -49,7 +51,7 @@ std::optional<Options> readOptions(const QStringList& arguments, QString* proble
         return std::nullopt;
     };
     if (arguments.isEmpty())
-        return refuse(u"no command given"_qs);
+        return refuse(u"no command given"_s);
     Options options;
     options.command = arguments.first();
     const Command* command = nullptr;
@@ -57,7 +59,7 @@ std::optional<Options> readOptions(const QStringList& arguments, QString* proble
         if (options.command == QStringView(known.name))
             command = &known;
     if (!command)
-        return refuse(u"unknown command "_qs + options.command);
+        return refuse(u"unknown command "_s + options.command);
 
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -71,16 +73,16 @@ std::optional<Options> readOptions(const QStringList& arguments, QString* proble
             if (i + 1 >= arguments.size())
                 return refuse(argument + u" needs a value");
             options.values.insert(argument, arguments[++i]);
-        } else if (argument.startsWith(u"--"_qs)) {
-            return refuse(u"unknown option "_qs + argument);
+        } else if (argument.startsWith(u"--"_s)) {
+            return refuse(u"unknown option "_s + argument);
         } else if (options.project.isEmpty()) {
             options.project = argument;
         } else {
-            return refuse(u"unexpected argument "_qs + argument);
+            return refuse(u"unexpected argument "_s + argument);
         }
     }
     if (options.project.isEmpty())
-        return refuse(u"no project file given"_qs);
+        return refuse(u"no project file given"_s);
     return options;
 }
 

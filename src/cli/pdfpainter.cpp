@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+using namespace Qt::StringLiterals;
+
 namespace pdfpainter {
 
 namespace {
@@ -16,7 +18,7 @@ PlanoxPaintPdfReport paintFunction = nullptr;
 // Where the module may be: beside the program (the build tree), or in the program's library
 // folder once it is installed.
 QStringList moduleCandidates() {
-    const QString programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_qs).symLinkTarget()).absolutePath();
+    const QString programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_s).symLinkTarget()).absolutePath();
     const QString name = QStringLiteral(PLANOX_PDF_MODULE);
     return {QDir(programFolder).filePath(name),
             QDir::cleanPath(programFolder + u'/' + QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM) + u'/' + name)};
@@ -42,7 +44,7 @@ bool load(QString* error) {
         paintFunction = nullptr;
     }
     *error =
-        reasons.isEmpty() ? u"the PDF module "_qs + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed" : reasons;
+        reasons.isEmpty() ? u"the PDF module "_s + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed" : reasons;
     return false;
 }
 

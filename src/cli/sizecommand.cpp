@@ -17,17 +17,19 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kDefaultCount = 10;
 
 std::optional<int> countOf(const Options& options, QString* problem) {
-    if (!options.values.contains(u"--top"_qs))
+    if (!options.values.contains(u"--top"_s))
         return kDefaultCount;
     bool ok = false;
-    const int count = options.value(u"--top"_qs).toInt(&ok);
+    const int count = options.value(u"--top"_s).toInt(&ok);
     if (!ok || count < 1) {
-        *problem = u"--top needs a whole number of at least 1"_qs;
+        *problem = u"--top needs a whole number of at least 1"_s;
         return std::nullopt;
     }
     return count;
@@ -53,16 +55,16 @@ struct FloorShare {
 QByteArray jsonElementOf(const SizedSection& section, const FloorShare& share) {
     const SectionChoice& c = section.choice;
     const std::optional<double> cost = share.costPerArea(section);
-    const QJsonObject object{{u"plateWidth"_qs, c.plateWidth},
-                             {u"plateThickness"_qs, c.plateThickness},
-                             {u"angle"_qs, c.angle},
-                             {u"topBar"_qs, c.topBar},
-                             {u"diagonalBar"_qs, c.diagonalBar},
-                             {u"bottomBar"_qs, c.bottomBar},
-                             {u"weight"_qs, section.weight},
-                             {u"governing"_qs, section.governing},
-                             {u"weightPerArea"_qs, share.weightPerArea(section)},
-                             {u"costPerArea"_qs, cost ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
+    const QJsonObject object{{u"plateWidth"_s, c.plateWidth},
+                             {u"plateThickness"_s, c.plateThickness},
+                             {u"angle"_s, c.angle},
+                             {u"topBar"_s, c.topBar},
+                             {u"diagonalBar"_s, c.diagonalBar},
+                             {u"bottomBar"_s, c.bottomBar},
+                             {u"weight"_s, section.weight},
+                             {u"governing"_s, section.governing},
+                             {u"weightPerArea"_s, share.weightPerArea(section)},
+                             {u"costPerArea"_s, cost ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
     QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     text.chop(1); // the document's closing line end
     text.replace("\n", "\n    ");
@@ -74,9 +76,9 @@ QString column(const QString& text, int width) { return text.leftJustified(width
 // The members as their lists show them: plate width in cm, thickness and bars in mm; the cost per
 // m² of floor only with a price.
 QString tableHeader(const FloorShare& share) {
-    return column(u"rank"_qs, 6) + column(u"kg/m"_qs, 10) + column(u"kg/m²"_qs, 10) +
-           (share.price ? column(u"cost/m²"_qs, 10) : QString()) + column(u"plate"_qs, 7) + column(u"thick"_qs, 7) +
-           column(u"angle"_qs, 12) + column(u"top"_qs, 7) + column(u"web"_qs, 5) + column(u"bottom"_qs, 8) +
+    return column(u"rank"_s, 6) + column(u"kg/m"_s, 10) + column(u"kg/m²"_s, 10) +
+           (share.price ? column(u"cost/m²"_s, 10) : QString()) + column(u"plate"_s, 7) + column(u"thick"_s, 7) +
+           column(u"angle"_s, 12) + column(u"top"_s, 7) + column(u"web"_s, 5) + column(u"bottom"_s, 8) +
            u"ratio  governing\n";
 }
 
@@ -100,12 +102,12 @@ int sizeCommand(const Options& options) {
     const std::optional<int> count = countOf(options, &problem);
     if (!count)
         return usageError(problem);
-    const bool json = options.has(u"--json"_qs);
+    const bool json = options.has(u"--json"_s);
     FloorShare share;
-    if (options.values.contains(u"--price"_qs)) {
-        share.price = tableaxes::priceOf(options.value(u"--price"_qs), &problem);
+    if (options.values.contains(u"--price"_s)) {
+        share.price = tableaxes::priceOf(options.value(u"--price"_s), &problem);
         if (!share.price)
-            return usageError(u"--price "_qs + problem);
+            return usageError(u"--price "_s + problem);
     }
 
     StderrPrompter prompter;

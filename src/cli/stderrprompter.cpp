@@ -2,10 +2,12 @@
 
 #include "files/standardstreams.h"
 
+using namespace Qt::StringLiterals;
+
 void StderrPrompter::showMessage(const QString& text, const QString&) {
     // One line a message: a system reason on a line of its own joins its sentence after a colon.
     QString line = text;
-    line.replace(u'\n', u": "_qs);
+    line.replace(u'\n', u": "_s);
     standardstreams::writeErr(line.toUtf8() + '\n');
 }
 

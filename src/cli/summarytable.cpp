@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Numbers are written with a fixed number of decimals and "." as the point whatever the locale.
@@ -12,8 +14,8 @@ int decimalsOf(const UtilisationItem& item) { return item.estimate ? 4 : 2; }
 
 QString verdictOf(const UtilisationItem& item) {
     if (item.estimate)
-        return item.passes ? u"(pass) "_qs : u"(FAIL) "_qs;
-    return item.passes ? u"pass   "_qs : u"FAIL   "_qs;
+        return item.passes ? u"(pass) "_s : u"(FAIL) "_s;
+    return item.passes ? u"pass   "_s : u"FAIL   "_s;
 }
 
 } // namespace
@@ -28,12 +30,12 @@ QString utilisationTable(const QList<UtilisationItem>& items) {
         capacityWidth = std::max(capacityWidth, number(item.capacity, decimalsOf(item)).size() + 2);
     }
     // The label, the one right-to-left column, comes last so that it cannot shift the others.
-    QString table = u"ratio"_qs.leftJustified(ratioWidth) + u"  " + u"demand"_qs.rightJustified(demandWidth) +
-                    u"capacity"_qs.rightJustified(capacityWidth) + u"  verdict  check\n";
+    QString table = u"ratio"_s.leftJustified(ratioWidth) + u"  " + u"demand"_s.rightJustified(demandWidth) +
+                    u"capacity"_s.rightJustified(capacityWidth) + u"  verdict  check\n";
     bool estimates = false;
     for (const UtilisationItem& item : items) {
         if (item.estimate && !estimates) {
-            table += u"estimates beyond the code checks, which decide no verdict:\n"_qs;
+            table += u"estimates beyond the code checks, which decide no verdict:\n"_s;
             estimates = true;
         }
         table += number(item.ratio, 3).rightJustified(ratioWidth) + u"  " +

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The request the options describe; none, with the problem in `problem`, for a bad range.
@@ -20,40 +22,40 @@ std::optional<SpanTableRequest> requestOf(const Options& options, QString* probl
         *problem = text;
         return std::nullopt;
     };
-    if (!options.values.contains(u"--spans"_qs))
-        return refuse(u"table needs --spans FROM:TO:STEP"_qs);
-    if (!options.values.contains(u"--live"_qs))
-        return refuse(u"table needs --live L1,L2,..."_qs);
-    if (options.has(u"--csv"_qs) && options.has(u"--json"_qs))
-        return refuse(u"--csv and --json cannot be given together"_qs);
+    if (!options.values.contains(u"--spans"_s))
+        return refuse(u"table needs --spans FROM:TO:STEP"_s);
+    if (!options.values.contains(u"--live"_s))
+        return refuse(u"table needs --live L1,L2,..."_s);
+    if (options.has(u"--csv"_s) && options.has(u"--json"_s))
+        return refuse(u"--csv and --json cannot be given together"_s);
     SpanTableRequest request;
     QString why;
-    const std::optional<QList<double>> spans = tableaxes::spansOf(options.value(u"--spans"_qs), &why);
+    const std::optional<QList<double>> spans = tableaxes::spansOf(options.value(u"--spans"_s), &why);
     if (!spans)
-        return refuse(u"--spans "_qs + why);
+        return refuse(u"--spans "_s + why);
     request.spans = *spans;
-    const std::optional<QList<double>> live = tableaxes::valuesOf(options.value(u"--live"_qs), Field::LiveLoad, &why);
+    const std::optional<QList<double>> live = tableaxes::valuesOf(options.value(u"--live"_s), Field::LiveLoad, &why);
     if (!live)
-        return refuse(u"--live "_qs + why);
+        return refuse(u"--live "_s + why);
     request.liveLoads = *live;
-    if (options.values.contains(u"--heights"_qs)) {
+    if (options.values.contains(u"--heights"_s)) {
         const std::optional<QList<double>> heights =
-            tableaxes::valuesOf(options.value(u"--heights"_qs), Field::JoistHeight, &why);
+            tableaxes::valuesOf(options.value(u"--heights"_s), Field::JoistHeight, &why);
         if (!heights)
-            return refuse(u"--heights "_qs + why);
+            return refuse(u"--heights "_s + why);
         request.heights = *heights;
     }
-    if (options.values.contains(u"--price"_qs)) {
-        const std::optional<double> price = tableaxes::priceOf(options.value(u"--price"_qs), &why);
+    if (options.values.contains(u"--price"_s)) {
+        const std::optional<double> price = tableaxes::priceOf(options.value(u"--price"_s), &why);
         if (!price)
-            return refuse(u"--price "_qs + why);
+            return refuse(u"--price "_s + why);
         request.pricePerKg = price;
     }
-    request.vibration = options.has(u"--vibration"_qs);
+    request.vibration = options.has(u"--vibration"_s);
     const qsizetype searches =
         request.spans.size() * request.liveLoads.size() * std::max<qsizetype>(request.heights.size(), 1);
     if (searches > tableaxes::kMaxSearches)
-        return refuse(u"--spans, --live and --heights ask for "_qs + QString::number(searches) +
+        return refuse(u"--spans, --live and --heights ask for "_s + QString::number(searches) +
                       u" sizing searches; a table holds at most " + QString::number(tableaxes::kMaxSearches));
     return request;
 }
@@ -62,14 +64,14 @@ std::optional<SpanTableRequest> requestOf(const Options& options, QString* probl
 // ("—" without a section), every column as wide as its widest entry.
 template <typename Text> QString grid(const SpanTable& table, const QString& title, Text text) {
     QList<QStringList> rows;
-    rows << (QStringList{u"span m"_qs});
+    rows << (QStringList{u"span m"_s});
     for (double live : table.liveLoads)
         rows.first() << tableaxes::shownNumber(live);
     for (qsizetype s = 0; s < table.spans.size(); ++s) {
         QStringList row{tableaxes::shownNumber(table.spans[s])};
         for (qsizetype l = 0; l < table.liveLoads.size(); ++l) {
             const SpanTableCell& cell = table.cell(s, l);
-            row << (cell.section ? text(cell) : u"—"_qs);
+            row << (cell.section ? text(cell) : u"—"_s);
         }
         rows << row;
     }
@@ -97,17 +99,17 @@ QString plainText(const SpanTable& table) {
             text += u" (" + tableaxes::shownNumber(cell.height) + u")";
         return text;
     };
-    QString title = u"steel, kg/m² of floor, for each span (m) and live load (kg/m²)"_qs;
+    QString title = u"steel, kg/m² of floor, for each span (m) and live load (kg/m²)"_s;
     if (heights)
-        title += u"; in brackets the joist height in cm"_qs;
+        title += u"; in brackets the joist height in cm"_s;
     if (table.vibration)
-        title += u"; every section also passes the floor-vibration estimate"_qs;
+        title += u"; every section also passes the floor-vibration estimate"_s;
     QString out = grid(table, title, weight);
     if (table.pricePerKg) {
-        out += u"\n"_qs +
-               grid(table,
-                    u"cost per m² of floor at "_qs + tableaxes::shownNumber(*table.pricePerKg) + u" per kg of steel",
-                    [](const SpanTableCell& cell) { return QString::number(*cell.costPerArea, 'f', 2); });
+        out +=
+            u"\n"_s +
+            grid(table, u"cost per m² of floor at "_s + tableaxes::shownNumber(*table.pricePerKg) + u" per kg of steel",
+                 [](const SpanTableCell& cell) { return QString::number(*cell.costPerArea, 'f', 2); });
     }
     return out;
 }
@@ -119,7 +121,7 @@ int tableCommand(const Options& options) {
     const std::optional<SpanTableRequest> asked = requestOf(options, &problem);
     if (!asked)
         return usageError(problem);
-    const QString output = options.value(u"--output"_qs, u"-"_qs);
+    const QString output = options.value(u"--output"_s, u"-"_s);
 
     StderrPrompter prompter;
     std::optional<FormState> project = projectWriting(options, output, prompter);
@@ -134,9 +136,9 @@ int tableCommand(const Options& options) {
     if (table.status == SizingStatus::InputInvalid)
         return kExitInputInvalid;
 
-    const QByteArray bytes = options.has(u"--csv"_qs)    ? spantableexport::csv(table)
-                             : options.has(u"--json"_qs) ? spantableexport::json(table)
-                                                         : plainText(table).toUtf8();
+    const QByteArray bytes = options.has(u"--csv"_s)    ? spantableexport::csv(table)
+                             : options.has(u"--json"_s) ? spantableexport::json(table)
+                                                        : plainText(table).toUtf8();
     QString message;
     if (!spantableexport::write(output, bytes, &message)) {
         prompter.showMessage(message, kAppTitle);

@@ -16,15 +16,17 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The options given over the project's settings; false, with the problem named, for a value
 // that a setting does not take.
 bool applyOptions(const Options& options, VibrationSettings& settings, QString* problem) {
-    if (options.values.contains(u"--occupancy"_qs)) {
-        const std::optional<Occupancy> occupancy = occupancyNamed(options.value(u"--occupancy"_qs));
+    if (options.values.contains(u"--occupancy"_s)) {
+        const std::optional<Occupancy> occupancy = occupancyNamed(options.value(u"--occupancy"_s));
         if (!occupancy) {
-            *problem = u"--occupancy must be office, residence, shopping or outdoor"_qs;
+            *problem = u"--occupancy must be office, residence, shopping or outdoor"_s;
             return false;
         }
         settings = settings.withOccupancy(*occupancy);
@@ -41,14 +43,14 @@ bool applyOptions(const Options& options, VibrationSettings& settings, QString* 
         return true;
     };
     double floorWidth = 0;
-    if (!number(u"--damping"_qs, VibrationSetting::Damping, u"a fraction above 0 and below 1, such as 0.03"_qs,
+    if (!number(u"--damping"_s, VibrationSetting::Damping, u"a fraction above 0 and below 1, such as 0.03"_s,
                 settings.damping) ||
-        !number(u"--live"_qs, VibrationSetting::LiveLoad, u"a load of 0 kg/m2 or more, such as 50"_qs,
+        !number(u"--live"_s, VibrationSetting::LiveLoad, u"a load of 0 kg/m2 or more, such as 50"_s,
                 settings.liveLoad) ||
-        !number(u"--floor-width"_qs, VibrationSetting::FloorWidth, u"a width above 0 in metres, such as 6.5"_qs,
+        !number(u"--floor-width"_s, VibrationSetting::FloorWidth, u"a width above 0 in metres, such as 6.5"_s,
                 floorWidth))
         return false;
-    if (options.values.contains(u"--floor-width"_qs))
+    if (options.values.contains(u"--floor-width"_s))
         settings.floorWidth = floorWidth;
     return true;
 }
@@ -148,6 +150,6 @@ int vibrationCommand(const Options& options) {
         prompter.showMessage(notComputableMessage(), kAppTitle);
         return kExitInputInvalid;
     }
-    standardstreams::writeOut(options.has(u"--json"_qs) ? jsonOf(result) : textOf(settings, result));
+    standardstreams::writeOut(options.has(u"--json"_s) ? jsonOf(result) : textOf(settings, result));
     return result.acceptable ? kExitAcceptable : kExitNotAcceptable;
 }

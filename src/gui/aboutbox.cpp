@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
@@ -41,25 +43,25 @@ frmAbout* frmAbout::open(QWidget* mainWindow) {
 
 frmAbout::frmAbout(QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), mainWindow_(mainWindow) {
-    setObjectName(u"frmAbout"_qs);
+    setObjectName(u"frmAbout"_s);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(u"About "_qs + kAppTitle);
+    setWindowTitle(u"About "_s + kAppTitle);
     setLayoutDirection(Qt::RightToLeft);
 
-    lblTitle = makeLabel(this, u"lblTitle"_qs, kAppTitle, persianFont(22, true, true));
+    lblTitle = makeLabel(this, u"lblTitle"_s, kAppTitle, persianFont(22, true, true));
     Label2 = makeLabel(
-        this, u"Label2"_qs,
-        u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_qs,
+        this, u"Label2"_s,
+        u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_s,
         persianFont(10.5, true, true));
     const QFont small = persianFont(9);
-    Label3 = makeLabel(this, u"Label3"_qs, u"Written by the PLANOX project"_qs, small);
-    Label4 = makeLabel(this, u"Label4"_qs, u"Contact: the PLANOX project"_qs, small);
-    Label5 = makeLabel(this, u"Label5"_qs, u"Copyright \u00A9 the PLANOX project. All rights reserved."_qs, small);
+    Label3 = makeLabel(this, u"Label3"_s, u"Written by the PLANOX project"_s, small);
+    Label4 = makeLabel(this, u"Label4"_s, u"Contact: the PLANOX project"_s, small);
+    Label5 = makeLabel(this, u"Label5"_s, u"Copyright \u00A9 the PLANOX project. All rights reserved."_s, small);
     for (QLabel* credit : {Label3, Label4, Label5})
         credit->setLayoutDirection(Qt::LeftToRight);
 
-    cmdOK = new QPushButton(u"OK"_qs, this);
-    cmdOK->setObjectName(u"cmdOK"_qs);
+    cmdOK = new QPushButton(u"OK"_s, this);
+    cmdOK->setObjectName(u"cmdOK"_s);
     cmdOK->setFont(persianFont(9.5, true, true));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);

@@ -4,12 +4,14 @@
 
 #include <QSettings>
 
+using namespace Qt::StringLiterals;
+
 namespace desktopsettings {
 
 namespace {
 
-const QString kRecentProjects = u"recentProjects"_qs;
-const QString kSteelPrice = u"spanTable/steelPrice"_qs;
+const QString kRecentProjects = u"recentProjects"_s;
+const QString kSteelPrice = u"spanTable/steelPrice"_s;
 
 QSettings settings() { return QSettings(kAppTitle, kAppTitle); }
 

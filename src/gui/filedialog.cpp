@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStorageInfo>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
@@ -30,27 +32,27 @@ QString rootOf(const QString& path) { return QDir::toNativeSeparators(QStorageIn
 Form4::Form4(DialogHost& host, Form3& printDialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host),
       printDialog_(printDialog) {
-    setObjectName(u"Form4"_qs);
+    setObjectName(u"Form4"_s);
     setModal(false);
     setFont(persianFont(9));
 
     Drive1 = new QComboBox(this);
     Dir1 = new QListWidget(this);
     File1 = new QListWidget(this);
-    Text1 = new QLineEdit(u"TEXT1"_qs, this);
+    Text1 = new QLineEdit(u"TEXT1"_s, this);
     Combo1 = new QComboBox(this);
-    OK = new QPushButton(u"OK"_qs, this);
-    CANCEL = new QPushButton(u"CANCEL"_qs, this);
-    Drive1->setObjectName(u"Drive1"_qs);
-    Dir1->setObjectName(u"Dir1"_qs);
-    File1->setObjectName(u"File1"_qs);
-    Text1->setObjectName(u"Text1"_qs);
-    Combo1->setObjectName(u"Combo1"_qs);
-    OK->setObjectName(u"OK"_qs);
-    CANCEL->setObjectName(u"CANCEL"_qs);
+    OK = new QPushButton(u"OK"_s, this);
+    CANCEL = new QPushButton(u"CANCEL"_s, this);
+    Drive1->setObjectName(u"Drive1"_s);
+    Dir1->setObjectName(u"Dir1"_s);
+    File1->setObjectName(u"File1"_s);
+    Text1->setObjectName(u"Text1"_s);
+    Combo1->setObjectName(u"Combo1"_s);
+    OK->setObjectName(u"OK"_s);
+    CANCEL->setObjectName(u"CANCEL"_s);
     OK->setDefault(true);
     CANCEL->setAutoDefault(false);
-    Combo1->addItems({u"PLX"_qs, u"ALL FILES"_qs});
+    Combo1->addItems({u"PLX"_s, u"ALL FILES"_s});
     Dir1->setMinimumSize(260, 220);
     File1->setMinimumSize(220, 220);
 
@@ -59,10 +61,10 @@ Form4::Form4(DialogHost& host, Form3& printDialog, QWidget* parent)
             Drive1->addItem(QDir::toNativeSeparators(volume.rootPath()));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(u"FILENAME:"_qs, this), 0, 0);
+    grid->addWidget(new QLabel(u"FILENAME:"_s, this), 0, 0);
     grid->addWidget(Text1, 1, 0);
     grid->addWidget(File1, 2, 0);
-    grid->addWidget(new QLabel(u"FILES OF TYPE:"_qs, this), 3, 0);
+    grid->addWidget(new QLabel(u"FILES OF TYPE:"_s, this), 3, 0);
     grid->addWidget(Combo1, 4, 0);
     grid->addWidget(Dir1, 0, 1, 3, 1);
     grid->addWidget(Drive1, 3, 1);
@@ -141,13 +143,13 @@ void Form4::refreshFolders() {
 
 void Form4::refreshFiles() {
     File1->clear();
-    const QString pattern = Combo1->currentIndex() == 1 ? u"*"_qs : u"*.plx"_qs;
+    const QString pattern = Combo1->currentIndex() == 1 ? u"*"_s : u"*.plx"_s;
     const QDir dir(QDir::fromNativeSeparators(fileFolder_));
     File1->addItems(dir.entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 QString Form4::captionOf(FileRequest request) {
-    return request == FileRequest::Save ? u"SAVE AS..."_qs : u"OPEN FILE..."_qs;
+    return request == FileRequest::Save ? u"SAVE AS..."_s : u"OPEN FILE..."_s;
 }
 
 void Form4::openDialog(FileRequest request) {
@@ -183,13 +185,13 @@ void Form4::savefile() {
     const QString path = formPath();
     Prompter& prompter = host_.prompter();
     if (isVisible() && QFileInfo::exists(path) &&
-        !prompter.askYesNo(u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_qs,
-                           u"WARNING BOX"_qs)) {
+        !prompter.askYesNo(u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_s,
+                           u"WARNING BOX"_s)) {
         stayOpen = true;
         return;
     }
     if (Text1->text().isEmpty()) {
-        prompter.showMessage(u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_qs, kAppTitle);
+        prompter.showMessage(u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_s, kAppTitle);
         stayOpen = true;
         return;
     }
@@ -207,14 +209,14 @@ void Form4::savefile() {
 void Form4::openfile() {
     Prompter& prompter = host_.prompter();
     if (Text1->text().isEmpty()) {
-        prompter.showMessage(u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_qs, kAppTitle);
+        prompter.showMessage(u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_s, kAppTitle);
         stayOpen = true;
         return;
     }
     const QString path = formPath();
     if (!QFileInfo::exists(path)) {
-        prompter.showMessage(u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_qs,
-                             u"errore BOX"_qs);
+        prompter.showMessage(u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_s,
+                             u"errore BOX"_s);
         stayOpen = true;
         return;
     }

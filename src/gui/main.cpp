@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
@@ -16,7 +18,7 @@ int main(int argc, char* argv[]) {
     QtPrompter prompter;
     Form1 window(prompter);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.removeAll(u"--benchmark-startup"_qs) > 0)
+    if (arguments.removeAll(u"--benchmark-startup"_s) > 0)
         window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
     // planox PROJECT.plx opens the project, once the window is there to show its messages over.

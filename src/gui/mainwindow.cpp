@@ -40,10 +40,12 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kFieldNames[kFieldCount] = {u"Text1"_qs, u"Text2"_qs, u"Text3"_qs, u"Text4"_qs, u"Text5"_qs,
-                                          u"TEXT6"_qs, u"Text7"_qs, u"Text8"_qs, u"Text9"_qs, u"Text10"_qs};
+const QString kFieldNames[kFieldCount] = {u"Text1"_s, u"Text2"_s, u"Text3"_s, u"Text4"_s, u"Text5"_s,
+                                          u"TEXT6"_s, u"Text7"_s, u"Text8"_s, u"Text9"_s, u"Text10"_s};
 
 struct ListCaption {
     QString label;
@@ -52,10 +54,9 @@ struct ListCaption {
 
 const ListCaption& listCaption(List list) {
     static const ListCaption captions[kListCount] = {
-        {u"عرض ورق پايين"_qs, u"cm"_qs},       {u"ضخامت ورق پايين"_qs, u"mm"_qs},
-        {u"شماره نبشي بالا"_qs, QString()},    {u"قطر ميلگرد بالا"_qs, u"mm"_qs},
-        {u"قطر ميلگرد قطري"_qs, u"mm"_qs},     {u"قطر ميلگرد پايين"_qs, u"mm"_qs},
-        {u"نوع فولاد ميلگردها"_qs, QString()}, {u"نوع فولاد ورق و نبشي"_qs, QString()},
+        {u"عرض ورق پايين"_s, u"cm"_s},        {u"ضخامت ورق پايين"_s, u"mm"_s},        {u"شماره نبشي بالا"_s, QString()},
+        {u"قطر ميلگرد بالا"_s, u"mm"_s},      {u"قطر ميلگرد قطري"_s, u"mm"_s},        {u"قطر ميلگرد پايين"_s, u"mm"_s},
+        {u"نوع فولاد ميلگردها"_s, QString()}, {u"نوع فولاد ورق و نبشي"_s, QString()},
     };
     return captions[static_cast<int>(list)];
 }
@@ -105,7 +106,7 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prompter_(prompter, *this), design_(prompter_), form_(FormState::startup()) {
-    setObjectName(u"Form1"_qs);
+    setObjectName(u"Form1"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFont(persianFont(9.5));
     buildControls();
@@ -130,12 +131,12 @@ void Form1::buildControls() {
     // The inputs, the drawing and the buttons keep the layout they have at full size; where the
     // screen is smaller than that, the window shows them in a scrolling area.
     auto* area = new QScrollArea(this);
-    area->setObjectName(u"FormArea"_qs);
+    area->setObjectName(u"FormArea"_s);
     area->setFrameShape(QFrame::NoFrame);
     area->setAlignment(Qt::AlignCenter);
     setCentralWidget(area);
     auto* central = new QWidget(area);
-    central->setObjectName(u"Form"_qs);
+    central->setObjectName(u"Form"_s);
 
     auto* inputs = new QGridLayout;
     inputs->setHorizontalSpacing(10);
@@ -159,7 +160,7 @@ void Form1::buildControls() {
 
     auto makeList = [this, central](int i) {
         auto* combo = new MemberList(central);
-        combo->setObjectName(u"Combo"_qs + QString::number(i + 1));
+        combo->setObjectName(u"Combo"_s + QString::number(i + 1));
         combo->setEditable(false);
         combo->addItems(listEntries(static_cast<List>(i)));
         combo->setFixedWidth(112);
@@ -205,10 +206,10 @@ void Form1::buildControls() {
         connect(button, &QPushButton::clicked, this, command);
         return button;
     };
-    Command1 = makeButton(u"Command1"_qs, u"NEW"_qs, &Form1::newProject);
-    Command3 = makeButton(u"Command3"_qs, u"RUN"_qs, &Form1::runCommand);
-    Command2 = makeButton(u"Command2"_qs, u"ABOUT"_qs, &Form1::aboutCommand);
-    Command4 = makeButton(u"Command4"_qs, u"EXIT"_qs, &Form1::confirmExit);
+    Command1 = makeButton(u"Command1"_s, u"NEW"_s, &Form1::newProject);
+    Command3 = makeButton(u"Command3"_s, u"RUN"_s, &Form1::runCommand);
+    Command2 = makeButton(u"Command2"_s, u"ABOUT"_s, &Form1::aboutCommand);
+    Command4 = makeButton(u"Command4"_s, u"EXIT"_s, &Form1::confirmExit);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
@@ -255,7 +256,7 @@ void Form1::fitToScreen() {
 }
 
 void Form1::buildMenu() {
-    QMenu* file = menuBar()->addMenu(u"&FILE"_qs);
+    QMenu* file = menuBar()->addMenu(u"&FILE"_s);
     auto add = [this, file](const QString& name, const QString& caption, const QKeySequence& shortcut, auto command) {
         QAction* action = file->addAction(caption);
         action->setObjectName(name);
@@ -263,15 +264,15 @@ void Form1::buildMenu() {
         connect(action, &QAction::triggered, this, command);
         return action;
     };
-    add(u"NEW"_qs, u"&NEW"_qs, QKeySequence(Qt::CTRL | Qt::Key_N), &Form1::newProject);
-    add(u"SAVE"_qs, u"&SAVE"_qs, QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveCommand);
-    add(u"SAVEAS"_qs, u"S&AVE AS..."_qs, QKeySequence(), &Form1::saveAsCommand);
-    add(u"OPEN"_qs, u"&OPEN"_qs, QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
-    add(u"PRINT"_qs, u"&PRINT TABLES"_qs, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
-    recentProjects_ = file->addMenu(u"&RECENT PROJECTS"_qs);
-    recentProjects_->setObjectName(u"RECENT"_qs);
+    add(u"NEW"_s, u"&NEW"_s, QKeySequence(Qt::CTRL | Qt::Key_N), &Form1::newProject);
+    add(u"SAVE"_s, u"&SAVE"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveCommand);
+    add(u"SAVEAS"_s, u"S&AVE AS..."_s, QKeySequence(), &Form1::saveAsCommand);
+    add(u"OPEN"_s, u"&OPEN"_s, QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
+    add(u"PRINT"_s, u"&PRINT TABLES"_s, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
+    recentProjects_ = file->addMenu(u"&RECENT PROJECTS"_s);
+    recentProjects_->setObjectName(u"RECENT"_s);
     refreshRecentProjects();
-    add(u"EXIT"_qs, u"&EXIT"_qs, QKeySequence(Qt::CTRL | Qt::Key_E), &Form1::confirmExit);
+    add(u"EXIT"_s, u"&EXIT"_s, QKeySequence(Qt::CTRL | Qt::Key_E), &Form1::confirmExit);
 }
 
 void Form1::setTabOrder() {
@@ -282,8 +283,8 @@ void Form1::setTabOrder() {
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-QString Form1::untitledTitle() { return kAppTitle + u"......UNTITLED"_qs; }
-QString Form1::fileTitle(const QString& filePath) { return kAppTitle + u"   "_qs + filePath; }
+QString Form1::untitledTitle() { return kAppTitle + u"......UNTITLED"_s; }
+QString Form1::fileTitle(const QString& filePath) { return kAppTitle + u"   "_s + filePath; }
 void Form1::showProjectTitle(const QString& filePath) { setTitle(fileTitle(filePath)); }
 
 void Form1::setTitle(const QString& title) {
@@ -320,8 +321,8 @@ void Form1::offerToSave(std::function<void()> command) {
     SaveChoice choice = SaveChoice::Cancel;
     {
         const BusyScope busy(busy_);
-        choice = prompter_.askSaveDiscardCancel(
-            u"تغييرات اين پروژه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_qs, kAppTitle);
+        choice = prompter_.askSaveDiscardCancel(u"تغييرات اين پروژه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_s,
+                                                kAppTitle);
     }
     switch (choice) {
     case SaveChoice::Discard:
@@ -377,7 +378,7 @@ void Form1::refreshRecentProjects() {
 
 void Form1::openProjectFile(const QString& path) {
     if (!QFileInfo::exists(path) && desktopsettings::recentProjects().contains(QFileInfo(path).absoluteFilePath())) {
-        prompter_.showMessage(u"پروژه «"_qs + QFileInfo(path).absoluteFilePath() +
+        prompter_.showMessage(u"پروژه «"_s + QFileInfo(path).absoluteFilePath() +
                                   u"» ديگر وجود ندارد و از فهرست پروژه هاي اخير برداشته شد",
                               kAppTitle);
         forgetProject(path);
@@ -555,7 +556,7 @@ void Form1::newProject() {
         bool yes = false;
         {
             const BusyScope busy(busy_);
-            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs, kAppTitle);
+            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_s, kAppTitle);
         }
         if (!yes)
             return;
@@ -573,7 +574,7 @@ void Form1::confirmExit() {
         bool yes = false;
         {
             const BusyScope busy(busy_);
-            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs, kAppTitle);
+            yes = prompter_.askYesNo(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s, kAppTitle);
         }
         if (yes)
             endProgram();

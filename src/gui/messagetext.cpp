@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isRightToLeftLetter(QChar c) {
@@ -12,7 +14,7 @@ bool isRightToLeftLetter(QChar c) {
 // What belongs to the sentence around a stretch rather than to the stretch: the spaces, the
 // quotation marks a path stands in, and the sentence's punctuation.
 bool belongsToSentence(QChar c) {
-    static const QString marks = u"«»:;,.!?\u060C\u061B"_qs;
+    static const QString marks = u"«»:;,.!?\u060C\u061B"_s;
     return c.isSpace() || marks.contains(c);
 }
 

@@ -6,14 +6,16 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 Form5::Form5(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       RichTextBox1(new QTextEdit(this)) {
-    setObjectName(u"Form5"_qs);
-    setWindowTitle(u"خروجي برنامه"_qs);
+    setObjectName(u"Form5"_s);
+    setWindowTitle(u"خروجي برنامه"_s);
     setLayoutDirection(Qt::RightToLeft);
     resize(1040, 680);
-    RichTextBox1->setObjectName(u"RichTextBox1"_qs);
+    RichTextBox1->setObjectName(u"RichTextBox1"_s);
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
     RichTextBox1->setFont(persianFont(8.25, true, true));

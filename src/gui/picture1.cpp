@@ -4,8 +4,10 @@
 
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 Picture1::Picture1(QWidget* parent) : QWidget(parent) {
-    setObjectName(u"Picture1"_qs);
+    setObjectName(u"Picture1"_s);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

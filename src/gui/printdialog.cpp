@@ -18,13 +18,15 @@
 #include <QPrinter>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString askForTextFile(QWidget* parent) {
-    QFileDialog dialog(parent, u"select *.txt file for save"_qs);
+    QFileDialog dialog(parent, u"select *.txt file for save"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(u"text file(*.txt)"_qs);
-    dialog.setDefaultSuffix(u"txt"_qs);
+    dialog.setNameFilter(u"text file(*.txt)"_s);
+    dialog.setDefaultSuffix(u"txt"_s);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -41,22 +43,22 @@ bool askForPrinter(QPrinter& printer, QWidget* parent) {
 Form3::Form3(DialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), chooseTextFile(askForTextFile),
       choosePrinter(askForPrinter), host_(host) {
-    setObjectName(u"Form3"_qs);
-    setWindowTitle(u"PRINT TABLES"_qs);
+    setObjectName(u"Form3"_s);
+    setWindowTitle(u"PRINT TABLES"_s);
     setModal(false);
     setFont(persianFont(8.25, true));
     setLayoutDirection(Qt::RightToLeft);
 
-    Check1 = new QCheckBox(u"اطلاعات ورودي"_qs, this);
-    Check2 = new QCheckBox(u"طراحي به روش الاستيک"_qs, this);
-    Check3 = new QCheckBox(u"طراحي به روش حدي "_qs, this);
-    Command1 = new QPushButton(u"SELECT ALL"_qs, this);
-    Command2 = new QPushButton(u"DESELECT ALL"_qs, this);
-    Check11 = new QCheckBox(u"PRINT TO TEXT FILE:"_qs, this);
-    Command3 = new QPushButton(u"BROWSE"_qs, this);
+    Check1 = new QCheckBox(u"اطلاعات ورودي"_s, this);
+    Check2 = new QCheckBox(u"طراحي به روش الاستيک"_s, this);
+    Check3 = new QCheckBox(u"طراحي به روش حدي "_s, this);
+    Command1 = new QPushButton(u"SELECT ALL"_s, this);
+    Command2 = new QPushButton(u"DESELECT ALL"_s, this);
+    Check11 = new QCheckBox(u"PRINT TO TEXT FILE:"_s, this);
+    Command3 = new QPushButton(u"BROWSE"_s, this);
     Text1 = new QLineEdit(this);
-    OK = new QPushButton(u"OK"_qs, this);
-    CANCEL = new QPushButton(u"CANCEL"_qs, this);
+    OK = new QPushButton(u"OK"_s, this);
+    CANCEL = new QPushButton(u"CANCEL"_s, this);
     const std::pair<QWidget*, const char16_t*> names[] = {
         {Check1, u"Check1"},     {Check2, u"Check2"},     {Check3, u"Check3"},
         {Command1, u"Command1"}, {Command2, u"Command2"}, {Check11, u"Check11"},
@@ -228,7 +230,7 @@ void Form3::accept() {
     if (!sections.any())
         return;
     if (path.trimmed().isEmpty()) {
-        host_.prompter().showMessage(u"لطفا نام فايل متني خروجي را وارد نماييد"_qs, kAppTitle);
+        host_.prompter().showMessage(u"لطفا نام فايل متني خروجي را وارد نماييد"_s, kAppTitle);
         showAgain();
         return;
     }
@@ -272,6 +274,6 @@ bool Form3::printToPrinter(const ReportLines& lines) {
         return true;
     // A cancelled printer dialog needs no word; a job that failed must not pass unnoticed.
     const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    host_.prompter().showMessage(u"چاپ روي «"_qs + target + u"» انجام نشد", kAppTitle);
+    host_.prompter().showMessage(u"چاپ روي «"_s + target + u"» انجام نشد", kAppTitle);
     return false;
 }

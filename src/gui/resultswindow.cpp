@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Wide enough for nearly every report line at the view's font; the few longer ones scroll
@@ -35,13 +37,13 @@ QSize windowSize() {
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       pages_(new QTabWidget(this)), RichTextBox1(new QTextEdit(pages_)), utilisation_(new UtilisationPanel) {
-    setObjectName(u"Form2"_qs);
-    setWindowTitle(u"نتايج"_qs);
+    setObjectName(u"Form2"_s);
+    setWindowTitle(u"نتايج"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(windowSize());
-    pages_->setObjectName(u"Pages"_qs);
+    pages_->setObjectName(u"Pages"_s);
 
-    RichTextBox1->setObjectName(u"RichTextBox1"_qs);
+    RichTextBox1->setObjectName(u"RichTextBox1"_s);
     RichTextBox1->setReadOnly(true);
     RichTextBox1->setLineWrapMode(QTextEdit::NoWrap);
     RichTextBox1->setFont(persianFont(8.25, true, true));
@@ -51,8 +53,8 @@ Form2::Form2(QWidget* parent)
     scroll->setWidget(utilisation_);
     scroll->setWidgetResizable(true);
     pages_->setDocumentMode(true);
-    pages_->addTab(RichTextBox1, u"REPORT"_qs);
-    pages_->addTab(scroll, u"UTILISATION"_qs);
+    pages_->addTab(RichTextBox1, u"REPORT"_s);
+    pages_->addTab(scroll, u"UTILISATION"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,9 +64,9 @@ Form2::Form2(QWidget* parent)
 void Form2::showUtilisation(const QList<UtilisationItem>& items) {
     utilisation_->showItems(items);
     const qsizetype governing = governingItem(items);
-    QString caption = u"UTILISATION"_qs;
+    QString caption = u"UTILISATION"_s;
     if (governing >= 0)
-        caption += u"  "_qs + QString::number(items[governing].ratio, 'f', 2);
+        caption += u"  "_s + QString::number(items[governing].ratio, 'f', 2);
     pages_->setTabText(1, caption);
     // A failing check is worth a look before anything else; an estimate decides no verdict.
     const bool failing = std::any_of(items.begin(), items.end(),

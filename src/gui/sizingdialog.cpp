@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The columns of the result table, from the right as the dialog reads: rank, the steel per metre
@@ -43,18 +45,18 @@ const List kMemberLists[] = {List::PlateWidth, List::PlateThickness, List::Angle
                              List::TopBar,     List::DiagonalBar,    List::BottomBar};
 
 QStringList columnHeads() {
-    return {u"رديف"_qs,
-            u"kg/m"_qs,
-            u"kg/m²"_qs,
-            u"هزينه در m²"_qs,
-            u"عرض ورق (cm)"_qs,
-            u"ضخامت ورق (mm)"_qs,
-            u"نبشي"_qs,
-            u"ميلگرد بالا (mm)"_qs,
-            u"ميلگرد قطري (mm)"_qs,
-            u"ميلگرد پايين (mm)"_qs,
-            u"نسبت"_qs,
-            u"کنترل حاکم"_qs};
+    return {u"رديف"_s,
+            u"kg/m"_s,
+            u"kg/m²"_s,
+            u"هزينه در m²"_s,
+            u"عرض ورق (cm)"_s,
+            u"ضخامت ورق (mm)"_s,
+            u"نبشي"_s,
+            u"ميلگرد بالا (mm)"_s,
+            u"ميلگرد قطري (mm)"_s,
+            u"ميلگرد پايين (mm)"_s,
+            u"نسبت"_s,
+            u"کنترل حاکم"_s};
 }
 
 QTableWidgetItem* cell(const QString& text) {
@@ -68,21 +70,21 @@ QTableWidgetItem* cell(const QString& text) {
 
 SizingDialog::SizingDialog(const FormState& form, std::function<void(const SectionChoice&)> apply, QWidget* parent)
     : QDialog(parent), form_(form), apply_(std::move(apply)), price_(desktopsettings::steelPrice()) {
-    setObjectName(u"SizingDialog"_qs);
-    setWindowTitle(u"SIZE JOIST"_qs);
+    setObjectName(u"SizingDialog"_s);
+    setWindowTitle(u"SIZE JOIST"_s);
     setModal(true);
 
     setLayoutDirection(Qt::RightToLeft);
     status_ = new QLabel(this);
-    status_->setObjectName(u"Status"_qs);
+    status_->setObjectName(u"Status"_s);
     status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"Progress"_qs);
+    progress_->setObjectName(u"Progress"_s);
     progress_->setRange(0, 1000);
     progress_->setValue(0);
 
     table_ = new QTableWidget(0, ColumnCount, this);
-    table_->setObjectName(u"Results"_qs);
+    table_->setObjectName(u"Results"_s);
     table_->setHorizontalHeaderLabels(columnHeads());
     table_->setColumnHidden(CostPerArea, !price_);
     table_->verticalHeader()->hide();
@@ -92,11 +94,11 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     table_->setMinimumSize(880, 300);
     table_->setFont(persianFont(9));
 
-    use_ = new QPushButton(u"USE SECTION"_qs, this);
-    use_->setObjectName(u"UseSection"_qs);
+    use_ = new QPushButton(u"USE SECTION"_s, this);
+    use_->setObjectName(u"UseSection"_s);
     use_->setEnabled(false);
-    cancel_ = new QPushButton(u"CANCEL"_qs, this);
-    cancel_->setObjectName(u"CANCEL"_qs);
+    cancel_ = new QPushButton(u"CANCEL"_s, this);
+    cancel_->setObjectName(u"CANCEL"_s);
     connect(use_, &QPushButton::clicked, this, &SizingDialog::useChosen);
     connect(cancel_, &QPushButton::clicked, this, &SizingDialog::reject);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
@@ -137,7 +139,7 @@ void SizingDialog::start(const SizingOptions& given) {
     total_ = 0;
     table_->setRowCount(0);
     use_->setEnabled(false);
-    status_->setText(u"همه مقاطع فهرست اعضا جستجو ميشود..."_qs);
+    status_->setText(u"همه مقاطع فهرست اعضا جستجو ميشود..."_s);
 
     SizingOptions options = given;
     options.cancel = search_->cancelFlag();
@@ -157,7 +159,7 @@ void SizingDialog::finish() {
 void SizingDialog::showResult() {
     switch (result_.status) {
     case SizingStatus::Cancelled:
-        status_->setText(u"جستجو لغو شد."_qs);
+        status_->setText(u"جستجو لغو شد."_s);
         return;
     case SizingStatus::InputInvalid:
         status_->setText(result_.messages.join(u'\n'));
@@ -166,12 +168,12 @@ void SizingDialog::showResult() {
         break;
     }
     if (result_.sections.isEmpty()) {
-        status_->setText(u"با اين ورودي ها هيچ مقطعي از فهرست اعضا در همه کنترل ها قابل قبول نيست."_qs);
+        status_->setText(u"با اين ورودي ها هيچ مقطعي از فهرست اعضا در همه کنترل ها قابل قبول نيست."_s);
         return;
     }
     // Thousands grouped as engineers read counts, whatever the machine's locale.
     const QLocale english(QLocale::English);
-    status_->setText(english.toString(result_.sectionCount) + u" مقطع جستجو شد. سبکترين "_qs +
+    status_->setText(english.toString(result_.sectionCount) + u" مقطع جستجو شد. سبکترين "_s +
                      QString::number(result_.sections.size()) + u" مقطع که در همه کنترل ها قابل قبول هستند:");
     // The joist spacing in cm as the design reads its field.
     const double spacing = tableaxes::fieldValue(form_, Field::Spacing);

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A field's value as the main window's read would keep it, or `otherwise` when it is not positive.
@@ -70,8 +72,8 @@ QString SpanTableDialog::heightsFor(const FormState& project) {
 SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projectName,
                                  std::function<void(const FormState&)> apply, Prompter& prompter, QWidget* parent)
     : QDialog(parent), project_(project), projectName_(projectName), apply_(std::move(apply)), prompter_(prompter) {
-    setObjectName(u"SpanTableDialog"_qs);
-    setWindowTitle(u"SPAN TABLE"_qs);
+    setObjectName(u"SpanTableDialog"_s);
+    setWindowTitle(u"SPAN TABLE"_s);
     setModal(true);
 
     auto field = [this](const char16_t* name, const QString& text) {
@@ -85,27 +87,27 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     heights_ = field(u"Heights", heightsFor(project));
     const std::optional<double> price = desktopsettings::steelPrice();
     price_ = field(u"Price", price ? tableaxes::shownNumber(*price) : QString());
-    price_->setPlaceholderText(u"none"_qs);
-    vibration_ = new QCheckBox(u"every section also passes the floor-vibration estimate"_qs, this);
-    vibration_->setObjectName(u"Vibration"_qs);
+    price_->setPlaceholderText(u"none"_s);
+    vibration_ = new QCheckBox(u"every section also passes the floor-vibration estimate"_s, this);
+    vibration_->setObjectName(u"Vibration"_s);
 
     auto* fields = new QFormLayout;
-    fields->addRow(u"Spans, m (FROM:TO:STEP)"_qs, spans_);
-    fields->addRow(u"Live loads, kg/m²"_qs, liveLoads_);
-    fields->addRow(u"Joist heights, cm"_qs, heights_);
-    fields->addRow(u"Price of steel per kg"_qs, price_);
+    fields->addRow(u"Spans, m (FROM:TO:STEP)"_s, spans_);
+    fields->addRow(u"Live loads, kg/m²"_s, liveLoads_);
+    fields->addRow(u"Joist heights, cm"_s, heights_);
+    fields->addRow(u"Price of steel per kg"_s, price_);
     fields->addRow(QString(), vibration_);
 
     status_ = new QLabel(this);
-    status_->setObjectName(u"Status"_qs);
+    status_->setObjectName(u"Status"_s);
     status_->setWordWrap(true);
     progress_ = new QProgressBar(this);
-    progress_->setObjectName(u"Progress"_qs);
+    progress_->setObjectName(u"Progress"_s);
     progress_->setRange(0, 1);
     progress_->setValue(0);
 
     grid_ = new QTableWidget(0, 0, this);
-    grid_->setObjectName(u"Table"_qs);
+    grid_->setObjectName(u"Table"_s);
     grid_->setLayoutDirection(Qt::LeftToRight);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,12 +122,12 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
         b->setAutoDefault(false);
         return b;
     };
-    compute_ = button(u"COMPUTE"_qs, u"COMPUTE");
+    compute_ = button(u"COMPUTE"_s, u"COMPUTE");
     compute_->setDefault(true);
-    cancel_ = button(u"CANCEL"_qs, u"CANCEL");
-    exportCsv_ = button(u"EXPORT CSV..."_qs, u"ExportCsv");
-    exportPdf_ = button(u"EXPORT PDF..."_qs, u"ExportPdf");
-    close_ = button(u"CLOSE"_qs, u"CLOSE");
+    cancel_ = button(u"CANCEL"_s, u"CANCEL");
+    exportCsv_ = button(u"EXPORT CSV..."_s, u"ExportCsv");
+    exportPdf_ = button(u"EXPORT PDF..."_s, u"ExportPdf");
+    close_ = button(u"CLOSE"_s, u"CLOSE");
     connect(compute_, &QPushButton::clicked, this, [this] { start(); });
     connect(cancel_, &QPushButton::clicked, this, &SpanTableDialog::stop);
     connect(exportCsv_, &QPushButton::clicked, this, [this] { askAndExport(false); });
@@ -168,17 +170,17 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     };
     const std::optional<QList<double>> spans = tableaxes::spansOf(spans_->text(), &problem);
     if (!spans)
-        return refuse(u"Spans:"_qs, problem);
+        return refuse(u"Spans:"_s, problem);
     const std::optional<QList<double>> live = tableaxes::valuesOf(liveLoads_->text(), Field::LiveLoad, &problem);
     if (!live)
-        return refuse(u"Live loads:"_qs, problem);
+        return refuse(u"Live loads:"_s, problem);
     const std::optional<QList<double>> heights = tableaxes::valuesOf(heights_->text(), Field::JoistHeight, &problem);
     if (!heights)
-        return refuse(u"Joist heights:"_qs, problem);
+        return refuse(u"Joist heights:"_s, problem);
     if (!price_->text().trimmed().isEmpty()) {
         request.pricePerKg = tableaxes::priceOf(price_->text(), &problem);
         if (!request.pricePerKg)
-            return refuse(u"Price:"_qs, problem);
+            return refuse(u"Price:"_s, problem);
     }
     request.spans = *spans;
     request.liveLoads = *live;
@@ -186,8 +188,8 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     request.vibration = vibration_->isChecked();
     const qsizetype searches = request.spans.size() * request.liveLoads.size() * request.heights.size();
     if (searches > tableaxes::kMaxSearches)
-        return refuse(u"The table asks for"_qs, QString::number(searches) + u" sizing searches; at most " +
-                                                    QString::number(tableaxes::kMaxSearches));
+        return refuse(u"The table asks for"_s, QString::number(searches) + u" sizing searches; at most " +
+                                                   QString::number(tableaxes::kMaxSearches));
     if (request.pricePerKg)
         desktopsettings::setSteelPrice(*request.pricePerKg);
 
@@ -196,7 +198,7 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     done_ = 0;
     finished_.clear();
     prepareGrid(request_);
-    status_->setText(u"Sizing "_qs + QString::number(searches) + u" joists...");
+    status_->setText(u"Sizing "_s + QString::number(searches) + u" joists...");
 
     SpanTableOptions options = given;
     options.cancel = computation_->cancelFlag();
@@ -255,7 +257,7 @@ void SpanTableDialog::showCell(qsizetype index, const SpanTableCell& cell) {
         item->setToolTip(cellLines(cell, priced).join(u'\n') + u"\n" + cell.section->governing + u": " +
                          QString::number(cell.section->governingRatio, 'f', 3));
     } else {
-        item->setText(u"—"_qs);
+        item->setText(u"—"_s);
     }
     grid_->setItem(row, column, item);
 }
@@ -284,7 +286,7 @@ void SpanTableDialog::finish() {
     showFinishedCells();
     switch (result_.status) {
     case SizingStatus::Cancelled:
-        status_->setText(u"Cancelled."_qs);
+        status_->setText(u"Cancelled."_s);
         break;
     case SizingStatus::InputInvalid:
         status_->setText(result_.messages.join(u'\n'));
@@ -293,11 +295,11 @@ void SpanTableDialog::finish() {
         table_ = result_;
         grid_->resizeRowsToContents();
         const QString shown =
-            result_.pricePerKg ? u"Steel per m² of floor (its cost per m²)"_qs : u"Steel per m² of floor"_qs;
+            result_.pricePerKg ? u"Steel per m² of floor (its cost per m²)"_s : u"Steel per m² of floor"_s;
         QString text = result_.anySection()
                            ? shown + u" and the joist height of the lightest section; double-click a cell to put "
                                      u"it into the main window."
-                           : u"No section of the member lists passes in any cell."_qs;
+                           : u"No section of the member lists passes in any cell."_s;
         if (!result_.messages.isEmpty())
             text += u"\n" + result_.messages.join(u'\n');
         status_->setText(text);
@@ -311,7 +313,7 @@ void SpanTableDialog::finish() {
 void SpanTableDialog::stop() {
     if (!computation_->stop())
         return;
-    status_->setText(u"Cancelled."_qs);
+    status_->setText(u"Cancelled."_s);
     updateButtons();
     emit tableEnded(SizingStatus::Cancelled);
 }
@@ -356,8 +358,8 @@ bool SpanTableDialog::exportPdf(const QString& path) {
 
 void SpanTableDialog::askAndExport(bool pdf) {
     const QString path =
-        pdf ? QFileDialog::getSaveFileName(this, u"EXPORT PDF"_qs, u"spantable.pdf"_qs, u"PDF file (*.pdf)"_qs)
-            : QFileDialog::getSaveFileName(this, u"EXPORT CSV"_qs, u"spantable.csv"_qs, u"CSV file (*.csv)"_qs);
+        pdf ? QFileDialog::getSaveFileName(this, u"EXPORT PDF"_s, u"spantable.pdf"_s, u"PDF file (*.pdf)"_s)
+            : QFileDialog::getSaveFileName(this, u"EXPORT CSV"_s, u"spantable.csv"_s, u"CSV file (*.csv)"_s);
     if (path.isEmpty())
         return;
     if (pdf)

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QMenuBar>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The inputs as PRINT TABLES validates them: a refused field says so and takes the focus.
@@ -40,23 +42,23 @@ bool writeValidatedPdfReport(Form1& window, const QString& path) {
 } // namespace
 
 void addToolsMenu(Form1& window) {
-    QMenu* tools = window.menuBar()->addMenu(u"&TOOLS"_qs);
+    QMenu* tools = window.menuBar()->addMenu(u"&TOOLS"_s);
     // The RUN button's command from the keyboard too.
-    QAction* run = tools->addAction(u"&RUN"_qs);
-    run->setObjectName(u"RUN"_qs);
+    QAction* run = tools->addAction(u"&RUN"_s);
+    run->setObjectName(u"RUN"_s);
     run->setShortcut(QKeySequence(Qt::Key_F5));
     QObject::connect(run, &QAction::triggered, &window, [&window] { window.runCommand(); });
-    QAction* size = tools->addAction(u"&SIZE JOIST..."_qs);
-    size->setObjectName(u"SIZEJOIST"_qs);
+    QAction* size = tools->addAction(u"&SIZE JOIST..."_s);
+    size->setObjectName(u"SIZEJOIST"_s);
     QObject::connect(size, &QAction::triggered, &window, [&window] { openSizingDialog(window); });
-    QAction* table = tools->addAction(u"SPAN &TABLE..."_qs);
-    table->setObjectName(u"SPANTABLE"_qs);
+    QAction* table = tools->addAction(u"SPAN &TABLE..."_s);
+    table->setObjectName(u"SPANTABLE"_s);
     QObject::connect(table, &QAction::triggered, &window, [&window] { openSpanTableDialog(window); });
-    QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_qs);
-    pdf->setObjectName(u"EXPORTPDF"_qs);
+    QAction* pdf = tools->addAction(u"&EXPORT PDF REPORT..."_s);
+    pdf->setObjectName(u"EXPORTPDF"_s);
     QObject::connect(pdf, &QAction::triggered, &window, [&window] { askAndExportPdfReport(window); });
-    QAction* vibration = tools->addAction(u"&FLOOR VIBRATION..."_qs);
-    vibration->setObjectName(u"FLOORVIBRATION"_qs);
+    QAction* vibration = tools->addAction(u"&FLOOR VIBRATION..."_s);
+    vibration->setObjectName(u"FLOORVIBRATION"_s);
     QObject::connect(vibration, &QAction::triggered, &window, [&window] { openVibrationDialog(window); });
 }
 
@@ -114,16 +116,16 @@ bool exportPdfReport(Form1& window, const QString& path) {
 
 QString proposedPdfPath(const Form1& window) {
     if (window.projectName().isEmpty())
-        return QDir::current().absoluteFilePath(u"natayej.pdf"_qs);
+        return QDir::current().absoluteFilePath(u"natayej.pdf"_s);
     const QFileInfo project(window.currentFilePath());
     return project.dir().absoluteFilePath(project.completeBaseName() + u".pdf");
 }
 
 QString choosePdfPathInDialog(QWidget* parent, const QString& proposedPath) {
-    QFileDialog dialog(parent, u"EXPORT PDF REPORT"_qs, QFileInfo(proposedPath).absolutePath(), u"PDF file (*.pdf)"_qs);
+    QFileDialog dialog(parent, u"EXPORT PDF REPORT"_s, QFileInfo(proposedPath).absolutePath(), u"PDF file (*.pdf)"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without its extension still makes a .pdf file.
-    dialog.setDefaultSuffix(u"pdf"_qs);
+    dialog.setDefaultSuffix(u"pdf"_s);
     dialog.selectFile(QFileInfo(proposedPath).fileName());
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }

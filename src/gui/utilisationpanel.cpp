@@ -5,8 +5,10 @@
 
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 UtilisationPanel::UtilisationPanel(QWidget* parent) : QWidget(parent) {
-    setObjectName(u"UtilisationPanel"_qs);
+    setObjectName(u"UtilisationPanel"_s);
     setFont(persianFont(9));
     setLayoutDirection(Qt::RightToLeft);
     setAutoFillBackground(true);

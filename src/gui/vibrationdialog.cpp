@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Row {
@@ -25,27 +27,27 @@ struct Row {
 
 // The values in the order the estimate finds them, each with the symbol an engineer knows it by.
 const Row kValueRows[] = {
-    {"ModularRatio", u"نسبت مدول الاستيسيته فولاد به مدول ديناميکي بتن (nd)"_qs, QString()},
-    {"Inertia", u"ممان اينرسي مقطع مرکب با مدول ديناميکي بتن (Iv)"_qs, u"cm^4"_qs},
-    {"WeightPerLength", u"بار مرده و زنده موجود بر هر تيرچه (w)"_qs, u"kg/cm"_qs},
-    {"BendingDeflection", u"تغيير مکان ناشي از خمش (Δb)"_qs, u"cm"_qs},
-    {"WebDeflection", u"تغيير مکان ناشي از تغيير طول ميلگردهاي قطري (Δw)"_qs, u"cm"_qs},
-    {"Deflection", u"تغيير مکان کل (Δ)"_qs, u"cm"_qs},
-    {"Frequency", u"فرکانس طبيعي کف (fn)"_qs, u"Hz"_qs},
-    {"EffectiveInertia", u"ممان اينرسي موثر (Ie)"_qs, u"cm^4"_qs},
-    {"SlabStiffness", u"سختي دال در واحد عرض (Ds)"_qs, u"cm^4/cm"_qs},
-    {"JoistStiffness", u"سختي تيرچه ها در واحد عرض (Dj)"_qs, u"cm^4/cm"_qs},
-    {"PanelWidth", u"عرض موثر پانل (Bj)"_qs, u"cm"_qs},
-    {"PanelWeight", u"وزن موثر پانل (W)"_qs, u"kN"_qs},
-    {"Acceleration", u"شتاب حداکثر ناشي از راه رفتن (ap/g)"_qs, u"%"_qs},
-    {"Limit", u"حد مجاز شتاب"_qs, u"%"_qs},
-    {"PointDeflection", u"تغيير مکان زير بار متمرکز 454 کيلوگرم، بالاي 9 هرتز (δ1)"_qs, u"cm"_qs},
+    {"ModularRatio", u"نسبت مدول الاستيسيته فولاد به مدول ديناميکي بتن (nd)"_s, QString()},
+    {"Inertia", u"ممان اينرسي مقطع مرکب با مدول ديناميکي بتن (Iv)"_s, u"cm^4"_s},
+    {"WeightPerLength", u"بار مرده و زنده موجود بر هر تيرچه (w)"_s, u"kg/cm"_s},
+    {"BendingDeflection", u"تغيير مکان ناشي از خمش (Δb)"_s, u"cm"_s},
+    {"WebDeflection", u"تغيير مکان ناشي از تغيير طول ميلگردهاي قطري (Δw)"_s, u"cm"_s},
+    {"Deflection", u"تغيير مکان کل (Δ)"_s, u"cm"_s},
+    {"Frequency", u"فرکانس طبيعي کف (fn)"_s, u"Hz"_s},
+    {"EffectiveInertia", u"ممان اينرسي موثر (Ie)"_s, u"cm^4"_s},
+    {"SlabStiffness", u"سختي دال در واحد عرض (Ds)"_s, u"cm^4/cm"_s},
+    {"JoistStiffness", u"سختي تيرچه ها در واحد عرض (Dj)"_s, u"cm^4/cm"_s},
+    {"PanelWidth", u"عرض موثر پانل (Bj)"_s, u"cm"_s},
+    {"PanelWeight", u"وزن موثر پانل (W)"_s, u"kN"_s},
+    {"Acceleration", u"شتاب حداکثر ناشي از راه رفتن (ap/g)"_s, u"%"_s},
+    {"Limit", u"حد مجاز شتاب"_s, u"%"_s},
+    {"PointDeflection", u"تغيير مکان زير بار متمرکز 454 کيلوگرم، بالاي 9 هرتز (δ1)"_s, u"cm"_s},
     {"Verdict", QString(), QString()},
 };
 
-const QString kDampingLabel = u"نسبت ميرايي (β)"_qs;
-const QString kLiveLoadLabel = u"بار زنده موجود هنگام راه رفتن"_qs;
-const QString kFloorWidthLabel = u"عرض کف عمود بر تيرچه ها"_qs;
+const QString kDampingLabel = u"نسبت ميرايي (β)"_s;
+const QString kLiveLoadLabel = u"بار زنده موجود هنگام راه رفتن"_s;
+const QString kFloorWidthLabel = u"عرض کف عمود بر تيرچه ها"_s;
 
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
@@ -72,37 +74,37 @@ VibrationDialog::VibrationDialog(const JoistInput& input, const VibrationSetting
                                  std::function<void(const VibrationSettings&)> apply, QWidget* parent)
     : QDialog(parent), input_(input), prompter_(prompter), apply_(std::move(apply)),
       shownOccupancy_(settings.occupancy) {
-    setObjectName(u"VibrationDialog"_qs);
-    setWindowTitle(u"FLOOR VIBRATION"_qs);
+    setObjectName(u"VibrationDialog"_s);
+    setWindowTitle(u"FLOOR VIBRATION"_s);
     setModal(true);
     setLayoutDirection(Qt::RightToLeft);
     setFont(persianFont(9.5));
 
     auto* note = new QLabel(u"برآورد ارتعاش کف ناشي از راه رفتن، براي تيرچه هاي دو سر ساده روي تکيه گاه صلب. "
-                            u"اين برآورد خارج از کنترلهاي آيين نامه است و نتيجه طراحي را تغيير نميدهد."_qs,
+                            u"اين برآورد خارج از کنترلهاي آيين نامه است و نتيجه طراحي را تغيير نميدهد."_s,
                             this);
-    note->setObjectName(u"Note"_qs);
+    note->setObjectName(u"Note"_s);
     note->setWordWrap(true);
 
-    auto* settingsBox = new QGroupBox(u"تنظيمات"_qs, this);
+    auto* settingsBox = new QGroupBox(u"تنظيمات"_s, this);
     auto* settingsGrid = new QGridLayout(settingsBox);
     occupancy_ = new QComboBox(settingsBox);
-    occupancy_->setObjectName(u"Occupancy"_qs);
+    occupancy_->setObjectName(u"Occupancy"_s);
     for (int i = 0; i < kOccupancyCount; ++i)
         occupancy_->addItem(occupancyTitle(static_cast<Occupancy>(i)));
     occupancy_->setCurrentIndex(static_cast<int>(settings.occupancy));
-    damping_ = settingEdit(u"Damping"_qs, settingNumberText(settings.damping), settingsBox);
-    liveLoad_ = settingEdit(u"LiveLoad"_qs, settingNumberText(settings.liveLoad), settingsBox);
-    floorWidth_ = settingEdit(u"FloorWidth"_qs,
+    damping_ = settingEdit(u"Damping"_s, settingNumberText(settings.damping), settingsBox);
+    liveLoad_ = settingEdit(u"LiveLoad"_s, settingNumberText(settings.liveLoad), settingsBox);
+    floorWidth_ = settingEdit(u"FloorWidth"_s,
                               settings.floorWidth ? settingNumberText(*settings.floorWidth) : QString(), settingsBox);
-    floorWidth_->setPlaceholderText(u"داده نشده"_qs);
+    floorWidth_->setPlaceholderText(u"داده نشده"_s);
     const std::pair<QString, QWidget*> settingRows[] = {
-        {u"نوع کاربري"_qs, occupancy_},
+        {u"نوع کاربري"_s, occupancy_},
         {kDampingLabel, damping_},
         {kLiveLoadLabel, liveLoad_},
         {kFloorWidthLabel, floorWidth_},
     };
-    const QString settingUnits[] = {QString(), u"(3% = 0.03)"_qs, u"kg/m^2"_qs, u"m"_qs};
+    const QString settingUnits[] = {QString(), u"(3% = 0.03)"_s, u"kg/m^2"_s, u"m"_s};
     for (int row = 0; row < 4; ++row) {
         settingsGrid->addWidget(new QLabel(settingRows[row].first, settingsBox), row, 0);
         settingsGrid->addWidget(settingRows[row].second, row, 1, Qt::AlignLeading);
@@ -110,7 +112,7 @@ VibrationDialog::VibrationDialog(const JoistInput& input, const VibrationSetting
     }
     settingsGrid->setColumnStretch(0, 1);
 
-    auto* valuesBox = new QGroupBox(u"مقادير برآورد"_qs, this);
+    auto* valuesBox = new QGroupBox(u"مقادير برآورد"_s, this);
     auto* valuesGrid = new QGridLayout(valuesBox);
     valuesGrid->setVerticalSpacing(3);
     for (int i = 0; i < kValueCount; ++i) {
@@ -131,11 +133,11 @@ VibrationDialog::VibrationDialog(const JoistInput& input, const VibrationSetting
     valuesGrid->setColumnMinimumWidth(1, 120);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"OK"_qs, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"OK"_qs);
+    QPushButton* ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"OK"_s);
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(u"CANCEL"_qs, QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"CANCEL"_qs);
+    QPushButton* cancel = buttons->addButton(u"CANCEL"_s, QDialogButtonBox::RejectRole);
+    cancel->setObjectName(u"CANCEL"_s);
     connect(ok, &QPushButton::clicked, this, &VibrationDialog::okClicked);
     connect(cancel, &QPushButton::clicked, this, &VibrationDialog::reject);
 
@@ -223,9 +225,9 @@ void VibrationDialog::refresh() {
         return;
     }
     for (QLabel* value : values_)
-        value->setText(u"—"_qs);
-    values_[Verdict]->setText(current ? u"نتيجه برآورد: با اين مقادير محاسبه ممکن نيست"_qs
-                                      : u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_qs);
+        value->setText(u"—"_s);
+    values_[Verdict]->setText(current ? u"نتيجه برآورد: با اين مقادير محاسبه ممکن نيست"_s
+                                      : u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_s);
 }
 
 void VibrationDialog::showEstimate(const FloorVibration& r) {
@@ -239,20 +241,20 @@ void VibrationDialog::showEstimate(const FloorVibration& r) {
     values_[EffectiveInertia]->setText(number(r.effectiveInertia, 1));
     values_[SlabStiffness]->setText(number(r.slabStiffness, 3));
     values_[JoistStiffness]->setText(number(r.joistStiffness, 3));
-    values_[PanelWidth]->setText(number(r.panelWidth, 1) + (r.panelWidthLimited ? u" (2/3 عرض کف)"_qs : QString()));
+    values_[PanelWidth]->setText(number(r.panelWidth, 1) + (r.panelWidthLimited ? u" (2/3 عرض کف)"_s : QString()));
     values_[PanelWeight]->setText(number(r.panelWeight, 2));
     values_[Acceleration]->setText(number(r.acceleration * 100, 3));
     values_[Limit]->setText(number(r.limit * 100, 1));
-    values_[PointDeflection]->setText(r.stiffnessGoverns ? number(r.pointDeflection, 3) + u" (حداکثر 0.1)" : u"—"_qs);
+    values_[PointDeflection]->setText(r.stiffnessGoverns ? number(r.pointDeflection, 3) + u" (حداکثر 0.1)" : u"—"_s);
     QStringList failures;
     if (!r.accelerationPasses)
-        failures << u"شتاب بيش از حد مجاز"_qs;
+        failures << u"شتاب بيش از حد مجاز"_s;
     if (!r.frequencyPasses)
-        failures << u"فرکانس کمتر از 3 هرتز"_qs;
+        failures << u"فرکانس کمتر از 3 هرتز"_s;
     if (!r.stiffnessPasses)
-        failures << u"تغيير مکان زير بار متمرکز بيش از 0.1 سانتيمتر"_qs;
-    values_[Verdict]->setText(u"نتيجه برآورد: "_qs +
-                              (r.acceptable ? u"قابل قبول"_qs : u"غير قابل قبول، "_qs + failures.join(u"، "_qs)));
+        failures << u"تغيير مکان زير بار متمرکز بيش از 0.1 سانتيمتر"_s;
+    values_[Verdict]->setText(u"نتيجه برآورد: "_s +
+                              (r.acceptable ? u"قابل قبول"_s : u"غير قابل قبول، "_s + failures.join(u"، "_s)));
 }
 
 void VibrationDialog::okClicked() {
@@ -260,7 +262,7 @@ void VibrationDialog::okClicked() {
         const QString label = *refused == VibrationSetting::Damping    ? kDampingLabel
                               : *refused == VibrationSetting::LiveLoad ? kLiveLoadLabel
                                                                        : kFloorWidthLabel;
-        prompter_.showMessage(u"مقدار "_qs + label + u" بايد " + acceptedValuesText(*refused) + u" باشد", kAppTitle);
+        prompter_.showMessage(u"مقدار "_s + label + u" بايد " + acceptedValuesText(*refused) + u" باشد", kAppTitle);
         editOf(*refused)->setFocus(Qt::OtherFocusReason);
         editOf(*refused)->selectAll();
         return;

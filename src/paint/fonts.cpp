@@ -2,11 +2,13 @@
 
 #include <QFontDatabase>
 
+using namespace Qt::StringLiterals;
+
 const QStringList& persianFontFamilies() {
-    static const QStringList families{u"Tahoma"_qs,           u"Lotus"_qs,
-                                      u"Vazirmatn"_qs,        u"Noto Sans Arabic UI"_qs,
-                                      u"Noto Sans Arabic"_qs, u"Noto Naskh Arabic"_qs,
-                                      u"DejaVu Sans"_qs};
+    static const QStringList families{u"Tahoma"_s,           u"Lotus"_s,
+                                      u"Vazirmatn"_s,        u"Noto Sans Arabic UI"_s,
+                                      u"Noto Sans Arabic"_s, u"Noto Naskh Arabic"_s,
+                                      u"DejaVu Sans"_s};
     return families;
 }
 

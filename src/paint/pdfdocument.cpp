@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kResolution = 1200;
@@ -32,9 +34,9 @@ void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) 
     const qreal dpi = painter.device()->logicalDpiY();
     painter.setFont(persianFont(16, true));
     const qreal headingHeight = dpi * 0.5;
-    QString title = u"PLANOX"_qs;
+    QString title = u"PLANOX"_s;
     if (!report.heading.isEmpty())
-        title += u"   "_qs + report.heading;
+        title += u"   "_s + report.heading;
     painter.drawText(QRectF(page.left(), page.top(), page.width(), headingHeight), Qt::AlignCenter, title);
 
     // The drawing at its natural size, scaled to fit.
@@ -70,8 +72,8 @@ bool paintPdfReport(const PdfReport& report, QIODevice& out) {
     // Letter, as the printer's page, fine enough for every line to keep its character cells.
     writer.setPageLayout(pdfpageframe::pageLayout(QPageSize::Letter));
     writer.setResolution(kResolution);
-    writer.setCreator(u"PLANOX"_qs);
-    writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_qs : report.heading);
+    writer.setCreator(u"PLANOX"_s);
+    writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_s : report.heading);
     return reportpages::paintLines(
         writer, report.lines, [&report](QPainter& painter, const QRectF& page) { paintCover(painter, page, report); },
         footerOf(report));

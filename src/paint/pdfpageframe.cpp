@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextOption>
 
+using namespace Qt::StringLiterals;
+
 namespace pdfpageframe {
 
 QPageLayout pageLayout(QPageSize::PageSizeId size) {
@@ -23,11 +25,11 @@ void paintFooter(QPainter& painter, const QRectF& area, const QString& project, 
     // Right to left: the project first, on the right, and the page last, on the left.
     QTextOption right(Qt::AlignRight | Qt::AlignVCenter);
     right.setTextDirection(Qt::LeftToRight);
-    painter.drawText(text, project.isEmpty() ? u"PLANOX"_qs : project, right);
+    painter.drawText(text, project.isEmpty() ? u"PLANOX"_s : project, right);
     painter.drawText(text, date.toString(Qt::ISODate), QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
     QTextOption left(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     left.setTextDirection(Qt::RightToLeft);
-    painter.drawText(text, u"صفحه "_qs + QString::number(page) + u" از " + QString::number(pageCount), left);
+    painter.drawText(text, u"صفحه "_s + QString::number(page) + u" از " + QString::number(pageCount), left);
     painter.restore();
 }
 

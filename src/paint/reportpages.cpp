@@ -6,6 +6,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace reportpages {
 
 QTextOption lineOption(LineDirection direction) {
@@ -54,7 +56,7 @@ bool paintLines(QPagedPaintDevice& device, const ReportLines& lines, const Cover
 
     QFont font = persianFont(10, true, true);
     QStringList families = persianFontFamilies();
-    families.prepend(u"LOTUS"_qs);
+    families.prepend(u"LOTUS"_s);
     font.setFamilies(families);
     painter.setFont(font);
 

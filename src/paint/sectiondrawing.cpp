@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Room beside and between the two views, in pixels.
@@ -455,11 +457,11 @@ void paintJoistDrawing(QPainter& p, const QSizeF& size, const JoistDrawing& draw
         p.setFont(drawingFont(p, 9.5, true));
         const double split = g.split;
         drawLabels(p,
-                   {{u"نبشي بالا"_qs, g.angleAnchor, g.angleAnchor.y()},
-                    {u"منلگرد تقويتي پايين"_qs, g.bottomBarAnchor, g.bottomBarAnchor.y() - 22},
-                    {u"ورق پايين"_qs, g.plateAnchor, g.plateAnchor.y() + 14}},
+                   {{u"نبشي بالا"_s, g.angleAnchor, g.angleAnchor.y()},
+                    {u"منلگرد تقويتي پايين"_s, g.bottomBarAnchor, g.bottomBarAnchor.y() - 22},
+                    {u"ورق پايين"_s, g.plateAnchor, g.plateAnchor.y() + 14}},
                    g.labelColumn, kEdge, split);
-        drawLabels(p, {{u"ميلگرد قطري"_qs, g.diagonalAnchor, g.diagonalAnchor.y()}}, g.labelColumn, split,
+        drawLabels(p, {{u"ميلگرد قطري"_s, g.diagonalAnchor, g.diagonalAnchor.y()}}, g.labelColumn, split,
                    size.height() - kEdge);
     }
     p.restore();

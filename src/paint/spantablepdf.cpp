@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kResolution = 1200;
@@ -49,7 +51,7 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
     // face's own line spacing. The cells hold no Persian: a Latin face first keeps its lines close,
     // where a Persian face's spacing is far more than its size.
     QFont font = persianFont(9);
-    font.setFamilies(QStringList{u"DejaVu Sans"_qs} + font.families());
+    font.setFamilies(QStringList{u"DejaVu Sans"_s} + font.families());
     const QFontMetricsF nine(font, painter.device());
     qreal widest = 0;
     for (const QString& line : page.corner)
@@ -109,7 +111,7 @@ bool paintSpanTablePdf(const SpanTablePage& page, QIODevice& out) {
     QPdfWriter writer(&out);
     writer.setPageLayout(pdfpageframe::pageLayout(QPageSize::A4));
     writer.setResolution(kResolution);
-    writer.setCreator(u"PLANOX"_qs);
+    writer.setCreator(u"PLANOX"_s);
     writer.setTitle(page.heading);
     QPainter painter;
     if (!painter.begin(&writer))

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qreal kFullScale = 1.5;
@@ -29,7 +31,7 @@ qreal barFraction(const UtilisationItem& item) {
 
 QString ratioText(double ratio) {
     if (!std::isfinite(ratio))
-        return u"—"_qs;
+        return u"—"_s;
     return QString::number(ratio, 'f', 2);
 }
 
@@ -51,7 +53,7 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
     const qreal row = std::min(metrics.height() * 1.6, area.height() / qreal(utilisationRows(items) + 1));
     // Right to left: the check's label on the right, its bar growing leftwards from the middle.
     const qreal labelWidth = area.width() * 0.52;
-    const qreal ratioWidth = metrics.horizontalAdvance(u"0.00 "_qs) + 6;
+    const qreal ratioWidth = metrics.horizontalAdvance(u"0.00 "_s) + 6;
     const QRectF track(area.left() + ratioWidth, 0, area.width() - labelWidth - ratioWidth - 10, row * 0.6);
     const qreal oneAt = track.right() - track.width() / kFullScale;
 
@@ -105,8 +107,7 @@ void paintUtilisation(QPainter& painter, const QRectF& area, const QList<Utilisa
     // The mark of full utilisation across every bar.
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DashLine));
     painter.drawLine(QPointF(oneAt, area.top()), QPointF(oneAt, y));
-    const qreal captionWidth = metrics.horizontalAdvance(u"1.0"_qs) * 2;
-    painter.drawText(QRectF(oneAt - captionWidth / 2, y, captionWidth, row), Qt::AlignHCenter | Qt::AlignTop,
-                     u"1.0"_qs);
+    const qreal captionWidth = metrics.horizontalAdvance(u"1.0"_s) * 2;
+    painter.drawText(QRectF(oneAt - captionWidth / 2, y, captionWidth, row), Qt::AlignHCenter | Qt::AlignTop, u"1.0"_s);
     painter.restore();
 }

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kLines = 4;
@@ -9,18 +11,17 @@ constexpr int kLines = 4;
 QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
 QStringList blockLines(const FloorVibration& r, const VibrationSettings& s) {
-    const QString width =
-        s.floorWidth ? u"عرض کف "_qs + QString::number(*s.floorWidth) + u" m" : u"عرض کف داده نشده"_qs;
-    QString acceleration = u"شتاب حداکثر ap/g = "_qs + number(r.acceleration * 100, 2) + u" %" + u"، حد مجاز " +
+    const QString width = s.floorWidth ? u"عرض کف "_s + QString::number(*s.floorWidth) + u" m" : u"عرض کف داده نشده"_s;
+    QString acceleration = u"شتاب حداکثر ap/g = "_s + number(r.acceleration * 100, 2) + u" %" + u"، حد مجاز " +
                            number(r.limit * 100, 1) + u" %";
     if (r.stiffnessGoverns)
-        acceleration += u"، تغيير مکان زير 454 kg = "_qs + number(r.pointDeflection, 3) + u" cm (حداکثر 0.1 cm)";
+        acceleration += u"، تغيير مکان زير 454 kg = "_s + number(r.pointDeflection, 3) + u" cm (حداکثر 0.1 cm)";
     return {
-        u"کاربري "_qs + occupancyTitle(s.occupancy) + u"، نسبت ميرايي " + QString::number(s.damping) +
+        u"کاربري "_s + occupancyTitle(s.occupancy) + u"، نسبت ميرايي " + QString::number(s.damping) +
             u"، بار زنده موجود " + QString::number(s.liveLoad) + u" kg/m²، " + width,
-        u"فرکانس طبيعي fn = "_qs + number(r.frequency, 2) + u" Hz، عرض موثر پانل Bj = " + number(r.panelWidth, 0) +
+        u"فرکانس طبيعي fn = "_s + number(r.frequency, 2) + u" Hz، عرض موثر پانل Bj = " + number(r.panelWidth, 0) +
             u" cm، وزن پانل W = " + number(r.panelWeight, 1) + u" kN",
-        acceleration + u"، برآورد: " + (r.acceptable ? u"قابل قبول"_qs : u"غير قابل قبول"_qs),
+        acceleration + u"، برآورد: " + (r.acceptable ? u"قابل قبول"_s : u"غير قابل قبول"_s),
     };
 }
 
@@ -44,7 +45,7 @@ void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibra
     painter.save();
     painter.setFont(title);
     painter.drawText(QRectF(area.left(), area.top(), area.width(), row), alignment,
-                     u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_qs);
+                     u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s);
     painter.restore();
     qreal y = area.top() + row;
     for (const QString& line : blockLines(vibration, settings)) {

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
@@ -24,12 +26,12 @@ const QByteArray kEarlier = "a file an earlier run left here\r\n";
 
 // The arguments of a command that writes `output`, for the cases that try every writer.
 QStringList writing(const QString& writer, const QString& output) {
-    const QString project = fixture(u"startup"_qs);
+    const QString project = fixture(u"startup"_s);
     if (writer == u"report")
-        return {u"design"_qs, project, u"--report"_qs, output};
+        return {u"design"_s, project, u"--report"_s, output};
     if (writer == u"print")
-        return {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input,elastic,ultimate"_qs};
-    return {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input,elastic,ultimate"_qs, u"--pdf"_qs};
+        return {u"print"_s, project, u"--output"_s, output, u"--sections"_s, u"input,elastic,ultimate"_s};
+    return {u"print"_s, project, u"--output"_s, output, u"--sections"_s, u"input,elastic,ultimate"_s, u"--pdf"_s};
 }
 
 // What each writer exits with on the start-up joist, whose section checks fail.
@@ -91,7 +93,7 @@ QString TestCliFaults::project(const QString& name, const FormState& form) const
 }
 
 QByteArray TestCliFaults::reference(const QString& writer) {
-    const QString file = path(u"reference-"_qs + writer);
+    const QString file = path(u"reference-"_s + writer);
     const CliResult result = runCli(writing(writer, file), dir_->path());
     if (result.exitCode != kStartupExit)
         return {};
@@ -101,22 +103,22 @@ QByteArray TestCliFaults::reference(const QString& writer) {
 void TestCliFaults::fullDisk_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<bool>("defaultReport"); // the report goes to "natayej" in the working folder
-    QTest::newRow("design --report") << u"report"_qs << false;
-    QTest::newRow("design, natayej") << u"report"_qs << true;
-    QTest::newRow("print --output") << u"print"_qs << false;
-    QTest::newRow("print --pdf") << u"pdf"_qs << false;
+    QTest::newRow("design --report") << u"report"_s << false;
+    QTest::newRow("design, natayej") << u"report"_s << true;
+    QTest::newRow("print --output") << u"print"_s << false;
+    QTest::newRow("print --pdf") << u"pdf"_s << false;
 }
 
 void TestCliFaults::fullDisk() {
     // A file-size limit of 2 KB, SIGXFSZ ignored: every write past it fails as on a full disk.
     QFETCH(QString, writer);
     QFETCH(bool, defaultReport);
-    const QString output = path(defaultReport ? u"natayej"_qs : u"out"_qs);
+    const QString output = path(defaultReport ? u"natayej"_s : u"out"_s);
     writeFile(output, kEarlier);
     CliRun run;
     run.arguments = writing(writer, output);
     if (defaultReport)
-        run.arguments = QStringList{u"design"_qs, fixture(u"startup"_qs)};
+        run.arguments = QStringList{u"design"_s, fixture(u"startup"_s)};
     run.workingDirectory = dir_->path();
     run.fileSizeLimit = 2048;
     const CliResult result = runCli(run);
@@ -124,21 +126,21 @@ void TestCliFaults::fullDisk() {
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(contentsOf(output), kEarlier);
     QVERIFY2(result.err.contains(QFileInfo(output).absoluteFilePath()), qPrintable(result.err));
-    QVERIFY2(result.err.contains(u"File too large"_qs), qPrintable(result.err));
+    QVERIFY2(result.err.contains(u"File too large"_s), qPrintable(result.err));
     // The temporary file of the save is gone with it.
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(output).fileName()});
 }
 
 void TestCliFaults::fullFileSystem_data() {
     QTest::addColumn<QString>("writer");
-    QTest::newRow("design --report") << u"report"_qs;
-    QTest::newRow("print --output") << u"print"_qs;
-    QTest::newRow("print --pdf") << u"pdf"_qs;
+    QTest::newRow("design --report") << u"report"_s;
+    QTest::newRow("print --output") << u"print"_s;
+    QTest::newRow("print --pdf") << u"pdf"_s;
 }
 
 void TestCliFaults::fullFileSystem() {
     QFETCH(QString, writer);
-    const QString disk = path(u"disk"_qs);
+    const QString disk = path(u"disk"_s);
     TinyFileSystem tmpfs(disk, 16);
     if (!tmpfs.mounted())
         QSKIP("mounting a tiny tmpfs needs root");
@@ -155,39 +157,39 @@ void TestCliFaults::fullFileSystem() {
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(contentsOf(output), kEarlier);
     QVERIFY2(result.err.contains(output), qPrintable(result.err));
-    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{u"filler"_qs, u"out"_qs}));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList{u"filler"_s, u"out"_s}));
 }
 
 void TestCliFaults::specialTargets_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<QString>("target"); // fifo, null, full
     QTest::addColumn<bool>("throughLink");
-    for (const QString& writer : {u"report"_qs, u"print"_qs, u"pdf"_qs}) {
-        QTest::newRow(qPrintable(writer + u" into a FIFO")) << writer << u"fifo"_qs << false;
-        QTest::newRow(qPrintable(writer + u" through a link to a FIFO")) << writer << u"fifo"_qs << true;
-        QTest::newRow(qPrintable(writer + u" into a null device")) << writer << u"null"_qs << false;
-        QTest::newRow(qPrintable(writer + u" into a full device")) << writer << u"full"_qs << false;
-        QTest::newRow(qPrintable(writer + u" through a link to a full device")) << writer << u"full"_qs << true;
+    for (const QString& writer : {u"report"_s, u"print"_s, u"pdf"_s}) {
+        QTest::newRow(qPrintable(writer + u" into a FIFO")) << writer << u"fifo"_s << false;
+        QTest::newRow(qPrintable(writer + u" through a link to a FIFO")) << writer << u"fifo"_s << true;
+        QTest::newRow(qPrintable(writer + u" into a null device")) << writer << u"null"_s << false;
+        QTest::newRow(qPrintable(writer + u" into a full device")) << writer << u"full"_s << false;
+        QTest::newRow(qPrintable(writer + u" through a link to a full device")) << writer << u"full"_s << true;
     }
     // The default report may be such a link too.
-    QTest::newRow("natayej a link to a FIFO") << u"natayej"_qs << u"fifo"_qs << true;
-    QTest::newRow("natayej a link to a full device") << u"natayej"_qs << u"full"_qs << true;
+    QTest::newRow("natayej a link to a FIFO") << u"natayej"_s << u"fifo"_s << true;
+    QTest::newRow("natayej a link to a full device") << u"natayej"_s << u"full"_s << true;
 }
 
 void TestCliFaults::specialTargets() {
     QFETCH(QString, writer);
     QFETCH(QString, target);
     QFETCH(bool, throughLink);
-    const QString node = path(u"node"_qs);
+    const QString node = path(u"node"_s);
     if (target == u"fifo") {
         QVERIFY(makeFifo(node));
     } else if (!runsAsRoot() || !makeDeviceNode(node, target == u"null" ? MemoryDevice::Null : MemoryDevice::Full)) {
         QSKIP("device nodes can be made only as root");
     }
     const bool defaultReport = writer == u"natayej";
-    const QByteArray expected = reference(defaultReport ? u"report"_qs : writer);
+    const QByteArray expected = reference(defaultReport ? u"report"_s : writer);
     QVERIFY(!expected.isEmpty());
-    const QString output = path(defaultReport ? u"natayej"_qs : u"out"_qs);
+    const QString output = path(defaultReport ? u"natayej"_s : u"out"_s);
     if (throughLink)
         QVERIFY(QFile::link(node, output));
     const QString named = throughLink ? output : node;
@@ -195,12 +197,12 @@ void TestCliFaults::specialTargets() {
     std::unique_ptr<FifoReader> reader;
     if (target == u"fifo")
         reader = std::make_unique<FifoReader>(node);
-    const CliResult result = runCli(
-        defaultReport ? QStringList{u"design"_qs, fixture(u"startup"_qs)} : writing(writer, named), dir_->path());
+    const CliResult result =
+        runCli(defaultReport ? QStringList{u"design"_s, fixture(u"startup"_s)} : writing(writer, named), dir_->path());
 
     if (target == u"full") {
         QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.contains(u"No space left on device"_qs), qPrintable(result.err));
+        QVERIFY2(result.err.contains(u"No space left on device"_s), qPrintable(result.err));
     } else {
         QCOMPARE(result.exitCode, kStartupExit);
         // The verdict's message of design; a printout shows none.
@@ -222,31 +224,31 @@ void TestCliFaults::specialTargets() {
 
 void TestCliFaults::standardOutputAsTarget_data() {
     QTest::addColumn<QString>("writer");
-    QTest::newRow("design --report -") << u"report"_qs;
-    QTest::newRow("print --output -") << u"print"_qs;
+    QTest::newRow("design --report -") << u"report"_s;
+    QTest::newRow("print --output -") << u"print"_s;
 }
 
 void TestCliFaults::standardOutputAsTarget() {
     QFETCH(QString, writer);
     const QByteArray expected = reference(writer);
     QVERIFY(!expected.isEmpty());
-    const CliResult result = runCli(writing(writer, u"-"_qs), dir_->path());
+    const CliResult result = runCli(writing(writer, u"-"_s), dir_->path());
     QCOMPARE(result.exitCode, kStartupExit);
     QCOMPARE(result.out, expected);
-    QVERIFY(!QFileInfo::exists(path(u"-"_qs)));
+    QVERIFY(!QFileInfo::exists(path(u"-"_s)));
 }
 
 void TestCliFaults::linksAndPermissions() {
     // A replaced report keeps its permissions; a link to it stays a link and leads to the new one.
-    const QByteArray expected = reference(u"report"_qs);
-    const QString report = path(u"report.txt"_qs);
-    const QString link = path(u"latest"_qs);
+    const QByteArray expected = reference(u"report"_s);
+    const QString report = path(u"report.txt"_s);
+    const QString link = path(u"latest"_s);
     writeFile(report, kEarlier);
     QVERIFY(QFile::setPermissions(report, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const QString before = permissionsOf(report);
     QVERIFY(QFile::link(report, link));
 
-    QCOMPARE(runCli(writing(u"report"_qs, link), dir_->path()).exitCode, kStartupExit);
+    QCOMPARE(runCli(writing(u"report"_s, link), dir_->path()).exitCode, kStartupExit);
     QCOMPARE(contentsOf(report), expected);
     QCOMPARE(permissionsOf(report), before);
     QVERIFY(QFileInfo(link).isSymLink());
@@ -255,30 +257,30 @@ void TestCliFaults::linksAndPermissions() {
 void TestCliFaults::boundedProject_data() {
     QTest::addColumn<QString>("source"); // fifo, endless fifo, zero device
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("a whole project through a FIFO") << u"fifo"_qs << kStartupExit;
-    QTest::newRow("endless lines through a FIFO") << u"endless"_qs << 2;
-    QTest::newRow("a zero device") << u"zero"_qs << 2;
+    QTest::newRow("a whole project through a FIFO") << u"fifo"_s << kStartupExit;
+    QTest::newRow("endless lines through a FIFO") << u"endless"_s << 2;
+    QTest::newRow("a zero device") << u"zero"_s << 2;
 }
 
 void TestCliFaults::boundedProject() {
     QFETCH(QString, source);
     QFETCH(int, exitCode);
-    const QString node = path(u"project.plx"_qs);
+    const QString node = path(u"project.plx"_s);
     std::unique_ptr<FifoWriter> writer;
     if (source == u"zero") {
         if (!runsAsRoot() || !makeDeviceNode(node, MemoryDevice::Zero))
             QSKIP("device nodes can be made only as root");
     } else {
         QVERIFY(makeFifo(node));
-        writer = std::make_unique<FifoWriter>(node, source == u"fifo" ? contentsOf(fixture(u"startup"_qs)) : "4.0\r\n",
+        writer = std::make_unique<FifoWriter>(node, source == u"fifo" ? contentsOf(fixture(u"startup"_s)) : "4.0\r\n",
                                               source == u"endless");
     }
-    const CliResult result = runCli({u"design"_qs, node}, dir_->path());
+    const CliResult result = runCli({u"design"_s, node}, dir_->path());
     QCOMPARE(result.exitCode, exitCode);
     if (exitCode == 2) {
         QCOMPARE(result.messages().size(), 1);
-        QVERIFY2(result.err.contains(u"بزرگتر از آن است که فايل پروژه باشد"_qs), qPrintable(result.err));
-        QVERIFY(!QFileInfo::exists(path(u"natayej"_qs)));
+        QVERIFY2(result.err.contains(u"بزرگتر از آن است که فايل پروژه باشد"_s), qPrintable(result.err));
+        QVERIFY(!QFileInfo::exists(path(u"natayej"_s)));
     }
 }
 
@@ -287,26 +289,26 @@ void TestCliFaults::printExitCodes_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("written");
-    const QStringList all{u"--sections"_qs, u"input,elastic,ultimate"_qs};
-    const QStringList elastic{u"--sections"_qs, u"elastic"_qs};
-    const QStringList ultimate{u"--sections"_qs, u"ultimate"_qs};
-    const QStringList input{u"--sections"_qs, u"input"_qs};
-    QTest::newRow("every check passes") << u"acceptable"_qs << all << 0 << true;
-    QTest::newRow("section checks fail") << u"startup"_qs << elastic << 1 << true;
-    QTest::newRow("section checks fail, ultimate only") << u"startup"_qs << ultimate << 1 << true;
-    QTest::newRow("input data alone") << u"startup"_qs << input << 0 << true;
-    QTest::newRow("elastic stresses fail") << u"elastic-fails"_qs << elastic << 1 << true;
-    QTest::newRow("elastic and ultimate fail, ultimate only") << u"elastic-fails"_qs << ultimate << 1 << true;
-    QTest::newRow("node spacing beyond the limit") << u"node-spacing-beyond-limit"_qs << all << 4 << true;
-    QTest::newRow("refused input") << u"slab-too-thin"_qs << all << 3 << false;
-    QTest::newRow("a value that cannot be computed") << u"huge-dead-load"_qs << elastic << 3 << false;
-    QTest::newRow("a value that cannot be computed, ultimate") << u"huge-dead-load"_qs << ultimate << 3 << false;
-    QTest::newRow("a dead load of 99999.95 is designed") << u"heavy-dead-load"_qs << elastic << 1 << true;
-    QTest::newRow("nothing chosen") << u"startup"_qs << QStringList{u"--sections"_qs, QString()} << 2 << false;
-    QTest::newRow("PDF, every check passes") << u"acceptable"_qs << all + QStringList{u"--pdf"_qs} << 0 << true;
-    QTest::newRow("PDF, section checks fail") << u"startup"_qs << elastic + QStringList{u"--pdf"_qs} << 1 << true;
+    const QStringList all{u"--sections"_s, u"input,elastic,ultimate"_s};
+    const QStringList elastic{u"--sections"_s, u"elastic"_s};
+    const QStringList ultimate{u"--sections"_s, u"ultimate"_s};
+    const QStringList input{u"--sections"_s, u"input"_s};
+    QTest::newRow("every check passes") << u"acceptable"_s << all << 0 << true;
+    QTest::newRow("section checks fail") << u"startup"_s << elastic << 1 << true;
+    QTest::newRow("section checks fail, ultimate only") << u"startup"_s << ultimate << 1 << true;
+    QTest::newRow("input data alone") << u"startup"_s << input << 0 << true;
+    QTest::newRow("elastic stresses fail") << u"elastic-fails"_s << elastic << 1 << true;
+    QTest::newRow("elastic and ultimate fail, ultimate only") << u"elastic-fails"_s << ultimate << 1 << true;
+    QTest::newRow("node spacing beyond the limit") << u"node-spacing-beyond-limit"_s << all << 4 << true;
+    QTest::newRow("refused input") << u"slab-too-thin"_s << all << 3 << false;
+    QTest::newRow("a value that cannot be computed") << u"huge-dead-load"_s << elastic << 3 << false;
+    QTest::newRow("a value that cannot be computed, ultimate") << u"huge-dead-load"_s << ultimate << 3 << false;
+    QTest::newRow("a dead load of 99999.95 is designed") << u"heavy-dead-load"_s << elastic << 1 << true;
+    QTest::newRow("nothing chosen") << u"startup"_s << QStringList{u"--sections"_s, QString()} << 2 << false;
+    QTest::newRow("PDF, every check passes") << u"acceptable"_s << all + QStringList{u"--pdf"_s} << 0 << true;
+    QTest::newRow("PDF, section checks fail") << u"startup"_s << elastic + QStringList{u"--pdf"_s} << 1 << true;
     QTest::newRow("PDF, a value that cannot be computed")
-        << u"huge-dead-load"_qs << elastic + QStringList{u"--pdf"_qs} << 3 << false;
+        << u"huge-dead-load"_s << elastic + QStringList{u"--pdf"_s} << 3 << false;
 }
 
 void TestCliFaults::printExitCodes() {
@@ -317,74 +319,74 @@ void TestCliFaults::printExitCodes() {
     QString projectPath = fixture(project);
     if (project == u"huge-dead-load" || project == u"heavy-dead-load") {
         FormState form = FormState::startup();
-        form.text(Field::DeadLoad) = project == u"huge-dead-load" ? u"1e308"_qs : u"99999.95"_qs;
+        form.text(Field::DeadLoad) = project == u"huge-dead-load" ? u"1e308"_s : u"99999.95"_s;
         projectPath = this->project(project + u".plx", form);
     }
-    const QString output = path(u"tables"_qs);
+    const QString output = path(u"tables"_s);
     writeFile(output, kEarlier);
     const CliResult result =
-        runCli(QStringList{u"print"_qs, projectPath, u"--output"_qs, output} + options, dir_->path());
+        runCli(QStringList{u"print"_s, projectPath, u"--output"_s, output} + options, dir_->path());
     QCOMPARE(result.exitCode, exitCode);
     const QByteArray bytes = contentsOf(output);
     QCOMPARE(bytes != kEarlier, written);
-    if (written && !options.contains(u"--pdf"_qs) && options.contains(u"elastic"_qs)) {
+    if (written && !options.contains(u"--pdf"_s) && options.contains(u"elastic"_s)) {
         // A printout that is written is whole: its design section runs to the slab and ties.
         const QStringList lines = codepage::decodeLines(bytes);
-        QVERIFY(lines.contains(u"تعداد کلافها حداقل برابر 1 ميباشد"_qs));
+        QVERIFY(lines.contains(u"تعداد کلافها حداقل برابر 1 ميباشد"_s));
     }
 }
 
 void TestCliFaults::outputNamesProject_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("way"); // the project itself, a link to it, a hard link
-    for (const QString& command : {u"design"_qs, u"print"_qs, u"pdf"_qs})
-        for (const QString& way : {u"same name"_qs, u"link"_qs, u"hard link"_qs})
+    for (const QString& command : {u"design"_s, u"print"_s, u"pdf"_s})
+        for (const QString& way : {u"same name"_s, u"link"_s, u"hard link"_s})
             QTest::newRow(qPrintable(command + u", " + way)) << command << way;
-    QTest::newRow("design, a project named natayej") << u"natayej"_qs << u"same name"_qs;
+    QTest::newRow("design, a project named natayej") << u"natayej"_s << u"same name"_s;
 }
 
 void TestCliFaults::outputNamesProject() {
     QFETCH(QString, command);
     QFETCH(QString, way);
-    const QString project = this->project(command == u"natayej" ? u"natayej"_qs : u"beam.plx"_qs, FormState::startup());
+    const QString project = this->project(command == u"natayej" ? u"natayej"_s : u"beam.plx"_s, FormState::startup());
     const QByteArray before = contentsOf(project);
     QString output = project;
     if (way == u"link") {
-        output = path(u"link.plx"_qs);
+        output = path(u"link.plx"_s);
         QVERIFY(QFile::link(project, output));
     } else if (way == u"hard link") {
-        output = path(u"hard.plx"_qs);
+        output = path(u"hard.plx"_s);
         QVERIFY(::link(QFile::encodeName(project).constData(), QFile::encodeName(output).constData()) == 0);
     }
     QStringList arguments;
     if (command == u"natayej")
-        arguments = {u"design"_qs, u"natayej"_qs};
+        arguments = {u"design"_s, u"natayej"_s};
     else if (command == u"design")
-        arguments = {u"design"_qs, project, u"--report"_qs, output};
+        arguments = {u"design"_s, project, u"--report"_s, output};
     else
-        arguments = {u"print"_qs, project, u"--output"_qs, output, u"--sections"_qs, u"input"_qs};
+        arguments = {u"print"_s, project, u"--output"_s, output, u"--sections"_s, u"input"_s};
     if (command == u"pdf")
-        arguments << u"--pdf"_qs;
+        arguments << u"--pdf"_s;
 
     const CliResult result = runCli(arguments, dir_->path());
     QCOMPARE(result.exitCode, 2);
-    QVERIFY2(result.err.contains(u"is the project file itself"_qs), qPrintable(result.err));
+    QVERIFY2(result.err.contains(u"is the project file itself"_s), qPrintable(result.err));
     QCOMPARE(contentsOf(project), before);
 }
 
 void TestCliFaults::standardOutputErrors_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("standardOutput"); // closed, full device, limited file
-    const QString startup = fixture(u"startup"_qs);
+    const QString startup = fixture(u"startup"_s);
     QTest::newRow("design --summary, output closed")
-        << QStringList{u"design"_qs, startup, u"--summary"_qs} << u"closed"_qs;
-    QTest::newRow("size --json, output closed") << QStringList{u"size"_qs, startup, u"--json"_qs} << u"closed"_qs;
-    QTest::newRow("size --json into a full device") << QStringList{u"size"_qs, startup, u"--json"_qs} << u"full"_qs;
+        << QStringList{u"design"_s, startup, u"--summary"_s} << u"closed"_s;
+    QTest::newRow("size --json, output closed") << QStringList{u"size"_s, startup, u"--json"_s} << u"closed"_s;
+    QTest::newRow("size --json into a full device") << QStringList{u"size"_s, startup, u"--json"_s} << u"full"_s;
     QTest::newRow("size --json --top 200 onto a full disk")
-        << QStringList{u"size"_qs, startup, u"--json"_qs, u"--top"_qs, u"200"_qs} << u"limited"_qs;
+        << QStringList{u"size"_s, startup, u"--json"_s, u"--top"_s, u"200"_s} << u"limited"_s;
     QTest::newRow("design --report - onto a full disk")
-        << QStringList{u"design"_qs, startup, u"--report"_qs, u"-"_qs} << u"limited"_qs;
-    QTest::newRow("--help, output closed") << QStringList{u"--help"_qs} << u"closed"_qs;
+        << QStringList{u"design"_s, startup, u"--report"_s, u"-"_s} << u"limited"_s;
+    QTest::newRow("--help, output closed") << QStringList{u"--help"_s} << u"closed"_s;
 }
 
 void TestCliFaults::standardOutputErrors() {
@@ -396,11 +398,11 @@ void TestCliFaults::standardOutputErrors() {
     if (standardOutput == u"closed") {
         run.closeStandardOutput = true;
     } else if (standardOutput == u"full") {
-        run.standardOutputFile = path(u"full"_qs);
+        run.standardOutputFile = path(u"full"_s);
         if (!runsAsRoot() || !makeDeviceNode(run.standardOutputFile, MemoryDevice::Full))
             QSKIP("device nodes can be made only as root");
     } else {
-        run.standardOutputFile = path(u"out.json"_qs);
+        run.standardOutputFile = path(u"out.json"_s);
         run.fileSizeLimit = 4096;
     }
     const CliResult result = runCli(run);
@@ -413,7 +415,7 @@ void TestCliFaults::standardOutputErrors() {
 
 void TestCliFaults::brokenPipeEndsQuietly() {
     CliRun run;
-    run.arguments = QStringList{u"size"_qs, fixture(u"startup"_qs), u"--json"_qs, u"--top"_qs, u"100000"_qs};
+    run.arguments = QStringList{u"size"_s, fixture(u"startup"_s), u"--json"_s, u"--top"_s, u"100000"_s};
     run.workingDirectory = dir_->path();
     run.brokenPipe = true;
     const CliResult result = runCli(run);
@@ -423,13 +425,13 @@ void TestCliFaults::brokenPipeEndsQuietly() {
 
 void TestCliFaults::help_data() {
     QTest::addColumn<QStringList>("arguments");
-    const QString startup = fixture(u"startup"_qs);
-    QTest::newRow("--help") << QStringList{u"--help"_qs};
-    QTest::newRow("-h") << QStringList{u"-h"_qs};
-    QTest::newRow("design -h") << QStringList{u"design"_qs, u"-h"_qs};
-    QTest::newRow("after the project") << QStringList{u"print"_qs, startup, u"--output"_qs, u"x"_qs, u"--help"_qs};
-    QTest::newRow("size --json -h") << QStringList{u"size"_qs, startup, u"--json"_qs, u"-h"_qs};
-    QTest::newRow("with an unknown command") << QStringList{u"build"_qs, u"--help"_qs};
+    const QString startup = fixture(u"startup"_s);
+    QTest::newRow("--help") << QStringList{u"--help"_s};
+    QTest::newRow("-h") << QStringList{u"-h"_s};
+    QTest::newRow("design -h") << QStringList{u"design"_s, u"-h"_s};
+    QTest::newRow("after the project") << QStringList{u"print"_s, startup, u"--output"_s, u"x"_s, u"--help"_s};
+    QTest::newRow("size --json -h") << QStringList{u"size"_s, startup, u"--json"_s, u"-h"_s};
+    QTest::newRow("with an unknown command") << QStringList{u"build"_s, u"--help"_s};
 }
 
 void TestCliFaults::help() {
@@ -446,21 +448,19 @@ void TestCliFaults::help() {
 
 void TestCliFaults::repeatedOption_data() {
     QTest::addColumn<QStringList>("arguments");
-    const QString startup = fixture(u"startup"_qs);
-    QTest::newRow("--report twice") << QStringList{u"design"_qs, startup,        u"--report"_qs,
-                                                   u"a"_qs,      u"--report"_qs, u"b"_qs};
-    QTest::newRow("--summary twice") << QStringList{u"design"_qs, startup, u"--summary"_qs, u"--summary"_qs};
-    QTest::newRow("--output twice") << QStringList{u"print"_qs, startup,        u"--output"_qs,
-                                                   u"a"_qs,     u"--output"_qs, u"b"_qs};
-    QTest::newRow("--top twice") << QStringList{u"size"_qs, startup, u"--top"_qs, u"1"_qs, u"--top"_qs, u"2"_qs};
+    const QString startup = fixture(u"startup"_s);
+    QTest::newRow("--report twice") << QStringList{u"design"_s, startup, u"--report"_s, u"a"_s, u"--report"_s, u"b"_s};
+    QTest::newRow("--summary twice") << QStringList{u"design"_s, startup, u"--summary"_s, u"--summary"_s};
+    QTest::newRow("--output twice") << QStringList{u"print"_s, startup, u"--output"_s, u"a"_s, u"--output"_s, u"b"_s};
+    QTest::newRow("--top twice") << QStringList{u"size"_s, startup, u"--top"_s, u"1"_s, u"--top"_s, u"2"_s};
 }
 
 void TestCliFaults::repeatedOption() {
     QFETCH(QStringList, arguments);
     const CliResult result = runCli(arguments, dir_->path());
     QCOMPARE(result.exitCode, 2);
-    QVERIFY2(result.err.contains(u"given twice"_qs), qPrintable(result.err));
-    QVERIFY(result.err.contains(u"usage:"_qs));
+    QVERIFY2(result.err.contains(u"given twice"_s), qPrintable(result.err));
+    QVERIFY(result.err.contains(u"usage:"_s));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
 
@@ -468,11 +468,11 @@ void TestCliFaults::startsFromTheWindowsStartup() {
     // No angle selected keeps the angle the list loaded at start-up, as in the window.
     FormState none = FormState::startup();
     none.selection(List::Angle) = -1;
-    const QString withoutAngle = project(u"no-angle.plx"_qs, none);
-    const QString reportOfNone = path(u"none"_qs);
-    const QString reportOfFirst = path(u"first"_qs);
-    QCOMPARE(runCli({u"design"_qs, withoutAngle, u"--report"_qs, reportOfNone}, dir_->path()).exitCode, kStartupExit);
-    QCOMPARE(runCli({u"design"_qs, fixture(u"startup"_qs), u"--report"_qs, reportOfFirst}, dir_->path()).exitCode,
+    const QString withoutAngle = project(u"no-angle.plx"_s, none);
+    const QString reportOfNone = path(u"none"_s);
+    const QString reportOfFirst = path(u"first"_s);
+    QCOMPARE(runCli({u"design"_s, withoutAngle, u"--report"_s, reportOfNone}, dir_->path()).exitCode, kStartupExit);
+    QCOMPARE(runCli({u"design"_s, fixture(u"startup"_s), u"--report"_s, reportOfFirst}, dir_->path()).exitCode,
              kStartupExit);
     QCOMPARE(contentsOf(reportOfNone), contentsOf(reportOfFirst));
 }
@@ -480,13 +480,13 @@ void TestCliFaults::startsFromTheWindowsStartup() {
 void TestCliFaults::wideSummaryColumnsStayApart() {
     // A concrete so weak that the ultimate capacity comes out far below zero.
     FormState form = FormState::startup();
-    form.text(Field::ConcreteStrength) = u"0.1"_qs;
-    const CliResult result = runCli({u"design"_qs, project(u"weak.plx"_qs, form), u"--summary"_qs}, dir_->path());
+    form.text(Field::ConcreteStrength) = u"0.1"_s;
+    const CliResult result = runCli({u"design"_s, project(u"weak.plx"_s, form), u"--summary"_s}, dir_->path());
     QCOMPARE(result.exitCode, kStartupExit);
     QStringList rows = QString::fromUtf8(result.out).split(u'\n', Qt::SkipEmptyParts);
     // The fourteen checks, the line before the estimates and the two estimates.
     QCOMPARE(rows.size(), 18);
-    QVERIFY(rows[15].startsWith(u"estimates"_qs));
+    QVERIFY(rows[15].startsWith(u"estimates"_s));
     rows.removeAt(15);
     for (const QString& row : rows.mid(1)) {
         const QStringList fields = row.split(u' ', Qt::SkipEmptyParts);
@@ -497,8 +497,8 @@ void TestCliFaults::wideSummaryColumnsStayApart() {
             QVERIFY2(number, qPrintable(row));
         }
     }
-    QVERIFY(rows[14].contains(u"FAIL"_qs));
-    QVERIFY(rows[14].contains(u"-6380489.14"_qs));
+    QVERIFY(rows[14].contains(u"FAIL"_s));
+    QVERIFY(rows[14].contains(u"-6380489.14"_s));
 }
 
 QTEST_GUILESS_MAIN(TestCliFaults)

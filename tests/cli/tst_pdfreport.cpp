@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
@@ -61,9 +63,9 @@ void TestPdfReport::linesReadBackInOrder_data() {
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("sections");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("every section, passing joist") << u"acceptable"_qs << u"input,elastic,ultimate"_qs << 0;
-    QTest::newRow("every section, start-up joist") << u"startup"_qs << u"input,elastic,ultimate"_qs << 1;
-    QTest::newRow("input data only") << u"startup"_qs << u"input"_qs << 0;
+    QTest::newRow("every section, passing joist") << u"acceptable"_s << u"input,elastic,ultimate"_s << 0;
+    QTest::newRow("every section, start-up joist") << u"startup"_s << u"input,elastic,ultimate"_s << 1;
+    QTest::newRow("input data only") << u"startup"_s << u"input"_s << 0;
 }
 
 void TestPdfReport::linesReadBackInOrder() {
@@ -74,10 +76,9 @@ void TestPdfReport::linesReadBackInOrder() {
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString text = dir_.filePath(project + u".txt");
     const QString pdf = dir_.filePath(project + u".pdf");
-    QCOMPARE(cli({u"print"_qs, fixture(project), u"--output"_qs, text, u"--sections"_qs, sections}).exitCode, exitCode);
-    QCOMPARE(
-        cli({u"print"_qs, fixture(project), u"--output"_qs, pdf, u"--sections"_qs, sections, u"--pdf"_qs}).exitCode,
-        exitCode);
+    QCOMPARE(cli({u"print"_s, fixture(project), u"--output"_s, text, u"--sections"_s, sections}).exitCode, exitCode);
+    QCOMPARE(cli({u"print"_s, fixture(project), u"--output"_s, pdf, u"--sections"_s, sections, u"--pdf"_s}).exitCode,
+             exitCode);
     QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
 
     const QStringList lines = codepage::decodeLines(contentsOf(text));
@@ -88,47 +89,46 @@ void TestPdfReport::linesReadBackInOrder() {
 void TestPdfReport::firstPageHoldsDrawingAndSummary() {
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
-    const QString pdf = dir_.filePath(u"cover.pdf"_qs);
-    QCOMPARE(
-        cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"elastic"_qs, u"--pdf"_qs})
-            .exitCode,
-        0);
+    const QString pdf = dir_.filePath(u"cover.pdf"_s);
+    QCOMPARE(cli({u"print"_s, fixture(u"acceptable"_s), u"--output"_s, pdf, u"--sections"_s, u"elastic"_s, u"--pdf"_s})
+                 .exitCode,
+             0);
     const QString cover = pdfLines(pdf, 1, 1).join(u'\n');
-    QVERIFY2(holdsWordsOf(cover, u"PLANOX"_qs), qPrintable(cover));
+    QVERIFY2(holdsWordsOf(cover, u"PLANOX"_s), qPrintable(cover));
     // The drawing's member labels, and one bar for each check of the run.
-    for (const QString& label : {u"ورق پايين"_qs, u"نبشي بالا"_qs, u"ميلگرد قطري"_qs})
+    for (const QString& label : {u"ورق پايين"_s, u"نبشي بالا"_s, u"ميلگرد قطري"_s})
         QVERIFY2(holdsWordsOf(cover, label), qPrintable(label));
-    for (const QString& check : {u"تنش کششي در عناصر کششي پايين تيرچه"_qs, u"لاغري در عضو قطري تيرچه"_qs,
-                                 u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs})
+    for (const QString& check : {u"تنش کششي در عناصر کششي پايين تيرچه"_s, u"لاغري در عضو قطري تيرچه"_s,
+                                 u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_s})
         QVERIFY2(holdsWordsOf(cover, check), qPrintable(check));
 }
 
 void TestPdfReport::firstPageEndsWithVibrationEstimate() {
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
-    const QString pdf = dir_.filePath(u"vibration.pdf"_qs);
-    QCOMPARE(cli({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, pdf, u"--sections"_qs, u"input"_qs, u"--pdf"_qs})
-                 .exitCode,
-             0);
+    const QString pdf = dir_.filePath(u"vibration.pdf"_s);
+    QCOMPARE(
+        cli({u"print"_s, fixture(u"startup"_s), u"--output"_s, pdf, u"--sections"_s, u"input"_s, u"--pdf"_s}).exitCode,
+        0);
     const QStringList cover = comparableLines(pdfLines(pdf, 1, 1));
     // Marked as an estimate beyond the checks, below them, with the start-up joist's settings,
     // frequency, panel and acceleration (0.67 % against 0.5 %) and its verdict.
     const QStringList block{
-        u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_qs,
-        u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_qs,
-        u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_qs,
-        u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_qs,
+        u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s,
+        u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_s,
+        u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_s,
+        u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_s,
     };
     QCOMPARE(cover.mid(cover.size() - block.size()), comparableLines(block));
-    QVERIFY(lineHolding(cover, u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs) < lineHolding(cover, block[0]));
+    QVERIFY(lineHolding(cover, u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_s) < lineHolding(cover, block[0]));
 }
 
 void TestPdfReport::everyPageHasItsFooterWithinTheMargins() {
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
-    const QString pdf = dir_.filePath(u"footers.pdf"_qs);
-    QCOMPARE(cli({u"print"_qs, fixture(u"startup"_qs), u"--output"_qs, pdf, u"--sections"_qs,
-                  u"input,elastic,ultimate"_qs, u"--pdf"_qs})
+    const QString pdf = dir_.filePath(u"footers.pdf"_s);
+    QCOMPARE(cli({u"print"_s, fixture(u"startup"_s), u"--output"_s, pdf, u"--sections"_s, u"input,elastic,ultimate"_s,
+                  u"--pdf"_s})
                  .exitCode,
              1);
     const QList<PdfPageBoxes> pages = pdfWordBoxes(pdf);
@@ -141,12 +141,12 @@ void TestPdfReport::everyPageHasItsFooterWithinTheMargins() {
         QCOMPARE(footers.size(), 1);
         // The project's name, the date, and "صفحه n از N" with this page's number.
         const QString footer = footers.first();
-        QVERIFY2(footer.contains(u"project.plx"_qs) && footer.contains(today), qPrintable(footer));
+        QVERIFY2(footer.contains(u"project.plx"_s) && footer.contains(today), qPrintable(footer));
         QCOMPARE(comparableLines({footer}).first(),
-                 comparableLines({u"project.plx "_qs + today + u" صفحه " + QString::number(page) + u" از " +
+                 comparableLines({u"project.plx "_s + today + u" صفحه " + QString::number(page) + u" از " +
                                   QString::number(pages.size())})
                      .first());
-        QCOMPARE(lines.indexOf(footer), lines.lastIndexOf(QRegularExpression(u".*\\S.*"_qs)));
+        QCOMPARE(lines.indexOf(footer), lines.lastIndexOf(QRegularExpression(u".*\\S.*"_s)));
     }
     const QString tooNear = wordWithinEdge(pages, 15);
     QVERIFY2(tooNear.isEmpty(), qPrintable(tooNear));
@@ -154,25 +154,25 @@ void TestPdfReport::everyPageHasItsFooterWithinTheMargins() {
 
 void TestPdfReport::refusals() {
     // A folder that does not exist: a message naming the file, exit 2, nothing written.
-    const QString unwritable = dir_.filePath(u"no-folder/report.pdf"_qs);
-    const CliResult notWritten = cli({u"print"_qs, fixture(u"acceptable"_qs), u"--output"_qs, unwritable,
-                                      u"--sections"_qs, u"input"_qs, u"--pdf"_qs});
+    const QString unwritable = dir_.filePath(u"no-folder/report.pdf"_s);
+    const CliResult notWritten =
+        cli({u"print"_s, fixture(u"acceptable"_s), u"--output"_s, unwritable, u"--sections"_s, u"input"_s, u"--pdf"_s});
     QCOMPARE(notWritten.exitCode, 2);
     QVERIFY2(notWritten.err.contains(unwritable), qPrintable(notWritten.err));
     QVERIFY(!QFile::exists(unwritable));
 
     // Inputs that validation refuses: exit 3 and no file.
-    const QString refused = dir_.filePath(u"refused.pdf"_qs);
-    QCOMPARE(cli({u"print"_qs, fixture(u"slab-too-thin"_qs), u"--output"_qs, refused, u"--pdf"_qs}).exitCode, 3);
+    const QString refused = dir_.filePath(u"refused.pdf"_s);
+    QCOMPARE(cli({u"print"_s, fixture(u"slab-too-thin"_s), u"--output"_s, refused, u"--pdf"_s}).exitCode, 3);
     QVERIFY(!QFile::exists(refused));
 
     // An earlier report at the path stays whole when the new one cannot be made.
-    const QString earlier = dir_.filePath(u"earlier.pdf"_qs);
+    const QString earlier = dir_.filePath(u"earlier.pdf"_s);
     QFile file(earlier);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("an earlier report");
     file.close();
-    QCOMPARE(cli({u"print"_qs, fixture(u"slab-too-thin"_qs), u"--output"_qs, earlier, u"--pdf"_qs}).exitCode, 3);
+    QCOMPARE(cli({u"print"_s, fixture(u"slab-too-thin"_s), u"--output"_s, earlier, u"--pdf"_s}).exitCode, 3);
     QCOMPARE(contentsOf(earlier), QByteArray("an earlier report"));
 }
 

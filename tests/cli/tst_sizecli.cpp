@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What a run printed: standard output as text, with the exit code and standard error.
@@ -29,12 +31,12 @@ struct CliOutput {
 // A joist that no section of the lists can carry: a 9 m span under heavy loads.
 FormState overloaded() {
     return sizingcases::joist(
-        {u"9.0"_qs, u"70"_qs, u"900"_qs, u"500"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs});
+        {u"9.0"_s, u"70"_s, u"900"_s, u"500"_s, u"400"_s, u"22.5"_s, u"25"_s, u"5.0"_s, u"60"_s, u"210"_s});
 }
 
 FormState outOfScope() {
     FormState form = FormState::startup();
-    form.text(Field::DiagonalAngle) = u"35"_qs;
+    form.text(Field::DiagonalAngle) = u"35"_s;
     form.selection(List::DiagonalBar) = 4;
     return form;
 }
@@ -87,9 +89,9 @@ void TestSizeCli::sizeJson_data() {
     QTest::addColumn<double>("price"); // 0: none given
     const QList<sizingcases::Case> cases = sizingcases::cases();
     QTest::newRow("start-up inputs, ten by default") << cases[0].form << QStringList{} << 10 << 0.0;
-    QTest::newRow("start-up inputs, top 3") << cases[0].form << QStringList{u"--top"_qs, u"3"_qs} << 3 << 0.0;
+    QTest::newRow("start-up inputs, top 3") << cases[0].form << QStringList{u"--top"_s, u"3"_s} << 3 << 0.0;
     QTest::newRow("long span, top 25, priced")
-        << cases[1].form << QStringList{u"--top"_qs, u"25"_qs, u"--price"_qs, u"0.85"_qs} << 25 << 0.85;
+        << cases[1].form << QStringList{u"--top"_s, u"25"_s, u"--price"_s, u"0.85"_s} << 25 << 0.85;
 }
 
 void TestSizeCli::sizeJson() {
@@ -99,7 +101,7 @@ void TestSizeCli::sizeJson() {
     QFETCH(double, price);
     // The project's own member selections must not matter.
     form.selections = {12, 9, 8, 0, 0, 0, form.selection(List::BarSteel), form.selection(List::PlateSteel)};
-    const CliOutput cli = run(QStringList{u"size"_qs, project(u"joist"_qs, form), u"--json"_qs} + options);
+    const CliOutput cli = run(QStringList{u"size"_s, project(u"joist"_s, form), u"--json"_s} + options);
     QCOMPARE(cli.exitCode, 0);
 
     SizingOptions sizing;
@@ -112,9 +114,9 @@ void TestSizeCli::sizeJson() {
     QCOMPARE(array.size(), count);
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonObject object = array[i].toObject();
-        QCOMPARE(object.keys(), (QStringList{u"angle"_qs, u"bottomBar"_qs, u"costPerArea"_qs, u"diagonalBar"_qs,
-                                             u"governing"_qs, u"plateThickness"_qs, u"plateWidth"_qs, u"topBar"_qs,
-                                             u"weight"_qs, u"weightPerArea"_qs}));
+        QCOMPARE(object.keys(),
+                 (QStringList{u"angle"_s, u"bottomBar"_s, u"costPerArea"_s, u"diagonalBar"_s, u"governing"_s,
+                              u"plateThickness"_s, u"plateWidth"_s, u"topBar"_s, u"weight"_s, u"weightPerArea"_s}));
         const SizedSection& s = expected.sections[i];
         const SectionChoice shown{object[u"plateWidth"].toInt(-1),  object[u"plateThickness"].toInt(-1),
                                   object[u"angle"].toInt(-1),       object[u"topBar"].toInt(-1),
@@ -140,15 +142,15 @@ void TestSizeCli::sizeTable_data() {
 
 void TestSizeCli::sizeTable() {
     QFETCH(double, price);
-    QStringList arguments{u"size"_qs, project(u"startup"_qs, FormState::startup())};
+    QStringList arguments{u"size"_s, project(u"startup"_s, FormState::startup())};
     if (price > 0)
-        arguments << u"--price"_qs << QString::number(price);
+        arguments << u"--price"_s << QString::number(price);
     const CliOutput cli = run(arguments);
     QCOMPARE(cli.exitCode, 0);
     const QStringList lines = outputLines(cli.out);
     const QList<SizedSection> expected = sizeJoist(FormState::startup()).sections;
     QCOMPARE(lines.size(), 1 + expected.size());
-    QVERIFY(lines[0].startsWith(u"rank"_qs));
+    QVERIFY(lines[0].startsWith(u"rank"_s));
     for (qsizetype i = 0; i < expected.size(); ++i) {
         FormState shown;
         expected[i].choice.applyTo(shown);
@@ -171,19 +173,19 @@ void TestSizeCli::sizeTable() {
 }
 
 void TestSizeCli::sizeWhenNothingPasses() {
-    const QString path = project(u"overloaded"_qs, overloaded());
-    const CliOutput json = run({u"size"_qs, path, u"--json"_qs});
+    const QString path = project(u"overloaded"_s, overloaded());
+    const CliOutput json = run({u"size"_s, path, u"--json"_s});
     QCOMPARE(json.exitCode, 1);
     QCOMPARE(QJsonDocument::fromJson(json.out.toUtf8()).array().size(), 0);
     QVERIFY(!json.err.isEmpty());
-    const CliOutput table = run({u"size"_qs, path});
+    const CliOutput table = run({u"size"_s, path});
     QCOMPARE(table.exitCode, 1);
     QVERIFY(table.out.isEmpty());
 }
 
 void TestSizeCli::sizeRefusedInputs() {
     const FormState form = sizingcases::cases().last().form;
-    const CliOutput cli = run({u"size"_qs, project(u"refused"_qs, form), u"--json"_qs});
+    const CliOutput cli = run({u"size"_s, project(u"refused"_s, form), u"--json"_s});
     QCOMPARE(cli.exitCode, 3);
     QVERIFY(cli.out.isEmpty());
     QCOMPARE(outputLines(cli.err), sizeJoist(form).messages);
@@ -192,21 +194,21 @@ void TestSizeCli::sizeRefusedInputs() {
 void TestSizeCli::sizeUsage_data() {
     QTest::addColumn<QStringList>("arguments"); // after "size"; "@" stands for a valid project
     QTest::newRow("no project") << QStringList{};
-    QTest::newRow("top of zero") << QStringList{u"@"_qs, u"--top"_qs, u"0"_qs};
-    QTest::newRow("top without a number") << QStringList{u"@"_qs, u"--top"_qs};
-    QTest::newRow("top that is not a number") << QStringList{u"@"_qs, u"--top"_qs, u"ten"_qs};
-    QTest::newRow("price of zero") << QStringList{u"@"_qs, u"--price"_qs, u"0"_qs};
-    QTest::newRow("price that is not a number") << QStringList{u"@"_qs, u"--price"_qs, u"cheap"_qs};
-    QTest::newRow("unknown option") << QStringList{u"@"_qs, u"--fast"_qs};
-    QTest::newRow("two projects") << QStringList{u"@"_qs, u"@"_qs};
-    QTest::newRow("missing project file") << QStringList{dir_.filePath(u"none.plx"_qs)};
+    QTest::newRow("top of zero") << QStringList{u"@"_s, u"--top"_s, u"0"_s};
+    QTest::newRow("top without a number") << QStringList{u"@"_s, u"--top"_s};
+    QTest::newRow("top that is not a number") << QStringList{u"@"_s, u"--top"_s, u"ten"_s};
+    QTest::newRow("price of zero") << QStringList{u"@"_s, u"--price"_s, u"0"_s};
+    QTest::newRow("price that is not a number") << QStringList{u"@"_s, u"--price"_s, u"cheap"_s};
+    QTest::newRow("unknown option") << QStringList{u"@"_s, u"--fast"_s};
+    QTest::newRow("two projects") << QStringList{u"@"_s, u"@"_s};
+    QTest::newRow("missing project file") << QStringList{dir_.filePath(u"none.plx"_s)};
 }
 
 void TestSizeCli::sizeUsage() {
     QFETCH(QStringList, arguments);
-    const QString path = project(u"usage"_qs, FormState::startup());
-    arguments.replaceInStrings(QRegularExpression(u"^@$"_qs), path);
-    const CliOutput cli = run(QStringList{u"size"_qs} + arguments);
+    const QString path = project(u"usage"_s, FormState::startup());
+    arguments.replaceInStrings(QRegularExpression(u"^@$"_s), path);
+    const CliOutput cli = run(QStringList{u"size"_s} + arguments);
     QCOMPARE(cli.exitCode, 2);
     QVERIFY(cli.out.isEmpty());
     QVERIFY(!cli.err.isEmpty());
@@ -220,9 +222,9 @@ void TestSizeCli::designSummary_data() {
     FormState passing = FormState::startup();
     SectionChoice{2, 0, 0, 9, 3, 0}.applyTo(passing);
     FormState shortSpan = FormState::startup();
-    shortSpan.text(Field::Span) = u"2.5"_qs;
-    shortSpan.text(Field::Spacing) = u"50"_qs;
-    shortSpan.text(Field::DeadLoad) = u"400"_qs;
+    shortSpan.text(Field::Span) = u"2.5"_s;
+    shortSpan.text(Field::Spacing) = u"50"_s;
+    shortSpan.text(Field::DeadLoad) = u"400"_s;
     QTest::newRow("start-up inputs") << FormState::startup() << 1 << 14 << 2;
     QTest::newRow("passing design") << passing << 0 << 14 << 2;
     // Above 9 Hz the stiffness under a foot follows; it fails, and the design still passes.
@@ -235,26 +237,26 @@ void TestSizeCli::designSummary() {
     QFETCH(int, exitCode);
     QFETCH(int, rows);
     QFETCH(int, estimates);
-    const QString path = project(u"design"_qs, form);
-    const CliOutput plain = run({u"design"_qs, path});
+    const QString path = project(u"design"_s, form);
+    const CliOutput plain = run({u"design"_s, path});
     QCOMPARE(plain.exitCode, exitCode);
     QVERIFY(plain.out.isEmpty());
 
-    const CliOutput cli = run({u"design"_qs, path, u"--summary"_qs});
+    const CliOutput cli = run({u"design"_s, path, u"--summary"_s});
     QCOMPARE(cli.exitCode, exitCode);
     QCOMPARE(cli.err, plain.err);
     SilentPrompter prompter;
     Design design(prompter);
     FormState same = form;
-    runDesign(design, same, dir_.filePath(u"natayej-here"_qs));
+    runDesign(design, same, dir_.filePath(u"natayej-here"_s));
     const QList<UtilisationItem> items = utilisationWithEstimates(design.input, design.state, form.vibration);
     QCOMPARE(items.size(), rows + estimates);
     QStringList lines = outputLines(cli.out);
     QCOMPARE(lines.size(), 1 + rows + (estimates > 0 ? 1 + estimates : 0));
-    QVERIFY(lines[0].startsWith(u"ratio"_qs));
+    QVERIFY(lines[0].startsWith(u"ratio"_s));
     // The estimates follow the checks under a line of their own.
     if (estimates > 0) {
-        QVERIFY(lines[1 + rows].startsWith(u"estimates beyond the code checks"_qs));
+        QVERIFY(lines[1 + rows].startsWith(u"estimates beyond the code checks"_s));
         lines.removeAt(1 + rows);
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -264,9 +266,9 @@ void TestSizeCli::designSummary() {
         QCOMPARE(cells[0], QString::number(items[i].ratio, 'f', 3));
         QCOMPARE(cells[1], QString::number(items[i].demand, 'f', estimate ? 4 : 2));
         QCOMPARE(cells[2], QString::number(items[i].capacity, 'f', estimate ? 4 : 2));
-        const QString verdict = items[i].passes ? u"pass"_qs : u"FAIL"_qs;
+        const QString verdict = items[i].passes ? u"pass"_s : u"FAIL"_s;
         QCOMPARE(cells[3], estimate ? u'(' + verdict + u')' : verdict);
-        QVERIFY(lines[i + 1].endsWith(u"  "_qs + items[i].label));
+        QVERIFY(lines[i + 1].endsWith(u"  "_s + items[i].label));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) + u'/' + name + u"/project.plx"; }
@@ -20,9 +22,9 @@ QString fixture(const QString& name) { return QStringLiteral(PLANOX_TEST_DATA) +
 // A joist of 2.5 m at 50 cm under 400 kg/m²: above 9 Hz and too soft under a foot.
 FormState shortSpan() {
     FormState form = FormState::startup();
-    form.text(Field::Span) = u"2.5"_qs;
-    form.text(Field::Spacing) = u"50"_qs;
-    form.text(Field::DeadLoad) = u"400"_qs;
+    form.text(Field::Span) = u"2.5"_s;
+    form.text(Field::Spacing) = u"50"_s;
+    form.text(Field::DeadLoad) = u"400"_s;
     return form;
 }
 
@@ -39,10 +41,10 @@ FloorVibration estimateOf(FormState form, const VibrationSettings& settings) {
     return computeFloorVibration(design.input, settings);
 }
 
-const QStringList kJsonKeys{u"acceleration"_qs,  u"acceptable"_qs,     u"bendingDeflection"_qs, u"effectiveInertia"_qs,
-                            u"frequency"_qs,     u"inertia"_qs,        u"joistStiffness"_qs,    u"limit"_qs,
-                            u"modularRatio"_qs,  u"panelWeight"_qs,    u"panelWidth"_qs,        u"slabStiffness"_qs,
-                            u"webDeflection"_qs, u"weightPerLength"_qs};
+const QStringList kJsonKeys{u"acceleration"_s,  u"acceptable"_s,     u"bendingDeflection"_s, u"effectiveInertia"_s,
+                            u"frequency"_s,     u"inertia"_s,        u"joistStiffness"_s,    u"limit"_s,
+                            u"modularRatio"_s,  u"panelWeight"_s,    u"panelWidth"_s,        u"slabStiffness"_s,
+                            u"webDeflection"_s, u"weightPerLength"_s};
 
 } // namespace
 
@@ -95,11 +97,11 @@ void TestVibrationCli::json_data() {
     // project set them on purpose.
     QTest::newRow("another occupancy on the command line")
         << withSettings(FormState::startup(), VibrationSettings::of(Occupancy::Residence))
-        << QStringList{u"--occupancy"_qs, u"shopping"_qs, u"--floor-width"_qs, u"6"_qs} << shopping << 0;
+        << QStringList{u"--occupancy"_s, u"shopping"_s, u"--floor-width"_s, u"6"_s} << shopping << 0;
     QTest::newRow("every option over the project's")
         << withSettings(FormState::startup(), VibrationSettings::of(Occupancy::Outdoor))
-        << QStringList{u"--occupancy"_qs, u"residence"_qs, u"--damping"_qs,     u"0.05"_qs,
-                       u"--live"_qs,      u"10"_qs,        u"--floor-width"_qs, u"3"_qs}
+        << QStringList{u"--occupancy"_s, u"residence"_s, u"--damping"_s,     u"0.05"_s,
+                       u"--live"_s,      u"10"_s,        u"--floor-width"_s, u"3"_s}
         << set << 1;
     QTest::newRow("above 9 Hz: the point deflection too") << shortSpan() << QStringList() << VibrationSettings() << 1;
 }
@@ -109,7 +111,7 @@ void TestVibrationCli::json() {
     QFETCH(QStringList, options);
     QFETCH(VibrationSettings, settings);
     QFETCH(int, exitCode);
-    const CliResult cli = run(QStringList{u"vibration"_qs, project(u"floor"_qs, form), u"--json"_qs} + options);
+    const CliResult cli = run(QStringList{u"vibration"_s, project(u"floor"_s, form), u"--json"_s} + options);
     QCOMPARE(cli.exitCode, exitCode);
     QCOMPARE(cli.err, QString());
 
@@ -119,135 +121,135 @@ void TestVibrationCli::json() {
     const FloorVibration expected = estimateOf(form, settings);
     QStringList keys = kJsonKeys;
     if (expected.stiffnessGoverns)
-        keys.insert(keys.indexOf(u"slabStiffness"_qs), u"pointDeflection"_qs);
+        keys.insert(keys.indexOf(u"slabStiffness"_s), u"pointDeflection"_s);
     QCOMPARE(object.keys(), keys);
     // Every number to the last digit.
     const std::pair<QString, double> values[] = {
-        {u"modularRatio"_qs, expected.modularRatio},
-        {u"inertia"_qs, expected.inertia},
-        {u"weightPerLength"_qs, expected.weightPerLength},
-        {u"bendingDeflection"_qs, expected.bendingDeflection},
-        {u"webDeflection"_qs, expected.webDeflection},
-        {u"frequency"_qs, expected.frequency},
-        {u"effectiveInertia"_qs, expected.effectiveInertia},
-        {u"slabStiffness"_qs, expected.slabStiffness},
-        {u"joistStiffness"_qs, expected.joistStiffness},
-        {u"panelWidth"_qs, expected.panelWidth},
-        {u"panelWeight"_qs, expected.panelWeight},
-        {u"acceleration"_qs, expected.acceleration},
-        {u"limit"_qs, expected.limit},
-        {u"pointDeflection"_qs, expected.pointDeflection},
+        {u"modularRatio"_s, expected.modularRatio},
+        {u"inertia"_s, expected.inertia},
+        {u"weightPerLength"_s, expected.weightPerLength},
+        {u"bendingDeflection"_s, expected.bendingDeflection},
+        {u"webDeflection"_s, expected.webDeflection},
+        {u"frequency"_s, expected.frequency},
+        {u"effectiveInertia"_s, expected.effectiveInertia},
+        {u"slabStiffness"_s, expected.slabStiffness},
+        {u"joistStiffness"_s, expected.joistStiffness},
+        {u"panelWidth"_s, expected.panelWidth},
+        {u"panelWeight"_s, expected.panelWeight},
+        {u"acceleration"_s, expected.acceleration},
+        {u"limit"_s, expected.limit},
+        {u"pointDeflection"_s, expected.pointDeflection},
     };
     for (const auto& [key, value] : values)
         if (object.contains(key))
             QCOMPARE(object[key].toDouble(), value);
-    QCOMPARE(object[u"acceptable"_qs].toBool(), expected.acceptable);
+    QCOMPARE(object[u"acceptable"_s].toBool(), expected.acceptable);
     QCOMPARE(expected.acceptable, exitCode == 0);
 }
 
 void TestVibrationCli::textShowsEveryValue() {
-    const CliResult cli = run({u"vibration"_qs, fixture(u"startup"_qs)});
+    const CliResult cli = run({u"vibration"_s, fixture(u"startup"_s)});
     QCOMPARE(cli.exitCode, 1);
     const QStringList lines = QString::fromUtf8(cli.out).split(u'\n', Qt::SkipEmptyParts);
     // The start-up joist as worked by hand, each value in its unit.
     const QStringList shown{
-        u"occupancy                         office"_qs,
-        u"damping ratio                     0.03"_qs,
-        u"live load present                 50 kg/m2"_qs,
-        u"floor width across the joists     not given"_qs,
-        u"modular ratio nd                  6.9396"_qs,
-        u"moment of inertia Iv              1947.93 cm4"_qs,
-        u"weight per length w               3.8500 kg/cm"_qs,
-        u"bending deflection                0.3214 cm"_qs,
-        u"web deflection                    0.1993 cm"_qs,
-        u"deflection                        0.5207 cm"_qs,
-        u"natural frequency fn              7.81 Hz"_qs,
-        u"effective moment of inertia Ie    1202.30 cm4"_qs,
-        u"slab stiffness Ds                 1.5011 cm4/cm"_qs,
-        u"joist stiffness Dj                17.1757 cm4/cm"_qs,
-        u"panel width Bj                    434.97 cm"_qs,
-        u"panel weight W                    93.88 kN"_qs,
-        u"peak acceleration ap/g            0.00669 (0.669 %)"_qs,
-        u"limit                             0.005 (0.5 %)"_qs,
-        u"point deflection under 454 kg     not checked at 9 Hz or below"_qs,
-        u"acceptable                        no: the peak acceleration exceeds its limit"_qs,
+        u"occupancy                         office"_s,
+        u"damping ratio                     0.03"_s,
+        u"live load present                 50 kg/m2"_s,
+        u"floor width across the joists     not given"_s,
+        u"modular ratio nd                  6.9396"_s,
+        u"moment of inertia Iv              1947.93 cm4"_s,
+        u"weight per length w               3.8500 kg/cm"_s,
+        u"bending deflection                0.3214 cm"_s,
+        u"web deflection                    0.1993 cm"_s,
+        u"deflection                        0.5207 cm"_s,
+        u"natural frequency fn              7.81 Hz"_s,
+        u"effective moment of inertia Ie    1202.30 cm4"_s,
+        u"slab stiffness Ds                 1.5011 cm4/cm"_s,
+        u"joist stiffness Dj                17.1757 cm4/cm"_s,
+        u"panel width Bj                    434.97 cm"_s,
+        u"panel weight W                    93.88 kN"_s,
+        u"peak acceleration ap/g            0.00669 (0.669 %)"_s,
+        u"limit                             0.005 (0.5 %)"_s,
+        u"point deflection under 454 kg     not checked at 9 Hz or below"_s,
+        u"acceptable                        no: the peak acceleration exceeds its limit"_s,
     };
     QCOMPARE(lines.mid(1), shown);
 
-    const CliResult soft = run({u"vibration"_qs, project(u"soft"_qs, shortSpan())});
+    const CliResult soft = run({u"vibration"_s, project(u"soft"_s, shortSpan())});
     QCOMPARE(soft.exitCode, 1);
     const QString text = QString::fromUtf8(soft.out);
-    QVERIFY2(text.contains(u"point deflection under 454 kg     0.1120 cm (limit 0.1 cm)"_qs), qPrintable(text));
-    QVERIFY2(text.contains(u"no: the point deflection exceeds 0.1 cm"_qs), qPrintable(text));
+    QVERIFY2(text.contains(u"point deflection under 454 kg     0.1120 cm (limit 0.1 cm)"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"no: the point deflection exceeds 0.1 cm"_s), qPrintable(text));
 }
 
 void TestVibrationCli::badOptionValues_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("named");
-    QTest::newRow("damping in percent") << QStringList{u"--damping"_qs, u"3"_qs} << u"--damping"_qs;
-    QTest::newRow("decimal comma") << QStringList{u"--damping"_qs, u"0,03"_qs} << u"--damping"_qs;
-    QTest::newRow("unknown occupancy") << QStringList{u"--occupancy"_qs, u"hospital"_qs} << u"--occupancy"_qs;
-    QTest::newRow("negative live load") << QStringList{u"--live"_qs, u"-5"_qs} << u"--live"_qs;
-    QTest::newRow("no floor width") << QStringList{u"--floor-width"_qs, u"0"_qs} << u"--floor-width"_qs;
-    QTest::newRow("floor width in words") << QStringList{u"--floor-width"_qs, u"wide"_qs} << u"--floor-width"_qs;
-    QTest::newRow("a value missing") << QStringList{u"--live"_qs} << u"--live"_qs;
-    QTest::newRow("given twice") << QStringList{u"--json"_qs, u"--json"_qs} << u"--json"_qs;
-    QTest::newRow("an option of another command") << QStringList{u"--top"_qs, u"3"_qs} << u"--top"_qs;
+    QTest::newRow("damping in percent") << QStringList{u"--damping"_s, u"3"_s} << u"--damping"_s;
+    QTest::newRow("decimal comma") << QStringList{u"--damping"_s, u"0,03"_s} << u"--damping"_s;
+    QTest::newRow("unknown occupancy") << QStringList{u"--occupancy"_s, u"hospital"_s} << u"--occupancy"_s;
+    QTest::newRow("negative live load") << QStringList{u"--live"_s, u"-5"_s} << u"--live"_s;
+    QTest::newRow("no floor width") << QStringList{u"--floor-width"_s, u"0"_s} << u"--floor-width"_s;
+    QTest::newRow("floor width in words") << QStringList{u"--floor-width"_s, u"wide"_s} << u"--floor-width"_s;
+    QTest::newRow("a value missing") << QStringList{u"--live"_s} << u"--live"_s;
+    QTest::newRow("given twice") << QStringList{u"--json"_s, u"--json"_s} << u"--json"_s;
+    QTest::newRow("an option of another command") << QStringList{u"--top"_s, u"3"_s} << u"--top"_s;
 }
 
 void TestVibrationCli::badOptionValues() {
     QFETCH(QStringList, options);
     QFETCH(QString, named);
-    const CliResult cli = run(QStringList{u"vibration"_qs, fixture(u"startup"_qs)} + options);
+    const CliResult cli = run(QStringList{u"vibration"_s, fixture(u"startup"_s)} + options);
     QCOMPARE(cli.exitCode, 2);
     QVERIFY(cli.out.isEmpty());
     QVERIFY2(cli.messages().first().contains(named), qPrintable(cli.err));
-    QVERIFY(cli.err.contains(u"planox-cli vibration PROJECT.plx"_qs));
+    QVERIFY(cli.err.contains(u"planox-cli vibration PROJECT.plx"_s));
 }
 
 void TestVibrationCli::refusedInputs() {
-    const CliResult refused = run({u"vibration"_qs, fixture(u"slab-too-thin"_qs), u"--json"_qs});
+    const CliResult refused = run({u"vibration"_s, fixture(u"slab-too-thin"_s), u"--json"_s});
     QCOMPARE(refused.exitCode, 3);
     QVERIFY(refused.out.isEmpty());
     QCOMPARE(refused.messages(),
-             QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs});
+             QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_s});
 
-    const CliResult missing = run({u"vibration"_qs, dir_.filePath(u"no-such.plx"_qs)});
+    const CliResult missing = run({u"vibration"_s, dir_.filePath(u"no-such.plx"_s)});
     QCOMPARE(missing.exitCode, 2);
-    QVERIFY(missing.messages().first().contains(u"no-such.plx"_qs));
+    QVERIFY(missing.messages().first().contains(u"no-such.plx"_s));
 
     // A project whose setting cannot be read is refused whole, naming the key.
-    const QString broken = dir_.filePath(u"broken.plx"_qs);
-    writeFile(broken, contentsOf(fixture(u"startup"_qs)) + "vibration.damping=3\r\n");
-    const CliResult badSetting = run({u"vibration"_qs, broken});
+    const QString broken = dir_.filePath(u"broken.plx"_s);
+    writeFile(broken, contentsOf(fixture(u"startup"_s)) + "vibration.damping=3\r\n");
+    const CliResult badSetting = run({u"vibration"_s, broken});
     QCOMPARE(badSetting.exitCode, 2);
-    QVERIFY2(badSetting.err.contains(u"vibration.damping"_qs), qPrintable(badSetting.err));
+    QVERIFY2(badSetting.err.contains(u"vibration.damping"_s), qPrintable(badSetting.err));
 }
 
 void TestVibrationCli::settingsLeaveTheDesignAsItIs() {
     // The same joist with and without settings: the same report, messages and exit code.
     VibrationSettings settings = VibrationSettings::of(Occupancy::Shopping);
     settings.floorWidth = 5;
-    const QString plain = project(u"plain"_qs, FormState::startup());
-    const QString set = project(u"set"_qs, withSettings(FormState::startup(), settings));
+    const QString plain = project(u"plain"_s, FormState::startup());
+    const QString set = project(u"set"_s, withSettings(FormState::startup(), settings));
     const CliResult withoutSettings =
-        run({u"design"_qs, plain, u"--report"_qs, dir_.filePath(u"plain-report"_qs), u"--summary"_qs});
+        run({u"design"_s, plain, u"--report"_s, dir_.filePath(u"plain-report"_s), u"--summary"_s});
     const CliResult withSettings =
-        run({u"design"_qs, set, u"--report"_qs, dir_.filePath(u"set-report"_qs), u"--summary"_qs});
+        run({u"design"_s, set, u"--report"_s, dir_.filePath(u"set-report"_s), u"--summary"_s});
     QCOMPARE(withSettings.exitCode, withoutSettings.exitCode);
     QCOMPARE(withSettings.err, withoutSettings.err);
-    QCOMPARE(contentsOf(dir_.filePath(u"set-report"_qs)), contentsOf(dir_.filePath(u"plain-report"_qs)));
-    QCOMPARE(contentsOf(dir_.filePath(u"plain-report"_qs)),
+    QCOMPARE(contentsOf(dir_.filePath(u"set-report"_s)), contentsOf(dir_.filePath(u"plain-report"_s)));
+    QCOMPARE(contentsOf(dir_.filePath(u"plain-report"_s)),
              contentsOf(QStringLiteral(PLANOX_TEST_DATA) + u"/startup/natayej"));
 
     // The summary's estimates follow the project's settings: a shop's limit of 1.5 %.
     const QStringList rows = QString::fromUtf8(withSettings.out).split(u'\n', Qt::SkipEmptyParts);
-    const QStringList acceleration = rows.filter(u"(ap/g)"_qs);
+    const QStringList acceleration = rows.filter(u"(ap/g)"_s);
     QCOMPARE(acceleration.size(), 1);
-    QCOMPARE(acceleration[0].split(u' ', Qt::SkipEmptyParts)[2], u"0.0150"_qs);
+    QCOMPARE(acceleration[0].split(u' ', Qt::SkipEmptyParts)[2], u"0.0150"_s);
     QCOMPARE(
-        QString::fromUtf8(withoutSettings.out).split(u'\n').filter(u"(ap/g)"_qs)[0].split(u' ', Qt::SkipEmptyParts)[2],
-        u"0.0050"_qs);
+        QString::fromUtf8(withoutSettings.out).split(u'\n').filter(u"(ap/g)"_s)[0].split(u' ', Qt::SkipEmptyParts)[2],
+        u"0.0050"_s);
 }
 
 QTEST_GUILESS_MAIN(TestVibrationCli)

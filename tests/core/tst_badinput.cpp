@@ -15,35 +15,37 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString kRefusals[kFieldCount] = {
-    u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار فاصله محور تا محور تيرچه ها بايد يک عدد مثبت باشد"_qs,
-    u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار بار زنده بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار بار موقت قبل از گرفتن بتن بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار ارتفاع تيرچه بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار ضخامت سقف بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار ضخامت بتن دال سقف بايد يک مقدار مثبت باشد"_qs,
-    u"مقدار زاويه ميلگرد قطري با افق بايد يک مقدار مثبت کوچکتر از 90 باشد"_qs,
-    u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_qs,
+    u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_s,
+    u"مقدار فاصله محور تا محور تيرچه ها بايد يک عدد مثبت باشد"_s,
+    u"مقدار بار مرده بايد يک مقدار مثبت باشد"_s,
+    u"مقدار بار زنده بايد يک مقدار مثبت باشد"_s,
+    u"مقدار بار موقت قبل از گرفتن بتن بايد يک مقدار مثبت باشد"_s,
+    u"مقدار ارتفاع تيرچه بايد يک مقدار مثبت باشد"_s,
+    u"مقدار ضخامت سقف بايد يک مقدار مثبت باشد"_s,
+    u"مقدار ضخامت بتن دال سقف بايد يک مقدار مثبت باشد"_s,
+    u"مقدار زاويه ميلگرد قطري با افق بايد يک مقدار مثبت کوچکتر از 90 باشد"_s,
+    u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_s,
 };
 
-const QString kTooLarge = u"عدد وارد شده بيش از حد بزرگ است و قابل خواندن نيست. لطفا مقدار را اصلاح نماييد"_qs;
+const QString kTooLarge = u"عدد وارد شده بيش از حد بزرگ است و قابل خواندن نيست. لطفا مقدار را اصلاح نماييد"_s;
 
-const QString kPlateRule10 = u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_qs;
-const QString kSlabRule = u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs;
+const QString kPlateRule10 = u"مقدار عرض بال پايين نميتواند از 10 سانتيمتر و دوهفتم ضخامت سقف کمتر باشد"_s;
+const QString kSlabRule = u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_s;
 const QString kDiagonalRule =
-    u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_qs;
-const QString kHeightRule = u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_qs;
-const QString kSlabFloorRule = u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_qs;
-const QString kPlateThicknessRule = u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_qs;
-const QString kLoadRule = u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs;
-const QString kAngleInSlabRule = u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_qs;
+    u"سطح مقطع ميلگرد قطري نميتواند از 0/0015 حاصلضرب عرض متوسط جان در فاصله دو عضو قطري متوالي کمتر باشد"_s;
+const QString kHeightRule = u"مقدار ارتفاع تيرچه نمي تواند از ارتفاع سقف بيشتر باشد"_s;
+const QString kSlabFloorRule = u"صخامت دال نميتواند از ضخامت سقف بيشتر باشد"_s;
+const QString kPlateThicknessRule = u"ضخامت ورق پايين نميتواند بيشتر از ارتفاع تيرچه باشد"_s;
+const QString kLoadRule = u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_s;
+const QString kAngleInSlabRule = u"قسمت بالايي نبشي بالا نميتواند در خارج از دال بتني سقف قرار گيرد"_s;
 
-const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs;
-const QString kUltimateVerdict = u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_qs;
+const QString kSectionVerdict = u"مقطع با مشخصات وارد شده جوابگو نميباشد"_s;
+const QString kUltimateVerdict = u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_s;
 
 // The cross-field rule that a field breaks when it has never held an accepted value (so its
 // value is 0) and every other field has its start-up value.
@@ -131,8 +133,8 @@ Expected withElevenNines(Field field, bool fresh) {
 void verifyReport(const QByteArray& bytes) {
     QVERIFY(bytes.endsWith("\r\n"));
     const QString text = codepage::decode(bytes).toLower();
-    QVERIFY(!text.contains(u"nan"_qs));
-    QVERIFY(!text.contains(u"inf"_qs));
+    QVERIFY(!text.contains(u"nan"_s));
+    QVERIFY(!text.contains(u"inf"_s));
 }
 
 QByteArray startupProject() {
@@ -186,17 +188,17 @@ void TestBadInput::typedField_data() {
     };
     const QString nines(10000, u'9');
     const Refused refused[] = {
-        {"empty", QString(), u"."_qs, false},
-        {"abc", u"abc"_qs, u"."_qs, false},
-        {"point", u"."_qs, u"."_qs, false},
-        {"-5", u"-5"_qs, u"-5."_qs, false},
-        {"0", u"0"_qs, u"."_qs, false},
-        {"1e999", u"1e999"_qs, QString(), true},
-        {"-1e999", u"-1e999"_qs, QString(), true},
-        {"nan", u"nan"_qs, u"."_qs, false},
-        {"inf", u"inf"_qs, u"."_qs, false},
+        {"empty", QString(), u"."_s, false},
+        {"abc", u"abc"_s, u"."_s, false},
+        {"point", u"."_s, u"."_s, false},
+        {"-5", u"-5"_s, u"-5."_s, false},
+        {"0", u"0"_s, u"."_s, false},
+        {"1e999", u"1e999"_s, QString(), true},
+        {"-1e999", u"-1e999"_s, QString(), true},
+        {"nan", u"nan"_s, u"."_s, false},
+        {"inf", u"inf"_s, u"."_s, false},
         {"10000 nines", nines, QString(), true},
-        {".00001", u".00001"_qs, u"."_qs, false},
+        {".00001", u".00001"_s, u"."_s, false},
     };
     for (int i = 0; i < kFieldCount; ++i) {
         const Field field = static_cast<Field>(i);
@@ -209,12 +211,11 @@ void TestBadInput::typedField_data() {
         }
         const Expected one = withOne(field);
         QTest::newRow(qPrintable(name + u" 1,5"))
-            << i << u"1,5"_qs << u"1."_qs << one.messages << one.messages << one.outcome << one.focusBack;
+            << i << u"1,5"_s << u"1."_s << one.messages << one.messages << one.outcome << one.focusBack;
         const Expected warm = withElevenNines(field, false);
         const Expected fresh = withElevenNines(field, true);
-        QTest::newRow(qPrintable(name + u" 99999999999"))
-            << i << u"99999999999"_qs << u"99999999999."_qs << warm.messages << fresh.messages << warm.outcome
-            << warm.focusBack;
+        QTest::newRow(qPrintable(name + u" 99999999999")) << i << u"99999999999"_s << u"99999999999."_s << warm.messages
+                                                          << fresh.messages << warm.outcome << warm.focusBack;
     }
 }
 
@@ -233,7 +234,7 @@ void TestBadInput::typedField() {
     // field is changed and the run is tried again.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString report = dir.filePath(u"natayej"_qs);
+    const QString report = dir.filePath(u"natayej"_s);
     RecordingPrompter prompter;
     Design session(prompter);
     FormState form = FormState::startup();
@@ -254,7 +255,7 @@ void TestBadInput::typedField() {
     // at validation creates no report at all.
     QTemporaryDir freshDir;
     QVERIFY(freshDir.isValid());
-    const QString freshReport = freshDir.filePath(u"natayej"_qs);
+    const QString freshReport = freshDir.filePath(u"natayej"_s);
     RecordingPrompter freshPrompter;
     Design fresh(freshPrompter);
     FormState freshForm = FormState::startup();
@@ -274,9 +275,9 @@ void TestBadInput::projectFile_data() {
     // For a file that is read: its 28 lines as they would be saved again.
     QTest::addColumn<QStringList>("lines");
 
-    const QString listMessage = u"شماره انتخاب فهرست بايد عددي از -1 تا "_qs;
+    const QString listMessage = u"شماره انتخاب فهرست بايد عددي از -1 تا "_s;
     auto refusedAt = [](int line, const QString& problem) -> QString {
-        return u"قابل باز کردن نيست. سطر "_qs + QString::number(line) + u": " + problem;
+        return u"قابل باز کردن نيست. سطر "_s + QString::number(line) + u": " + problem;
     };
     const QStringList startup = projectLines(FormState::startup());
     auto linesWith = [&](int line, const QString& text) {
@@ -289,40 +290,40 @@ void TestBadInput::projectFile_data() {
     for (int i = 0; i < kListCount; ++i) {
         const int line = kFieldCount + 1 + i;
         const int last = int(listEntries(static_cast<List>(i)).size()) - 1;
-        const QString tag = u"line "_qs + QString::number(line);
+        const QString tag = u"line "_s + QString::number(line);
         const QString problem = listMessage + QString::number(last) + u" باشد";
         QTest::newRow(qPrintable(tag + u" -2")) << withLine(line, "-2") << refusedAt(line, problem) << QStringList();
         QTest::newRow(qPrintable(tag + u" past the end"))
             << withLine(line, QByteArray::number(last + 1)) << refusedAt(line, problem) << QStringList();
-        QTest::newRow(qPrintable(tag + u" -1")) << withLine(line, "-1") << QString() << linesWith(line, u"-1"_qs);
+        QTest::newRow(qPrintable(tag + u" -1")) << withLine(line, "-1") << QString() << linesWith(line, u"-1"_s);
         QTest::newRow(qPrintable(tag + u" last"))
             << withLine(line, QByteArray::number(last)) << QString() << linesWith(line, QString::number(last));
     }
     // Index lines are numbers taken to the nearest integer, halves to even.
     const QString plateWidths = listMessage + u"12 باشد";
-    QTest::newRow("index 12.5 is 12") << withLine(11, "12.5") << QString() << linesWith(11, u"12"_qs);
+    QTest::newRow("index 12.5 is 12") << withLine(11, "12.5") << QString() << linesWith(11, u"12"_s);
     QTest::newRow("index 13.5 is 14") << withLine(11, "13.5") << refusedAt(11, plateWidths) << QStringList();
     QTest::newRow("index -1.5 is -2") << withLine(11, "-1.5") << refusedAt(11, plateWidths) << QStringList();
     QTest::newRow("index 1e999") << withLine(11, "1e999") << refusedAt(11, plateWidths) << QStringList();
-    QTest::newRow("index abc is 0") << withLine(13, "abc") << QString() << linesWith(13, u"0"_qs);
+    QTest::newRow("index abc is 0") << withLine(13, "abc") << QString() << linesWith(13, u"0"_s);
 
-    const QString tickProblem = u"وضعيت علامت بايد 0 يا 1 باشد"_qs;
+    const QString tickProblem = u"وضعيت علامت بايد 0 يا 1 باشد"_s;
     for (int line = 19; line <= 22; ++line)
-        QTest::newRow(qPrintable(u"tick 2 on line "_qs + QString::number(line)))
+        QTest::newRow(qPrintable(u"tick 2 on line "_s + QString::number(line)))
             << withLine(line, "2") << refusedAt(line, tickProblem) << QStringList();
     QTest::newRow("tick -1") << withLine(19, "-1") << refusedAt(19, tickProblem) << QStringList();
-    QTest::newRow("tick 1") << withLine(20, "1") << QString() << linesWith(20, u"1"_qs);
+    QTest::newRow("tick 1") << withLine(20, "1") << QString() << linesWith(20, u"1"_s);
 
-    const QString enabledProblem = u"وضعيت فعال بودن بايد True يا False باشد"_qs;
+    const QString enabledProblem = u"وضعيت فعال بودن بايد True يا False باشد"_s;
     for (int line : {23, 24, 26, 27, 28})
-        QTest::newRow(qPrintable(u"Maybe on line "_qs + QString::number(line)))
+        QTest::newRow(qPrintable(u"Maybe on line "_s + QString::number(line)))
             << withLine(line, "Maybe") << refusedAt(line, enabledProblem) << QStringList();
     QTest::newRow("enabled empty") << withLine(26, "") << refusedAt(26, enabledProblem) << QStringList();
     QTest::newRow("enabled -1") << withLine(23, "-1") << refusedAt(23, enabledProblem) << QStringList();
-    QTest::newRow("enabled in any letter case") << withLine(26, "tRUE") << QString() << linesWith(26, u"True"_qs);
+    QTest::newRow("enabled in any letter case") << withLine(26, "tRUE") << QString() << linesWith(26, u"True"_s);
 
     const QByteArray project = startupProject();
-    const QString endsEarly = u"فايل پيش از سطر 28 تمام شده است"_qs;
+    const QString endsEarly = u"فايل پيش از سطر 28 تمام شده است"_s;
     QTest::newRow("27 lines") << project.left(project.lastIndexOf("False\r\n")) << refusedAt(28, endsEarly)
                               << QStringList();
     QTest::newRow("empty file") << QByteArray() << refusedAt(1, endsEarly) << QStringList();
@@ -332,10 +333,10 @@ void TestBadInput::projectFile_data() {
     QTest::newRow("LF only") << QByteArray(project).replace("\r\n", "\n") << QString() << startup;
     QTest::newRow("UTF-8 byte-order mark")
         << "\xEF\xBB\xBF" + project
-        << refusedAt(1, u"فايل با نشانه UTF-8 شروع ميشود؛ فايل پروژه بايد با کدگذاري Windows-1256 باشد"_qs)
+        << refusedAt(1, u"فايل با نشانه UTF-8 شروع ميشود؛ فايل پروژه بايد با کدگذاري Windows-1256 باشد"_s)
         << QStringList();
 
-    const QString notText = u"اين سطر نويسه اي دارد که متن نيست"_qs;
+    const QString notText = u"اين سطر نويسه اي دارد که متن نيست"_s;
     QTest::newRow("NUL in a text line") << withLine(5, QByteArray("30\x00", 3)) << refusedAt(5, notText)
                                         << QStringList();
     QTest::newRow("escape in the file name line")
@@ -348,7 +349,7 @@ void TestBadInput::projectFile_data() {
     QTest::newRow("picture file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << refusedAt(2, notText)
                                   << QStringList();
     QTest::newRow("larger than any project")
-        << QByteArray(17 * 1024 * 1024, '7') << u"بزرگتر از آن است که فايل پروژه باشد"_qs << QStringList();
+        << QByteArray(17 * 1024 * 1024, '7') << u"بزرگتر از آن است که فايل پروژه باشد"_s << QStringList();
 }
 
 void TestBadInput::projectFile() {
@@ -358,7 +359,7 @@ void TestBadInput::projectFile() {
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"beam.plx"_qs);
+    const QString path = dir.filePath(u"beam.plx"_s);
     writeFile(path, bytes);
     QString message;
     const std::optional<FormState> form = readProjectFile(path, &message);
@@ -368,15 +369,15 @@ void TestBadInput::projectFile() {
         QCOMPARE(projectLines(*form), lines);
     } else {
         QVERIFY(!form.has_value());
-        QCOMPARE(message, u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» " + refusal);
+        QCOMPARE(message, u"فايل «"_s + QFileInfo(path).absoluteFilePath() + u"» " + refusal);
     }
 
     // The command line applies nothing of a refused file: it says the same, one line, and the
     // report of an earlier run stays as it was.
-    const QString report = dir.filePath(u"natayej"_qs);
+    const QString report = dir.filePath(u"natayej"_s);
     const QByteArray earlier = "an earlier report\r\n";
     writeFile(report, earlier);
-    const CliResult cli = runCli({u"design"_qs, path}, dir.path());
+    const CliResult cli = runCli({u"design"_s, path}, dir.path());
     QVERIFY(!cli.crashed);
     if (refusal.isEmpty()) {
         // A file read whole is designed: a verdict, or an end at validation that leaves the report.
@@ -404,22 +405,22 @@ void TestBadInput::unwritableText() {
     QFETCH(int, line);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(u"beam.plx"_qs);
+    const QString path = dir.filePath(u"beam.plx"_s);
     const QByteArray earlier = startupProject();
     writeFile(path, earlier);
 
     FormState form = FormState::startup();
-    const QString text = u"C:\\\u06CCک\\report.txt"_qs;
+    const QString text = u"C:\\\u06CCک\\report.txt"_s;
     if (line == 25)
         form.print.fileName = text;
     else
         form.text(Field::Span) = text;
     QString message;
     QVERIFY(!saveProjectFile(path, form, &message));
-    QCOMPARE(message, u"فايل «"_qs + QFileInfo(path).absoluteFilePath() + u"» ذخيره نشد. سطر " + QString::number(line) +
+    QCOMPARE(message, u"فايل «"_s + QFileInfo(path).absoluteFilePath() + u"» ذخيره نشد. سطر " + QString::number(line) +
                           u": اين متن حرفي دارد که در کدگذاري فايل پروژه (Windows-1256) نيست");
     QCOMPARE(contentsOf(path), earlier);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"beam.plx"_qs});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"beam.plx"_s});
 }
 
 QTEST_GUILESS_MAIN(TestBadInput)

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCatalogues : public QObject {
     Q_OBJECT
 private slots:
@@ -22,23 +24,23 @@ private slots:
 void TestCatalogues::listTexts_data() {
     QTest::addColumn<int>("list");
     QTest::addColumn<QStringList>("texts");
-    const QString none = u"ندارد"_qs;
+    const QString none = u"ندارد"_s;
     QStringList widths;
     for (int w = 8; w <= 20; ++w)
         widths << QString::number(w);
-    const QStringList bars{u"5"_qs, u"6"_qs, u"8"_qs, u"10"_qs, u"12"_qs, u"14"_qs, u"16"_qs, u"18"_qs, u"20"_qs};
+    const QStringList bars{u"5"_s, u"6"_s, u"8"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"18"_s, u"20"_s};
     QTest::newRow("plate width") << int(List::PlateWidth) << widths;
     QTest::newRow("plate thickness") << int(List::PlateThickness)
-                                     << QStringList{u"3"_qs,  u"4"_qs,  u"5"_qs,  u"6"_qs,  u"8"_qs,
-                                                    u"10"_qs, u"12"_qs, u"14"_qs, u"15"_qs, u"20"_qs};
-    QTest::newRow("angle") << int(List::Angle) << QStringList{u"L3*3*0.3"_qs, u"L4*4*0.4"_qs, u"L5*5*0.5"_qs,
-                                                              u"L6*6*0.6"_qs, u"L7*7*0.7"_qs, u"L8*8*0.8"_qs,
-                                                              u"L9*9*0.9"_qs, u"L10*10*1"_qs, u"L12*12*1.2"_qs};
+                                     << QStringList{u"3"_s,  u"4"_s,  u"5"_s,  u"6"_s,  u"8"_s,
+                                                    u"10"_s, u"12"_s, u"14"_s, u"15"_s, u"20"_s};
+    QTest::newRow("angle") << int(List::Angle)
+                           << QStringList{u"L3*3*0.3"_s, u"L4*4*0.4"_s, u"L5*5*0.5"_s, u"L6*6*0.6"_s,  u"L7*7*0.7"_s,
+                                          u"L8*8*0.8"_s, u"L9*9*0.9"_s, u"L10*10*1"_s, u"L12*12*1.2"_s};
     QTest::newRow("top bar") << int(List::TopBar) << (QStringList(bars) << none);
     QTest::newRow("diagonal bar") << int(List::DiagonalBar) << bars;
     QTest::newRow("bottom bar") << int(List::BottomBar) << (QStringList(bars) << none);
-    QTest::newRow("bar steel") << int(List::BarSteel) << QStringList{u"AI"_qs, u"AII"_qs};
-    QTest::newRow("plate steel") << int(List::PlateSteel) << QStringList{u"ST37"_qs, u"ST52"_qs};
+    QTest::newRow("bar steel") << int(List::BarSteel) << QStringList{u"AI"_s, u"AII"_s};
+    QTest::newRow("plate steel") << int(List::PlateSteel) << QStringList{u"ST37"_s, u"ST52"_s};
 }
 
 void TestCatalogues::listTexts() {

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCodepage : public QObject {
     Q_OBJECT
 private slots:
@@ -23,22 +25,22 @@ void TestCodepage::everyByteRoundTrips() {
 
 void TestCodepage::persianTextsEncode() {
     // Arabic yeh and keheh, as the report writes them.
-    const std::optional<QByteArray> bytes = codepage::encode(u"کيلوگرم"_qs);
+    const std::optional<QByteArray> bytes = codepage::encode(u"کيلوگرم"_s);
     QVERIFY(bytes);
     QCOMPARE(bytes->toHex(), QByteArray("98ede1e690d1e3"));
 }
 
 void TestCodepage::foreignCharactersRefused_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Persian yeh") << u"\u06CC"_qs;
-    QTest::newRow("Persian digit") << u"\u06F4"_qs;
-    QTest::newRow("Greek") << u"\u03C0"_qs;
-    QTest::newRow("emoji") << u"\U0001F600"_qs;
+    QTest::newRow("Persian yeh") << u"\u06CC"_s;
+    QTest::newRow("Persian digit") << u"\u06F4"_s;
+    QTest::newRow("Greek") << u"\u03C0"_s;
+    QTest::newRow("emoji") << u"\U0001F600"_s;
 }
 
 void TestCodepage::foreignCharactersRefused() {
     QFETCH(QString, text);
-    QVERIFY(!codepage::encode(u"a"_qs + text + u"b"));
+    QVERIFY(!codepage::encode(u"a"_s + text + u"b"));
 }
 
 QTEST_GUILESS_MAIN(TestCodepage)

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDir dataFolder() { return QDir(QStringLiteral(PLANOX_TEST_DATA)); }
@@ -22,7 +24,7 @@ QDir dataFolder() { return QDir(QStringLiteral(PLANOX_TEST_DATA)); }
 // "printfile-input-elastic" prints the input data and the elastic design.
 PrintSections sectionsNamed(const QString& fileName) {
     const QStringList names = fileName.split(u'-').mid(1);
-    return {names.contains(u"input"_qs), names.contains(u"elastic"_qs), names.contains(u"ultimate"_qs)};
+    return {names.contains(u"input"_s), names.contains(u"elastic"_s), names.contains(u"ultimate"_s)};
 }
 
 // The messages a run of the folder's project shows, one a line.
@@ -82,7 +84,7 @@ void TestGolden::print_data() {
     QTest::addColumn<QString>("file");
     for (const QString& name : dataFolder().entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QDir folder(dataFolder().filePath(name));
-        for (const QString& file : folder.entryList({u"printfile-*"_qs}, QDir::Files))
+        for (const QString& file : folder.entryList({u"printfile-*"_s}, QDir::Files))
             QTest::newRow(qPrintable(name + u' ' + file)) << folder.path() << file;
     }
 }

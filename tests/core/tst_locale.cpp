@@ -26,14 +26,16 @@
 #include <clocale>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A joist whose report shows numbers of every kind: fractions, thousands and negative values;
 // its floor-vibration settings are fractions too.
 FormState joist() {
     FormState form = FormState::startup();
-    form.text(Field::Span) = u"4.567"_qs;
-    form.text(Field::DeadLoad) = u"512.5"_qs;
+    form.text(Field::Span) = u"4.567"_s;
+    form.text(Field::DeadLoad) = u"512.5"_s;
     form.vibration.damping = 0.045;
     form.vibration.liveLoad = 37.5;
     form.vibration.floorWidth = 7.25;
@@ -51,7 +53,7 @@ struct Written {
     bool operator==(const Written&) const = default;
 };
 
-const QStringList kTyped = {u"4.567"_qs, u"22.56"_qs, u"1,5"_qs, u"1.234,5"_qs, u"۲۲٫۵"_qs, u"1e3"_qs, u"-0.25"_qs};
+const QStringList kTyped = {u"4.567"_s, u"22.56"_s, u"1,5"_s, u"1.234,5"_s, u"۲۲٫۵"_s, u"1e3"_s, u"-0.25"_s};
 
 Written writeEverything() {
     Written written;
@@ -59,7 +61,7 @@ Written writeEverything() {
     RecordingPrompter prompter;
     Design design(prompter);
     FormState form = joist();
-    const QString project = dir.filePath(u"beam.plx"_qs);
+    const QString project = dir.filePath(u"beam.plx"_s);
     saveProjectFile(project, form, nullptr);
     // A project read back designs the same joist.
     std::optional<FormState> opened = readProjectFile(project, nullptr);
@@ -118,13 +120,13 @@ void TestLocale::initTestCase() {
     QVERIFY(!reference_.report.isEmpty() && !reference_.print.isEmpty() && !reference_.project.isEmpty());
     // The number of each text is the same whatever the locale; this is what it is.
     QCOMPARE(reference_.fieldTexts,
-             (QStringList{u"4.6"_qs, u"22.6"_qs, u"1."_qs, u"1.2"_qs, u"22.5"_qs, u"1000."_qs, u"-.3"_qs}));
+             (QStringList{u"4.6"_s, u"22.6"_s, u"1."_s, u"1.2"_s, u"22.5"_s, u"1000."_s, u"-.3"_s}));
     QVERIFY(reference_.project.endsWith("vibration.damping=0.045\r\nvibration.live=37.5\r\n"
                                         "vibration.floorWidth=7.25\r\n"));
-    const QString project = work_.filePath(u"reference.plx"_qs);
+    const QString project = work_.filePath(u"reference.plx"_s);
     writeFile(project, reference_.project);
     vibrationReference_ =
-        runInLocale(u"C"_qs, {u"vibration"_qs, project, u"--json"_qs}, work_.filePath(u"vibration-reference"_qs), true);
+        runInLocale(u"C"_s, {u"vibration"_s, project, u"--json"_s}, work_.filePath(u"vibration-reference"_s), true);
     QVERIFY2(vibrationReference_.contains("\"limit\": 0.005,"), vibrationReference_.constData());
 }
 
@@ -145,13 +147,13 @@ bool TestLocale::haveCLocale(const QString& name) {
     const QString cache = QStringLiteral(PLANOX_LOCALE_CACHE);
     const QString built = cache + u'/' + QString::fromLatin1(locale);
     if (!QFile::exists(built + u"/LC_NUMERIC")) {
-        const QString localedef = QStandardPaths::findExecutable(u"localedef"_qs);
-        if (localedef.isEmpty() || !QFile::exists(u"/usr/share/i18n/locales/"_qs + name))
+        const QString localedef = QStandardPaths::findExecutable(u"localedef"_s);
+        if (localedef.isEmpty() || !QFile::exists(u"/usr/share/i18n/locales/"_s + name))
             return false;
         QDir().mkpath(cache);
         const QString partial = built + u".partial";
         QDir(partial).removeRecursively();
-        QProcess::execute(localedef, {u"-i"_qs, name, u"-f"_qs, u"UTF-8"_qs, partial});
+        QProcess::execute(localedef, {u"-i"_s, name, u"-f"_s, u"UTF-8"_s, partial});
         if (!QFile::exists(partial + u"/LC_NUMERIC") || !QDir().rename(partial, built))
             return false;
     }
@@ -164,9 +166,9 @@ bool TestLocale::haveCLocale(const QString& name) {
 
 void TestLocale::qtLocale_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("C") << u"C"_qs;
-    QTest::newRow("de_DE") << u"de_DE"_qs;
-    QTest::newRow("fa_IR") << u"fa_IR"_qs;
+    QTest::newRow("C") << u"C"_s;
+    QTest::newRow("de_DE") << u"de_DE"_s;
+    QTest::newRow("fa_IR") << u"fa_IR"_s;
 }
 
 void TestLocale::qtLocale() {
@@ -205,7 +207,7 @@ QByteArray TestLocale::runInLocale(const QString& name, const QStringList& argum
     for (const char* variable : {"LC_ALL", "LANG", "LC_NUMERIC", "LANGUAGE"})
         run.environment.insert(QString::fromLatin1(variable), locale);
     if (!localePath_.isEmpty())
-        run.environment.insert(u"LOCPATH"_qs, localePath_);
+        run.environment.insert(u"LOCPATH"_s, localePath_);
     if (runCli(run).crashed)
         return {};
     return contentsOf(output);
@@ -219,21 +221,21 @@ void TestLocale::commandLine() {
     // library lacks the locale; where it has it, both are in force.
     if (!haveCLocale(name))
         qInfo("the C library has no data for %s: only Qt's locale is in force", qPrintable(name));
-    const QString project = work_.filePath(u"beam.plx"_qs);
+    const QString project = work_.filePath(u"beam.plx"_s);
     QFile file(project);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(reference_.project);
     file.close();
 
-    const QString report = work_.filePath(u"report-"_qs + name);
-    const QString print = work_.filePath(u"print-"_qs + name);
-    QCOMPARE(runInLocale(name, {u"design"_qs, project, u"--report"_qs, report}, report), reference_.report);
+    const QString report = work_.filePath(u"report-"_s + name);
+    const QString print = work_.filePath(u"print-"_s + name);
+    QCOMPARE(runInLocale(name, {u"design"_s, project, u"--report"_s, report}, report), reference_.report);
     QCOMPARE(runInLocale(name,
-                         {u"print"_qs, project, u"--output"_qs, print, u"--sections"_qs, u"input,elastic,ultimate"_qs},
+                         {u"print"_s, project, u"--output"_s, print, u"--sections"_s, u"input,elastic,ultimate"_s},
                          print),
              reference_.print);
-    const QString vibration = work_.filePath(u"vibration-"_qs + name);
-    QCOMPARE(runInLocale(name, {u"vibration"_qs, project, u"--json"_qs}, vibration, true), vibrationReference_);
+    const QString vibration = work_.filePath(u"vibration-"_s + name);
+    QCOMPARE(runInLocale(name, {u"vibration"_s, project, u"--json"_s}, vibration, true), vibrationReference_);
 }
 
 QTEST_GUILESS_MAIN(TestLocale)

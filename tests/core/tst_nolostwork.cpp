@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QThread>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The bytes each file has once a joist is saved whole.
@@ -41,10 +43,10 @@ Saved savedWhole(const FormState& joist) {
 QString describe(const QByteArray& bytes, const QByteArray& earlier, const QByteArray& first,
                  const QByteArray& second) {
     if (bytes == earlier)
-        return u"earlier"_qs;
+        return u"earlier"_s;
     if (bytes == first || bytes == second)
-        return u"new"_qs;
-    return u"broken (%1 bytes, earlier %2, new %3 or %4)"_qs.arg(bytes.size())
+        return u"new"_s;
+    return u"broken (%1 bytes, earlier %2, new %3 or %4)"_s.arg(bytes.size())
         .arg(earlier.size())
         .arg(first.size())
         .arg(second.size());
@@ -90,7 +92,7 @@ void TestNoLostWork::killedWhileSaving() {
                                   describe(contentsOf(print), earlier, first.print, second.print)};
         for (const QString& state : states) {
             QVERIFY2(state == u"earlier" || state == u"new",
-                     qPrintable(u"attempt "_qs + QString::number(attempt) + u": " + state));
+                     qPrintable(u"attempt "_s + QString::number(attempt) + u": " + state));
             sawNewFile = sawNewFile || state == u"new";
         }
     }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 class TestNumbers : public QObject {
     Q_OBJECT
 private slots:
@@ -28,28 +30,28 @@ void TestNumbers::reader_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("empty") << QString() << 0.0;
-    QTest::newRow("letters") << u"abc"_qs << 0.0;
-    QTest::newRow("point alone") << u"."_qs << 0.0;
-    QTest::newRow("comma stops") << u"4,"_qs << 4.0;
-    QTest::newRow("decimal comma stops") << u"1,5"_qs << 1.0;
-    QTest::newRow("leading blanks") << u"  \t22.5"_qs << 22.5;
-    QTest::newRow("sign") << u"-5"_qs << -5.0;
-    QTest::newRow("plus sign") << u"+7"_qs << 7.0;
-    QTest::newRow("leading point") << u".5"_qs << 0.5;
-    QTest::newRow("second point stops") << u"1.2.3"_qs << 1.2;
-    QTest::newRow("exponent") << u"1.5e2x"_qs << 150.0;
-    QTest::newRow("negative exponent") << u"25E-1"_qs << 2.5;
-    QTest::newRow("letter e without digits") << u"4e"_qs << 4.0;
-    QTest::newRow("exponent sign without digits") << u"4e+"_qs << 4.0;
-    QTest::newRow("sign without digits") << u"-"_qs << 0.0;
-    QTest::newRow("inner blank stops") << u"1 2"_qs << 1.0;
-    QTest::newRow("nan is no number") << u"nan"_qs << 0.0;
-    QTest::newRow("inf is no number") << u"inf"_qs << 0.0;
-    QTest::newRow("Persian digits") << u"\u06F4\u06F0"_qs << 40.0;
-    QTest::newRow("Persian decimal separator") << u"\u06F2\u06F2\u066B\u06F5"_qs << 22.5;
-    QTest::newRow("Arabic-Indic digits") << u"\u0662\u0661\u0660"_qs << 210.0;
-    QTest::newRow("underflow") << u"1e-999"_qs << 0.0;
-    QTest::newRow("long fraction") << (u"0."_qs + QString(5000, u'0') + u"1e5000") << 0.1;
+    QTest::newRow("letters") << u"abc"_s << 0.0;
+    QTest::newRow("point alone") << u"."_s << 0.0;
+    QTest::newRow("comma stops") << u"4,"_s << 4.0;
+    QTest::newRow("decimal comma stops") << u"1,5"_s << 1.0;
+    QTest::newRow("leading blanks") << u"  \t22.5"_s << 22.5;
+    QTest::newRow("sign") << u"-5"_s << -5.0;
+    QTest::newRow("plus sign") << u"+7"_s << 7.0;
+    QTest::newRow("leading point") << u".5"_s << 0.5;
+    QTest::newRow("second point stops") << u"1.2.3"_s << 1.2;
+    QTest::newRow("exponent") << u"1.5e2x"_s << 150.0;
+    QTest::newRow("negative exponent") << u"25E-1"_s << 2.5;
+    QTest::newRow("letter e without digits") << u"4e"_s << 4.0;
+    QTest::newRow("exponent sign without digits") << u"4e+"_s << 4.0;
+    QTest::newRow("sign without digits") << u"-"_s << 0.0;
+    QTest::newRow("inner blank stops") << u"1 2"_s << 1.0;
+    QTest::newRow("nan is no number") << u"nan"_s << 0.0;
+    QTest::newRow("inf is no number") << u"inf"_s << 0.0;
+    QTest::newRow("Persian digits") << u"\u06F4\u06F0"_s << 40.0;
+    QTest::newRow("Persian decimal separator") << u"\u06F2\u06F2\u066B\u06F5"_s << 22.5;
+    QTest::newRow("Arabic-Indic digits") << u"\u0662\u0661\u0660"_s << 210.0;
+    QTest::newRow("underflow") << u"1e-999"_s << 0.0;
+    QTest::newRow("long fraction") << (u"0."_s + QString(5000, u'0') + u"1e5000") << 0.1;
 }
 
 void TestNumbers::reader() {
@@ -59,8 +61,8 @@ void TestNumbers::reader() {
 }
 
 void TestNumbers::readerOverflow() {
-    QCOMPARE(readNumber(u"1e999"_qs), std::numeric_limits<double>::infinity());
-    QCOMPARE(readNumber(u"-1e999"_qs), -std::numeric_limits<double>::infinity());
+    QCOMPARE(readNumber(u"1e999"_s), std::numeric_limits<double>::infinity());
+    QCOMPARE(readNumber(u"-1e999"_s), -std::numeric_limits<double>::infinity());
     QCOMPARE(readNumber(QString(400, u'9')), std::numeric_limits<double>::infinity());
 }
 
@@ -68,26 +70,26 @@ void TestNumbers::patterns_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("decimals");
     QTest::addColumn<QString>("rewritten");
-    QTest::newRow("4") << u"4"_qs << 2 << u"4."_qs;
-    QTest::newRow("4.0") << u"4.0"_qs << 2 << u"4."_qs;
-    QTest::newRow("4.567") << u"4.567"_qs << 2 << u"4.57"_qs;
-    QTest::newRow("0.5") << u"0.5"_qs << 2 << u".5"_qs;
-    QTest::newRow("abc") << u"abc"_qs << 2 << u"."_qs;
-    QTest::newRow("0 span") << u"0"_qs << 2 << u"."_qs;
-    QTest::newRow("2.675 on the typed decimal") << u"2.675"_qs << 2 << u"2.68"_qs;
-    QTest::newRow("70") << u"70"_qs << 1 << u"70."_qs;
-    QTest::newRow("22.5") << u"22.5"_qs << 1 << u"22.5"_qs;
-    QTest::newRow("22.56") << u"22.56"_qs << 1 << u"22.6"_qs;
-    QTest::newRow("-5") << u"-5"_qs << 1 << u"-5."_qs;
-    QTest::newRow("0.04") << u"0.04"_qs << 1 << u"."_qs;
-    QTest::newRow("0.15 half on the typed decimal") << u"0.15"_qs << 1 << u".2"_qs;
-    QTest::newRow("89.96 carries") << u"89.96"_qs << 1 << u"90."_qs;
-    QTest::newRow("9.95 carries into the integer") << u"9.95"_qs << 1 << u"10."_qs;
-    QTest::newRow("-2.25 away from zero") << u"-2.25"_qs << 1 << u"-2.3"_qs;
-    QTest::newRow("exponent") << u"1e3"_qs << 1 << u"1000."_qs;
-    QTest::newRow("large") << u"99999999999"_qs << 1 << u"99999999999."_qs;
-    QTest::newRow("tiny") << u".00001"_qs << 1 << u"."_qs;
-    QTest::newRow("Persian digits show ASCII") << u"\u06F7\u06F0"_qs << 1 << u"70."_qs;
+    QTest::newRow("4") << u"4"_s << 2 << u"4."_s;
+    QTest::newRow("4.0") << u"4.0"_s << 2 << u"4."_s;
+    QTest::newRow("4.567") << u"4.567"_s << 2 << u"4.57"_s;
+    QTest::newRow("0.5") << u"0.5"_s << 2 << u".5"_s;
+    QTest::newRow("abc") << u"abc"_s << 2 << u"."_s;
+    QTest::newRow("0 span") << u"0"_s << 2 << u"."_s;
+    QTest::newRow("2.675 on the typed decimal") << u"2.675"_s << 2 << u"2.68"_s;
+    QTest::newRow("70") << u"70"_s << 1 << u"70."_s;
+    QTest::newRow("22.5") << u"22.5"_s << 1 << u"22.5"_s;
+    QTest::newRow("22.56") << u"22.56"_s << 1 << u"22.6"_s;
+    QTest::newRow("-5") << u"-5"_s << 1 << u"-5."_s;
+    QTest::newRow("0.04") << u"0.04"_s << 1 << u"."_s;
+    QTest::newRow("0.15 half on the typed decimal") << u"0.15"_s << 1 << u".2"_s;
+    QTest::newRow("89.96 carries") << u"89.96"_s << 1 << u"90."_s;
+    QTest::newRow("9.95 carries into the integer") << u"9.95"_s << 1 << u"10."_s;
+    QTest::newRow("-2.25 away from zero") << u"-2.25"_s << 1 << u"-2.3"_s;
+    QTest::newRow("exponent") << u"1e3"_s << 1 << u"1000."_s;
+    QTest::newRow("large") << u"99999999999"_s << 1 << u"99999999999."_s;
+    QTest::newRow("tiny") << u".00001"_s << 1 << u"."_s;
+    QTest::newRow("Persian digits show ASCII") << u"\u06F7\u06F0"_s << 1 << u"70."_s;
 }
 
 void TestNumbers::patterns() {
@@ -102,14 +104,14 @@ void TestNumbers::patterns() {
 void TestNumbers::wholeText_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("text");
-    QTest::newRow("42000") << 42000.0 << u" 42000"_qs;
-    QTest::newRow("-12.7") << -12.7 << u"-13"_qs;
-    QTest::newRow("half to even down") << 2.5 << u" 2"_qs;
-    QTest::newRow("half to even up") << 3.5 << u" 4"_qs;
-    QTest::newRow("rounded zero is not negative") << -0.4 << u" 0"_qs;
-    QTest::newRow("zero") << 0.0 << u" 0"_qs;
-    QTest::newRow("beyond 32 bits") << 5e12 << u" 5000000000000"_qs;
-    QTest::newRow("beyond 64 bits") << 1e20 << u" 100000000000000000000"_qs;
+    QTest::newRow("42000") << 42000.0 << u" 42000"_s;
+    QTest::newRow("-12.7") << -12.7 << u"-13"_s;
+    QTest::newRow("half to even down") << 2.5 << u" 2"_s;
+    QTest::newRow("half to even up") << 3.5 << u" 4"_s;
+    QTest::newRow("rounded zero is not negative") << -0.4 << u" 0"_s;
+    QTest::newRow("zero") << 0.0 << u" 0"_s;
+    QTest::newRow("beyond 32 bits") << 5e12 << u" 5000000000000"_s;
+    QTest::newRow("beyond 64 bits") << 1e20 << u" 100000000000000000000"_s;
 }
 
 void TestNumbers::wholeText() {
@@ -121,16 +123,16 @@ void TestNumbers::wholeText() {
 void TestNumbers::hundredthsText_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("text");
-    QTest::newRow("6.7068") << 6.7068 << u" 6.71"_qs;
-    QTest::newRow("whole") << 1.0 << u" 1"_qs;
-    QTest::newRow("half") << 0.5 << u" .5"_qs;
-    QTest::newRow("0.005 to even") << 0.005 << u" 0"_qs;
-    QTest::newRow("1.005 below the half in binary") << 1.005 << u" 1"_qs;
-    QTest::newRow("hundredths with zero tenth") << 3.07 << u" 3.07"_qs;
-    QTest::newRow("negative fraction") << -0.25 << u"-.25"_qs;
-    QTest::newRow("negative rounding to zero") << -0.001 << u" 0"_qs;
-    QTest::newRow("deflection") << 0.6096 << u" .61"_qs;
-    QTest::newRow("beyond 64 bits") << 1e20 << u" 100000000000000000000"_qs;
+    QTest::newRow("6.7068") << 6.7068 << u" 6.71"_s;
+    QTest::newRow("whole") << 1.0 << u" 1"_s;
+    QTest::newRow("half") << 0.5 << u" .5"_s;
+    QTest::newRow("0.005 to even") << 0.005 << u" 0"_s;
+    QTest::newRow("1.005 below the half in binary") << 1.005 << u" 1"_s;
+    QTest::newRow("hundredths with zero tenth") << 3.07 << u" 3.07"_s;
+    QTest::newRow("negative fraction") << -0.25 << u"-.25"_s;
+    QTest::newRow("negative rounding to zero") << -0.001 << u" 0"_s;
+    QTest::newRow("deflection") << 0.6096 << u" .61"_s;
+    QTest::newRow("beyond 64 bits") << 1e20 << u" 100000000000000000000"_s;
 }
 
 void TestNumbers::hundredthsText() {
@@ -142,16 +144,16 @@ void TestNumbers::hundredthsText() {
 void TestNumbers::plainText_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("text");
-    QTest::newRow("2400") << 2400.0 << u" 2400"_qs;
-    QTest::newRow("3600") << 3600.0 << u" 3600"_qs;
-    QTest::newRow("22.5") << 22.5 << u" 22.5"_qs;
-    QTest::newRow("0.4") << 0.4 << u" .4"_qs;
-    QTest::newRow("steel modulus") << 2050000.0 << u" 2050000"_qs;
-    QTest::newRow("15 significant digits") << 0.1 + 0.2 << u" .3"_qs;
-    QTest::newRow("negative") << -27.5 << u"-27.5"_qs;
-    QTest::newRow("zero") << 0.0 << u" 0"_qs;
-    QTest::newRow("small") << 0.00012 << u" .00012"_qs;
-    QTest::newRow("large, no exponent") << 1e20 << u" 100000000000000000000"_qs;
+    QTest::newRow("2400") << 2400.0 << u" 2400"_s;
+    QTest::newRow("3600") << 3600.0 << u" 3600"_s;
+    QTest::newRow("22.5") << 22.5 << u" 22.5"_s;
+    QTest::newRow("0.4") << 0.4 << u" .4"_s;
+    QTest::newRow("steel modulus") << 2050000.0 << u" 2050000"_s;
+    QTest::newRow("15 significant digits") << 0.1 + 0.2 << u" .3"_s;
+    QTest::newRow("negative") << -27.5 << u"-27.5"_s;
+    QTest::newRow("zero") << 0.0 << u" 0"_s;
+    QTest::newRow("small") << 0.00012 << u" .00012"_s;
+    QTest::newRow("large, no exponent") << 1e20 << u" 100000000000000000000"_s;
 }
 
 void TestNumbers::plainText() {
@@ -161,10 +163,10 @@ void TestNumbers::plainText() {
 }
 
 void TestNumbers::tenthsText() {
-    QCOMPARE(toTenthsText(9.36844), u" 9.4"_qs);
-    QCOMPARE(toTenthsText(7.4719), u" 7.5"_qs);
-    QCOMPARE(toTenthsText(0.25), u" .2"_qs); // halves to even
-    QCOMPARE(toTenthsText(12.0), u" 12"_qs);
+    QCOMPARE(toTenthsText(9.36844), u" 9.4"_s);
+    QCOMPARE(toTenthsText(7.4719), u" 7.5"_s);
+    QCOMPARE(toTenthsText(0.25), u" .2"_s); // halves to even
+    QCOMPARE(toTenthsText(12.0), u" 12"_s);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

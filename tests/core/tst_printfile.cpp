@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class TestPrintFile : public QObject {
     Q_OBJECT
 private slots:
@@ -49,9 +51,9 @@ PrintOutcome printTables(Design& design, FormState& form, PrintSections sections
     return writePrintFile(design, form, kPrintFileName, sections);
 }
 
-const QString ultimateHeading = u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_qs;
+const QString ultimateHeading = u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_s;
 // The last line of every design section: the least number of transverse ties.
-const QString tieCountLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_qs;
+const QString tieCountLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_s;
 
 } // namespace
 
@@ -79,10 +81,10 @@ void TestPrintFile::closingLines_data() {
     // the composite section (1521 against 1584 kg/cm²), the factored 1.2D+1.6L moment of 218400
     // exceeds the section's ultimate 207751, and a 200 kg/m² construction load lets the 8 mm
     // diagonals carry the wet concrete (644 against 662 kg/cm²).
-    const QString light = u"100"_qs, heavy = u"900"_qs, wet = u"200"_qs;
+    const QString light = u"100"_s, heavy = u"900"_s, wet = u"200"_s;
     // A 2000 kg/m² live load on the start-up joist overloads everything: the diagonals and the
     // shear (section), the bottom of the composite section (elastic) and the ultimate moment.
-    const QString dead = u"500"_qs, overload = u"2000"_qs, startupWet = u"300"_qs;
+    const QString dead = u"500"_s, overload = u"2000"_s, startupWet = u"300"_s;
     const QStringList none;
 
     QTest::newRow("full, only the ultimate check fails")

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 FormState joist(const QString& liveLoad, std::array<int, 6> members) {
@@ -25,7 +27,7 @@ QStringList fileLines(const QString& path) {
     return codepage::decodeLines(file.readAll());
 }
 
-const QString kLastTieLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_qs;
+const QString kLastTieLine = u"تعداد کلافها حداقل برابر 1 ميباشد"_s;
 
 } // namespace
 
@@ -58,12 +60,12 @@ void TestRunDesign::verdicts_data() {
     QTest::newRow("start-up joist fails its diagonal")
         << FormState::startup() << int(RunOutcome::SectionInadequate) << sectionVerdictText();
     QTest::newRow("section, elastic and ultimate fail: the section is reported")
-        << joist(u"400"_qs, {2, 0, 0, 9, 2, 9}) << int(RunOutcome::SectionInadequate) << sectionVerdictText();
-    QTest::newRow("elastic only") << joist(u"600"_qs, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate)
+        << joist(u"400"_s, {2, 0, 0, 9, 2, 9}) << int(RunOutcome::SectionInadequate) << sectionVerdictText();
+    QTest::newRow("elastic only") << joist(u"600"_s, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate)
                                   << elasticVerdictText();
-    QTest::newRow("ultimate only") << joist(u"600"_qs, {2, 0, 8, 9, 4, 3}) << int(RunOutcome::UltimateInadequate)
+    QTest::newRow("ultimate only") << joist(u"600"_s, {2, 0, 8, 9, 4, 3}) << int(RunOutcome::UltimateInadequate)
                                    << ultimateVerdictText();
-    QTest::newRow("every check passes") << joist(u"200"_qs, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::Acceptable)
+    QTest::newRow("every check passes") << joist(u"200"_s, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::Acceptable)
                                         << QString();
 }
 
@@ -76,9 +78,9 @@ void TestRunDesign::verdicts() {
     QCOMPARE(int(runDesign(design, form)), outcome);
     QCOMPARE(prompter.texts(), verdict.isEmpty() ? QStringList() : QStringList{verdict});
     if (!verdict.isEmpty())
-        QCOMPARE(prompter.messages.first().title, u"PLANOX"_qs);
+        QCOMPARE(prompter.messages.first().title, u"PLANOX"_s);
     const QStringList lines = fileLines(kReportFileName);
-    QCOMPARE(lines.first(), u"واحد: کيلوگرم و سانتيمتر"_qs);
+    QCOMPARE(lines.first(), u"واحد: کيلوگرم و سانتيمتر"_s);
     QCOMPARE(lines.last(), verdict.isEmpty() ? kLastTieLine : verdict);
     if (!verdict.isEmpty())
         QCOMPARE(lines.at(lines.size() - 2), kLastTieLine);
@@ -87,14 +89,14 @@ void TestRunDesign::verdicts() {
 void TestRunDesign::unreportedFlagsStayUntilNextRun() {
     RecordingPrompter prompter;
     Design design(prompter);
-    FormState failing = joist(u"400"_qs, {2, 0, 0, 9, 2, 9});
+    FormState failing = joist(u"400"_s, {2, 0, 0, 9, 2, 9});
     QCOMPARE(runDesign(design, failing), RunOutcome::SectionInadequate);
     QVERIFY(design.state.sectionAdequate); // the reported flag is set back
     QVERIFY(!design.state.elasticAdequate);
     QVERIFY(!design.state.ultimateAdequate);
 
     prompter.clear();
-    FormState passing = joist(u"200"_qs, {2, 0, 0, 9, 4, 3});
+    FormState passing = joist(u"200"_s, {2, 0, 0, 9, 4, 3});
     QCOMPARE(runDesign(design, passing), RunOutcome::Acceptable);
     QVERIFY(prompter.messages.isEmpty());
     QVERIFY(design.state.elasticAdequate && design.state.ultimateAdequate && design.state.sectionAdequate);
@@ -104,17 +106,17 @@ void TestRunDesign::refusedRunLeavesReport_data() {
     QTest::addColumn<FormState>("form");
     QTest::addColumn<QStringList>("messages");
     FormState broken = FormState::startup();
-    broken.text(Field::SlabThickness) = u"4"_qs;
+    broken.text(Field::SlabThickness) = u"4"_s;
     QTest::newRow("cross-field rule")
         << broken
-        << QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_qs};
+        << QStringList{u"ضخامت دال بتني نبايد از يک دوازدهم فاصله آزاد بين تيرچه ها و يا 5 سانتيمتر کمتر باشد"_s};
     FormState refused = FormState::startup();
-    refused.text(Field::DeadLoad) = u"0"_qs;
+    refused.text(Field::DeadLoad) = u"0"_s;
     // Never accepted, the dead load counts as 0 for the rules, so the load rule follows.
     QTest::newRow("refused field")
         << refused
-        << QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs,
-                       u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs};
+        << QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_s,
+                       u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_s};
 }
 
 void TestRunDesign::refusedRunLeavesReport() {
@@ -143,10 +145,10 @@ void TestRunDesign::refusedRunLeavesReport() {
     file.close();
     // With the dead load accepted once, a refused field still ends the run with its message alone.
     FormState refusedLater = FormState::startup();
-    refusedLater.text(Field::DeadLoad) = u"-1"_qs;
+    refusedLater.text(Field::DeadLoad) = u"-1"_s;
     prompter.clear();
     QCOMPARE(runDesign(design, refusedLater), RunOutcome::InputInvalid);
-    QCOMPARE(prompter.texts(), QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs});
+    QCOMPARE(prompter.texts(), QStringList{u"مقدار بار مرده بايد يک مقدار مثبت باشد"_s});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
 }
@@ -155,20 +157,20 @@ void TestRunDesign::outOfScope() {
     RecordingPrompter prompter;
     Design design(prompter);
     FormState form = FormState::startup();
-    form.text(Field::DiagonalAngle) = u"35"_qs;
+    form.text(Field::DiagonalAngle) = u"35"_s;
     form.selection(List::DiagonalBar) = 4;
     QCOMPARE(runDesign(design, form), RunOutcome::OutOfScope);
     QCOMPARE(prompter.messages.size(), 1);
     const QStringList lines = fileLines(kReportFileName);
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines.last(), u"    1:ضريب شکل براي نبشي بالا(Q)   "_qs);
+    QCOMPARE(lines.last(), u"    1:ضريب شکل براي نبشي بالا(Q)   "_s);
 }
 
 void TestRunDesign::reportCannotBeWritten() {
     RecordingPrompter prompter;
     Design design(prompter);
     FormState form = FormState::startup();
-    const QString path = dir_.filePath(u"missing-folder/natayej"_qs);
+    const QString path = dir_.filePath(u"missing-folder/natayej"_s);
     QCOMPARE(runDesign(design, form, path), RunOutcome::ReportNotWritten);
     QCOMPARE(prompter.messages.size(), 1);
     QVERIFY(prompter.messages.first().text.contains(path));

@@ -26,6 +26,8 @@
 #include <limits>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The verdict of a full design run of `choice`, with the report written into the working folder.
@@ -40,7 +42,7 @@ RunVerdict runVerdict(const FormState& base, const SectionChoice& choice) {
     SilentPrompter prompter;
     Design design(prompter);
     RunVerdict verdict;
-    verdict.acceptable = runDesign(design, form, u"report"_qs) == RunOutcome::Acceptable;
+    verdict.acceptable = runDesign(design, form, u"report"_s) == RunOutcome::Acceptable;
     verdict.weight = sectionweight::weightPerMetre(design.input, design.state.bare);
     return verdict;
 }
@@ -147,7 +149,7 @@ void TestSizing::verdictAgreesWithDesignRun() {
         if (sizer.passes(choice) != acceptable) {
             FormState failing = form;
             choice.applyTo(failing);
-            QFAIL(qPrintable(u"verdicts differ for the selections "_qs + QString::number(choice.plateWidth) + u" " +
+            QFAIL(qPrintable(u"verdicts differ for the selections "_s + QString::number(choice.plateWidth) + u" " +
                              QString::number(choice.plateThickness) + u" " + QString::number(choice.angle) + u" " +
                              QString::number(choice.topBar) + u" " + QString::number(choice.diagonalBar) + u" " +
                              QString::number(choice.bottomBar)));
@@ -246,9 +248,8 @@ void TestSizing::lightestSharesWhatItMay() {
     const JoistSizer first(FormState::startup());
     const ChordOrder order = first.chordOrder(SizingCatalogue::full());
     BareChordVerdicts verdicts;
-    const QList<std::pair<QString, QString>> joists{{u"6.0"_qs, u"500"_qs}, {u"6.0"_qs, u"200"_qs},
-                                                    {u"7.5"_qs, u"200"_qs}, {u"3.0"_qs, u"150"_qs},
-                                                    {u"7.5"_qs, u"650"_qs}, {u"7.5"_qs, u"250"_qs}};
+    const QList<std::pair<QString, QString>> joists{{u"6.0"_s, u"500"_s}, {u"6.0"_s, u"200"_s}, {u"7.5"_s, u"200"_s},
+                                                    {u"3.0"_s, u"150"_s}, {u"7.5"_s, u"650"_s}, {u"7.5"_s, u"250"_s}};
     for (const auto& [span, live] : joists) {
         FormState form = FormState::startup();
         form.text(Field::Span) = span;
@@ -267,7 +268,7 @@ void TestSizing::lightestSharesWhatItMay() {
     // A joist of another height or slab shares none of them.
     for (Field other : {Field::JoistHeight, Field::SlabThickness}) {
         FormState form = FormState::startup();
-        form.text(other) = other == Field::JoistHeight ? u"21"_qs : u"6"_qs;
+        form.text(other) = other == Field::JoistHeight ? u"21"_s : u"6"_s;
         QVERIFY(!JoistSizer(form, first).sharesTablesWith(first));
     }
 }
@@ -277,7 +278,7 @@ void TestSizing::refusedInputs() {
     SilentPrompter prompter;
     Design design(prompter);
     FormState run = form;
-    QCOMPARE(runDesign(design, run, u"report"_qs), RunOutcome::InputInvalid);
+    QCOMPARE(runDesign(design, run, u"report"_s), RunOutcome::InputInvalid);
 
     const SizingResult result = sizeJoist(form);
     QCOMPARE(result.status, SizingStatus::InputInvalid);

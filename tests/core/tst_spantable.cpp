@@ -24,6 +24,8 @@
 #include <cmath>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A full design run of `choice` with `form`'s other inputs, its report kept in memory: whether it
@@ -66,7 +68,7 @@ SpanTableRequest withVibration(SpanTableRequest asked) {
 // A project whose construction load outweighs the dead load and a light live load together.
 FormState heavyConstruction() {
     return sizingcases::joist(
-        {u"4.0"_qs, u"70"_qs, u"250"_qs, u"200"_qs, u"400"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs, u"210"_qs});
+        {u"4.0"_s, u"70"_s, u"250"_s, u"200"_s, u"400"_s, u"22.5"_s, u"25"_s, u"5.0"_s, u"60"_s, u"210"_s});
 }
 
 } // namespace
@@ -220,11 +222,11 @@ void TestSpanTable::heightShiftsFloor_data() {
     QTest::addColumn<double>("height");
     QTest::addColumn<QString>("heightText");
     QTest::addColumn<QString>("floorText");
-    QTest::newRow("deeper") << u"22.5"_qs << u"25"_qs << 27.5 << u"27.5"_qs << u"30."_qs;
-    QTest::newRow("shallower") << u"22.5"_qs << u"25"_qs << 18.0 << u"18."_qs << u"20.5"_qs;
-    QTest::newRow("the project's own height") << u"22.5"_qs << u"25"_qs << 22.5 << u"22.5"_qs << u"25."_qs;
+    QTest::newRow("deeper") << u"22.5"_s << u"25"_s << 27.5 << u"27.5"_s << u"30."_s;
+    QTest::newRow("shallower") << u"22.5"_s << u"25"_s << 18.0 << u"18."_s << u"20.5"_s;
+    QTest::newRow("the project's own height") << u"22.5"_s << u"25"_s << 22.5 << u"22.5"_s << u"25."_s;
     // The project's texts count as their fields read them.
-    QTest::newRow("fields rewritten first") << u"22.54"_qs << u"25.66"_qs << 30.2 << u"30.2"_qs << u"33.4"_qs;
+    QTest::newRow("fields rewritten first") << u"22.54"_s << u"25.66"_s << 30.2 << u"30.2"_s << u"33.4"_s;
 }
 
 void TestSpanTable::heightShiftsFloor() {
@@ -237,8 +239,8 @@ void TestSpanTable::heightShiftsFloor() {
     project.text(Field::JoistHeight) = projectHeight;
     project.text(Field::FloorThickness) = projectFloor;
     const FormState form = spanTableForm(project, 4.25, 350, height);
-    QCOMPARE(form.text(Field::Span), u"4.25"_qs);
-    QCOMPARE(form.text(Field::LiveLoad), u"350."_qs);
+    QCOMPARE(form.text(Field::Span), u"4.25"_s);
+    QCOMPARE(form.text(Field::LiveLoad), u"350."_s);
     QCOMPARE(form.text(Field::JoistHeight), heightText);
     QCOMPARE(form.text(Field::FloorThickness), floorText);
     // The slab, and with it the build-up above the angle, stays as the project has it.
@@ -258,9 +260,9 @@ void TestSpanTable::heightShiftsFloor() {
 void TestSpanTable::floorSteelAndCost_data() {
     QTest::addColumn<QString>("spacing");
     QTest::addColumn<std::optional<double>>("price");
-    QTest::newRow("70 cm apart, no price") << u"70"_qs << std::optional<double>();
-    QTest::newRow("60 cm apart, priced") << u"60"_qs << std::optional<double>(0.95);
-    QTest::newRow("a metre apart, priced") << u"100"_qs << std::optional<double>(1200);
+    QTest::newRow("70 cm apart, no price") << u"70"_s << std::optional<double>();
+    QTest::newRow("60 cm apart, priced") << u"60"_s << std::optional<double>(0.95);
+    QTest::newRow("a metre apart, priced") << u"100"_s << std::optional<double>(1200);
 }
 
 void TestSpanTable::floorSteelAndCost() {
@@ -269,8 +271,8 @@ void TestSpanTable::floorSteelAndCost() {
     FormState project = FormState::startup();
     project.text(Field::Spacing) = spacing;
     // A wide spacing asks for a thicker slab.
-    project.text(Field::SlabThickness) = u"8"_qs;
-    project.text(Field::FloorThickness) = u"27"_qs;
+    project.text(Field::SlabThickness) = u"8"_s;
+    project.text(Field::FloorThickness) = u"27"_s;
     const SpanTable table = computeSpanTable(request(project, {4.0, 5.0}, {300}, {}, price));
     QCOMPARE(table.spacing, spacing.toDouble());
     for (const SpanTableCell& cell : table.cells) {
@@ -293,7 +295,7 @@ void TestSpanTable::brokenRuleShownOnce() {
     const SpanTable table = computeSpanTable(request(heavyConstruction(), {3.0, 4.0}, {100, 140, 150}, {20, 22.5}));
     QCOMPARE(table.status, SizingStatus::Completed);
     QCOMPARE(table.messages,
-             QStringList{u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_qs});
+             QStringList{u"بارهاي موقت قبل از گرفتن بتن نميتوانند از مجموع بارهاي مرده و زنده بيشتر باشند"_s});
     for (qsizetype s = 0; s < 2; ++s) {
         QVERIFY(!table.cell(s, 0).section);
         QVERIFY(!table.cell(s, 1).section);
@@ -304,10 +306,10 @@ void TestSpanTable::brokenRuleShownOnce() {
 
 void TestSpanTable::refusedProjectField() {
     FormState project = FormState::startup();
-    project.text(Field::Spacing) = u"0"_qs;
+    project.text(Field::Spacing) = u"0"_s;
     const SpanTable table = computeSpanTable(request(project, {4.0}, {200}, {22.5}));
     QCOMPARE(table.status, SizingStatus::InputInvalid);
-    QCOMPARE(table.messages, QStringList{u"مقدار فاصله محور تا محور تيرچه ها بايد يک عدد مثبت باشد"_qs});
+    QCOMPARE(table.messages, QStringList{u"مقدار فاصله محور تا محور تيرچه ها بايد يک عدد مثبت باشد"_s});
     QVERIFY(table.cells.isEmpty());
 }
 
@@ -319,7 +321,7 @@ void TestSpanTable::jsonParsesBack() {
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(cells.size(), table.cells.size());
     // Every object lists its keys in the columns' order.
-    const QRegularExpression key(u"^        \"(\\w+)\":"_qs, QRegularExpression::MultilineOption);
+    const QRegularExpression key(u"^        \"(\\w+)\":"_s, QRegularExpression::MultilineOption);
     QStringList order;
     for (auto it = key.globalMatch(QString::fromUtf8(json)); it.hasNext();)
         order << it.next().captured(1);
@@ -359,7 +361,7 @@ void TestSpanTable::csvParsesBack() {
     const SpanTable table = computeSpanTable(request(heavyConstruction(), {3.0, 5.25}, {100, 300}, {20, 25}));
     const QByteArray csv = spantableexport::csv(table);
     QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
-    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(u"\r\n"_qs);
+    const QStringList lines = QString::fromUtf8(csv.mid(3)).split(u"\r\n"_s);
     QCOMPARE(lines.size(), table.cells.size() + 2); // the header, a row a cell, and the last line end
     QVERIFY(lines.last().isEmpty());
     const QStringList header = spantableexport::keys() + spantableexport::nameColumns();
@@ -398,13 +400,12 @@ void TestSpanTable::sectionNames_data() {
     QTest::addColumn<SectionChoice>("choice");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("lightest start-up section")
-        << SectionChoice{2, 0, 0, 9, 3, 0} << QStringList{u"PL100×3"_qs, u"L30×30×3"_qs, u"—"_qs, u"Φ10"_qs, u"Φ5"_qs};
+        << SectionChoice{2, 0, 0, 9, 3, 0} << QStringList{u"PL100×3"_s, u"L30×30×3"_s, u"—"_s, u"Φ10"_s, u"Φ5"_s};
     QTest::newRow("largest of every list")
         << SectionChoice{12, 9, 8, 8, 8, 8}
-        << QStringList{u"PL200×20"_qs, u"L120×120×12"_qs, u"Φ20"_qs, u"Φ20"_qs, u"Φ20"_qs};
+        << QStringList{u"PL200×20"_s, u"L120×120×12"_s, u"Φ20"_s, u"Φ20"_s, u"Φ20"_s};
     QTest::newRow("a 15 mm plate and the 10 cm angle")
-        << SectionChoice{4, 8, 7, 2, 0, 9}
-        << QStringList{u"PL120×15"_qs, u"L100×100×10"_qs, u"Φ8"_qs, u"Φ5"_qs, u"—"_qs};
+        << SectionChoice{4, 8, 7, 2, 0, 9} << QStringList{u"PL120×15"_s, u"L100×100×10"_s, u"Φ8"_s, u"Φ5"_s, u"—"_s};
 }
 
 void TestSpanTable::sectionNames() {
@@ -471,20 +472,20 @@ void TestSpanTable::progressAndCancel() {
 void TestSpanTable::axes_data() {
     QTest::addColumn<QString>("spans");
     QTest::addColumn<QString>("expected"); // the spans as the span field writes them, or "!" for a refusal
-    QTest::newRow("quarter metres") << u"3:4:0.25"_qs << u"3. 3.25 3.5 3.75 4."_qs;
+    QTest::newRow("quarter metres") << u"3:4:0.25"_s << u"3. 3.25 3.5 3.75 4."_s;
     // Half a thousandth of a step short of TO still counts.
-    QTest::newRow("within the tolerance") << u"3:3.29995:0.1"_qs << u"3. 3.1 3.2 3.3"_qs;
-    QTest::newRow("beyond the tolerance") << u"3:3.28:0.1"_qs << u"3. 3.1 3.2"_qs;
-    QTest::newRow("one span") << u"4.567:4.567:1"_qs << u"4.57"_qs;
-    QTest::newRow("step of zero") << u"3:8:0"_qs << u"!"_qs;
-    QTest::newRow("negative step") << u"3:8:-1"_qs << u"!"_qs;
-    QTest::newRow("TO below FROM") << u"8:3:1"_qs << u"!"_qs;
-    QTest::newRow("FROM rewritten to nothing") << u"0.001:3:1"_qs << u"!"_qs;
-    QTest::newRow("step finer than the field") << u"3:3.1:0.001"_qs << u"!"_qs;
-    QTest::newRow("two numbers") << u"3:8"_qs << u"!"_qs;
-    QTest::newRow("not a number") << u"three:8:1"_qs << u"!"_qs;
-    QTest::newRow("not finite") << u"3:inf:1"_qs << u"!"_qs;
-    QTest::newRow("far too many spans") << u"1:90:0.01"_qs << u"!"_qs;
+    QTest::newRow("within the tolerance") << u"3:3.29995:0.1"_s << u"3. 3.1 3.2 3.3"_s;
+    QTest::newRow("beyond the tolerance") << u"3:3.28:0.1"_s << u"3. 3.1 3.2"_s;
+    QTest::newRow("one span") << u"4.567:4.567:1"_s << u"4.57"_s;
+    QTest::newRow("step of zero") << u"3:8:0"_s << u"!"_s;
+    QTest::newRow("negative step") << u"3:8:-1"_s << u"!"_s;
+    QTest::newRow("TO below FROM") << u"8:3:1"_s << u"!"_s;
+    QTest::newRow("FROM rewritten to nothing") << u"0.001:3:1"_s << u"!"_s;
+    QTest::newRow("step finer than the field") << u"3:3.1:0.001"_s << u"!"_s;
+    QTest::newRow("two numbers") << u"3:8"_s << u"!"_s;
+    QTest::newRow("not a number") << u"three:8:1"_s << u"!"_s;
+    QTest::newRow("not finite") << u"3:inf:1"_s << u"!"_s;
+    QTest::newRow("far too many spans") << u"1:90:0.01"_s << u"!"_s;
 }
 
 void TestSpanTable::axes() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 FormState defaults() { return FormState::startup(); }
@@ -26,7 +28,7 @@ bool near(double actual, double expected, double tolerance) { return std::fabs(a
 
 #define QCOMPARE_NEAR(actual, expected, tolerance)                                                                     \
     QVERIFY2(near(actual, expected, tolerance),                                                                        \
-             qPrintable(QString::number(actual, 'g', 10) + u" != "_qs + QString::number(expected, 'g', 10)))
+             qPrintable(QString::number(actual, 'g', 10) + u" != "_s + QString::number(expected, 'g', 10)))
 
 // The input x, between lo and hi, for which the increasing value(x) equals target exactly.
 std::optional<double> solveExactly(const std::function<double(double)>& value, double target, double lo, double hi) {
@@ -89,38 +91,38 @@ void TestSteps::bareJoistTexts_data() {
     QTest::newRow("start-up joist")
         << defaults()
         << QStringList{
-               u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:    42000"_qs,
-               u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:    56000"_qs,
-               u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:    98000"_qs,
-               u"فاصله مرکز سطح تيرچه از زير ورق:     6.71"_qs,
-               u"تنش کششي در عناصر کششي پايين تيرچه:    489<0.6* 2400   قابل قبول"_qs,
-               u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:    485"_qs,
-               u"تنش فشاري ماکسيمم در ميلگردهاي قطري:    966"_qs,
-               u"    1:ضريب شکل براي نبشي بالا(Q)   "_qs,
-               u"فاصله بين گره ها : 25<60طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند"_qs,
-               u"تنش فشاري در نبشي و ميلگرد بالا:   1125"_qs,
-               u"تنش مجاز فشاري در نبشي و ميلگرد بالا:    1267> 1125  قابل قبول"_qs,
-               u"تنش فشاري مجاز در ميلگرد قطري:    662< 966  غير قابل قبول "_qs,
-               u" 560:ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)"_qs,
-               u" 84:اساس مقطع تيرچه نسبت به پايين آن(Ss)"_qs,
+               u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:    42000"_s,
+               u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:    56000"_s,
+               u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:    98000"_s,
+               u"فاصله مرکز سطح تيرچه از زير ورق:     6.71"_s,
+               u"تنش کششي در عناصر کششي پايين تيرچه:    489<0.6* 2400   قابل قبول"_s,
+               u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:    485"_s,
+               u"تنش فشاري ماکسيمم در ميلگردهاي قطري:    966"_s,
+               u"    1:ضريب شکل براي نبشي بالا(Q)   "_s,
+               u"فاصله بين گره ها : 25<60طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند"_s,
+               u"تنش فشاري در نبشي و ميلگرد بالا:   1125"_s,
+               u"تنش مجاز فشاري در نبشي و ميلگرد بالا:    1267> 1125  قابل قبول"_s,
+               u"تنش فشاري مجاز در ميلگرد قطري:    662< 966  غير قابل قبول "_s,
+               u" 560:ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)"_s,
+               u" 84:اساس مقطع تيرچه نسبت به پايين آن(Ss)"_s,
            };
     QTest::newRow("L4 angle with 10 mm bars")
         << l4WithBars()
         << QStringList{
-               u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:    42000"_qs,
-               u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:    56000"_qs,
-               u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:    98000"_qs,
-               u"فاصله مرکز سطح تيرچه از زير ورق:     9.75"_qs,
-               u"تنش کششي در عناصر کششي پايين تيرچه:    416<0.6* 2400   قابل قبول"_qs,
-               u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:    485"_qs,
-               u"تنش فشاري ماکسيمم در ميلگردهاي قطري:    618"_qs,
-               u"    1:ضريب شکل براي نبشي بالا(Q)   "_qs,
-               u"فاصله بين گره ها : 25<60طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند"_qs,
-               u"تنش فشاري در نبشي و ميلگرد بالا:   515"_qs,
-               u"تنش مجاز فشاري در نبشي و ميلگرد بالا:    1309> 515  قابل قبول"_qs,
-               u"تنش فشاري مجاز در ميلگرد قطري:    985> 618   قابل قبول "_qs,
-               u" 958:ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)"_qs,
-               u" 98:اساس مقطع تيرچه نسبت به پايين آن(Ss)"_qs,
+               u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:    42000"_s,
+               u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:    56000"_s,
+               u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:    98000"_s,
+               u"فاصله مرکز سطح تيرچه از زير ورق:     9.75"_s,
+               u"تنش کششي در عناصر کششي پايين تيرچه:    416<0.6* 2400   قابل قبول"_s,
+               u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:    485"_s,
+               u"تنش فشاري ماکسيمم در ميلگردهاي قطري:    618"_s,
+               u"    1:ضريب شکل براي نبشي بالا(Q)   "_s,
+               u"فاصله بين گره ها : 25<60طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند"_s,
+               u"تنش فشاري در نبشي و ميلگرد بالا:   515"_s,
+               u"تنش مجاز فشاري در نبشي و ميلگرد بالا:    1309> 515  قابل قبول"_s,
+               u"تنش فشاري مجاز در ميلگرد قطري:    985> 618   قابل قبول "_s,
+               u" 958:ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)"_s,
+               u" 98:اساس مقطع تيرچه نسبت به پايين آن(Ss)"_s,
            };
 }
 
@@ -132,8 +134,8 @@ void TestSteps::bareJoistTexts() {
     fixture.read(form);
     designBareJoist(design);
     const QStringList written = fixture.reportLines();
-    QCOMPARE(written.mid(0, 3), (QStringList{u"واحد: کيلوگرم و سانتيمتر"_qs, u"طراحي به روش الاستيک"_qs,
-                                             u":طراحي تيرچه فولادي قبل از گرفتن بتن"_qs}));
+    QCOMPARE(written.mid(0, 3), (QStringList{u"واحد: کيلوگرم و سانتيمتر"_s, u"طراحي به روش الاستيک"_s,
+                                             u":طراحي تيرچه فولادي قبل از گرفتن بتن"_s}));
     QCOMPARE(written.mid(3), lines);
     QVERIFY(fixture.prompter.messages.isEmpty());
 }
@@ -157,19 +159,19 @@ void TestSteps::nodeSpacingBeyondLimit() {
     DesignFixture fixture;
     Design& design = fixture.design;
     FormState form = defaults();
-    form.text(Field::DiagonalAngle) = u"35"_qs;
+    form.text(Field::DiagonalAngle) = u"35"_s;
     form.selection(List::DiagonalBar) = 4;
     fixture.read(form);
     QCOMPARE_NEAR(computeBareJoist(design.input).nodeSpacing, 62.3, 0.05);
     designBareJoist(design);
     const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 11);
-    QCOMPARE(lines.last(), u"    1:ضريب شکل براي نبشي بالا(Q)   "_qs);
+    QCOMPARE(lines.last(), u"    1:ضريب شکل براي نبشي بالا(Q)   "_s);
     QVERIFY(design.state.outOfScope);
     QCOMPARE(fixture.prompter.texts(),
              QStringList{u"فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين "
                          u"ميلگرد قطري بايد با فرمولهاي اندرکنش تنشهاي محوري وخمشي محاسبه شود، که اين برنامه قادر به "
-                         u"انجام آن نيست"_qs});
+                         u"انجام آن نيست"_s});
 }
 
 void TestSteps::bareJoistChecksAtEquality() {
@@ -227,7 +229,7 @@ void TestSteps::gradesOfTopChord() {
     const BareJoist r = computeBareJoist(design.input);
     QCOMPARE(r.allowableTopStress, allowableCompressiveStress(r.nodeSpacing / r.topChordRadius, 2400, r.shapeFactor));
     designBareJoist(design);
-    QVERIFY(fixture.reportLines().at(7).contains(u"<0.6* 3600   قابل قبول"_qs));
+    QVERIFY(fixture.reportLines().at(7).contains(u"<0.6* 3600   قابل قبول"_s));
 }
 
 void TestSteps::compositeSection_data() {
@@ -268,15 +270,15 @@ void TestSteps::compositeSection() {
     checkCompositeSection(design);
     const QStringList lines = fixture.reportLines();
     const bool warned =
-        lines.contains(u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
+        lines.contains(u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_s);
     QCOMPARE(warned, axisInSlab);
 }
 
 void TestSteps::effectiveWidth_data() {
     QTest::addColumn<QString>("span");
     QTest::addColumn<double>("width");
-    QTest::newRow("span / 4 above the spacing") << u"4"_qs << 70.0;
-    QTest::newRow("span / 4 below the spacing") << u"2.6"_qs << 65.0;
+    QTest::newRow("span / 4 above the spacing") << u"4"_s << 70.0;
+    QTest::newRow("span / 4 below the spacing") << u"2.6"_s << 65.0;
 }
 
 void TestSteps::effectiveWidth() {
@@ -313,20 +315,20 @@ void TestSteps::limitRuleLines() {
     design.state.bare = bare;
     checkCompositeSection(design);
     const QStringList lines = fixture.reportLines();
-    const int rule = int(lines.indexOf(u" 92>(1.35+0.35* 56000/ 42000)* 40= 73  غير قابل قبول"_qs));
+    const int rule = int(lines.indexOf(u" 92>(1.35+0.35* 56000/ 42000)* 40= 73  غير قابل قبول"_s));
     QVERIFY2(rule > 0, qPrintable(lines.join(u'\n')));
-    QCOMPARE(lines.at(rule + 1), u"Str= 73"_qs);
-    QCOMPARE(lines.at(rule + 2), u":کنترل تنش ها"_qs);
-    QCOMPARE(lines.at(rule - 1), u"     لنگر ناشي از بارهاي ثانويه ميباشدMlلنگر حاصل از بارهاي اوليه وMdکه"_qs);
-    QCOMPARE(lines.at(rule - 2), u"   Str<(1.35+0.35*Ml/Md)*Ss)"_qs);
-    QCOMPARE(lines.at(1), u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_qs);
-    QCOMPARE(lines.at(2), u"D+L:ترکيب بار  "_qs);
-    QCOMPARE(lines.at(3), u" 2050000   :مدول الاستيسيته فولاد(Es)"_qs);
-    QCOMPARE(lines.at(4), u" 218820:مدول الاستيسيته بتن(Ec)   "_qs);
-    QCOMPARE(lines.at(5), u" 70:عرض موثر دال قبل از تبديل به مقطع معادل(Be)    "_qs);
-    QCOMPARE(lines.at(6), u" 9.4:نسبت مدول الاستيسيته فولاد به بتن(n)   "_qs);
-    QCOMPARE(lines.at(7), u" 7.5:عرض موثر دال پس از تبديل به مقطع معادل فولادي(B'e)   "_qs);
-    QCOMPARE(lines.at(8), u" 20.41:فاصله محور خنثاي مقطع مرکب از زير تيرچه(Yave)"_qs);
+    QCOMPARE(lines.at(rule + 1), u"Str= 73"_s);
+    QCOMPARE(lines.at(rule + 2), u":کنترل تنش ها"_s);
+    QCOMPARE(lines.at(rule - 1), u"     لنگر ناشي از بارهاي ثانويه ميباشدMlلنگر حاصل از بارهاي اوليه وMdکه"_s);
+    QCOMPARE(lines.at(rule - 2), u"   Str<(1.35+0.35*Ml/Md)*Ss)"_s);
+    QCOMPARE(lines.at(1), u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_s);
+    QCOMPARE(lines.at(2), u"D+L:ترکيب بار  "_s);
+    QCOMPARE(lines.at(3), u" 2050000   :مدول الاستيسيته فولاد(Es)"_s);
+    QCOMPARE(lines.at(4), u" 218820:مدول الاستيسيته بتن(Ec)   "_s);
+    QCOMPARE(lines.at(5), u" 70:عرض موثر دال قبل از تبديل به مقطع معادل(Be)    "_s);
+    QCOMPARE(lines.at(6), u" 9.4:نسبت مدول الاستيسيته فولاد به بتن(n)   "_s);
+    QCOMPARE(lines.at(7), u" 7.5:عرض موثر دال پس از تبديل به مقطع معادل فولادي(B'e)   "_s);
+    QCOMPARE(lines.at(8), u" 20.41:فاصله محور خنثاي مقطع مرکب از زير تيرچه(Yave)"_s);
 }
 
 void TestSteps::limitRuleAtEquality() {
@@ -373,14 +375,14 @@ void TestSteps::stressControls() {
     QCOMPARE_NEAR(design.state.stresses.concreteStress, 25.55, 0.005);
     QCOMPARE(fixture.reportLines(),
              (QStringList{
-                 u":کنترل تنش ها"_qs,
-                 u" 1440:تنش مجاز خمشي در مقطع تيرچه قبل از گرفتن بتن برابر60درصد تنش تسليم فولاد ورق و نبشي"_qs,
-                 u" 1584:تنش مجاز خمشي در مقطع تيرچه بعد از گرفتن بتن برابر66درصد تنش تسليم فولاد ورق و نبشي"_qs,
-                 u" 94:تنش مجاز خمشي در بتن دال برابر 45 درصد مقاومت بتن"_qs,
-                 u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 503< 1440قابل قبول"_qs,
-                 u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1184< 1440قابل قبول"_qs,
-                 u"تنش خمشي در پايين مقطع تحت کل بار: 1065< 1584قابل قبول"_qs,
-                 u"تنش خمشي در بتن دال  تحت کل بار: 26< 94قابل قبول"_qs,
+                 u":کنترل تنش ها"_s,
+                 u" 1440:تنش مجاز خمشي در مقطع تيرچه قبل از گرفتن بتن برابر60درصد تنش تسليم فولاد ورق و نبشي"_s,
+                 u" 1584:تنش مجاز خمشي در مقطع تيرچه بعد از گرفتن بتن برابر66درصد تنش تسليم فولاد ورق و نبشي"_s,
+                 u" 94:تنش مجاز خمشي در بتن دال برابر 45 درصد مقاومت بتن"_s,
+                 u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 503< 1440قابل قبول"_s,
+                 u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1184< 1440قابل قبول"_s,
+                 u"تنش خمشي در پايين مقطع تحت کل بار: 1065< 1584قابل قبول"_s,
+                 u"تنش خمشي در بتن دال  تحت کل بار: 26< 94قابل قبول"_s,
              }));
     QVERIFY(design.state.elasticAdequate);
 }
@@ -405,11 +407,11 @@ void TestSteps::stressControlsAtEquality() {
     design.state.composite = c;
     writeStressControls(design);
     const QStringList lines = fixture.reportLines();
-    QCOMPARE(lines.at(4), u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_qs);
-    QCOMPARE(lines.at(5), u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_qs);
-    QCOMPARE(lines.at(6), u"تنش خمشي در پايين مقطع تحت کل بار: 1584> 1584 غير قابل قبول"_qs);
-    QVERIFY(lines.at(7).startsWith(u"تنش خمشي در بتن دال تحت کل بار: 94"_qs));
-    QVERIFY(lines.at(7).endsWith(u" غير قابل قبول"_qs) == !design.state.stresses.concretePasses);
+    QCOMPARE(lines.at(4), u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_s);
+    QCOMPARE(lines.at(5), u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_s);
+    QCOMPARE(lines.at(6), u"تنش خمشي در پايين مقطع تحت کل بار: 1584> 1584 غير قابل قبول"_s);
+    QVERIFY(lines.at(7).startsWith(u"تنش خمشي در بتن دال تحت کل بار: 94"_s));
+    QVERIFY(lines.at(7).endsWith(u" غير قابل قبول"_s) == !design.state.stresses.concretePasses);
     QVERIFY(!design.state.elasticAdequate);
 }
 
@@ -427,13 +429,13 @@ void TestSteps::shear() {
     QCOMPARE(fixture.reportLines(),
              (QStringList{
                  QString(60, u'-'),
-                 u":کنترل برش در تيرچه"_qs,
-                 u"Vr=Vc+Vj"_qs,
-                 u"Vc=0.31*Fc^0.5"_qs,
-                 u" 980:مقدار برش در تکيه گاه"_qs,
-                 u" 1123:مقدار برش تحمل شده توسط بتن"_qs,
-                 u" 861:مقدار برش تحمل شده توسط ميلگرد قطري بر اساس تنش مجاز 66درصد تنش تسليم ميلگرد"_qs,
-                 u"مجموع برش قابل تحمل توسط تيرچه: 1984> 980قابل قبول"_qs,
+                 u":کنترل برش در تيرچه"_s,
+                 u"Vr=Vc+Vj"_s,
+                 u"Vc=0.31*Fc^0.5"_s,
+                 u" 980:مقدار برش در تکيه گاه"_s,
+                 u" 1123:مقدار برش تحمل شده توسط بتن"_s,
+                 u" 861:مقدار برش تحمل شده توسط ميلگرد قطري بر اساس تنش مجاز 66درصد تنش تسليم ميلگرد"_s,
+                 u"مجموع برش قابل تحمل توسط تيرچه: 1984> 980قابل قبول"_s,
              }));
     QVERIFY(design.state.sectionAdequate);
 }
@@ -455,7 +457,7 @@ void TestSteps::shearAtEquality() {
 
     design.state.bare.momentTotal = *moment * 1.001;
     checkShear(design);
-    QCOMPARE(fixture.reportLines().last(), u"مجموع برش قابل تحمل توسط تيرچه: 1984< 1986غير قابل قبول"_qs);
+    QCOMPARE(fixture.reportLines().last(), u"مجموع برش قابل تحمل توسط تيرچه: 1984< 1986غير قابل قبول"_s);
     QVERIFY(!design.state.sectionAdequate);
 }
 
@@ -479,13 +481,13 @@ void TestSteps::deflection() {
         fixture.reportLines(),
         (QStringList{
             QString(60, u'-'),
-            u" .61:مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن"_qs,
-            u" .24:مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن"_qs,
-            u" .12:مقدار تغيير مکان حاصل از بارهاي زنده"_qs,
-            u" .85:مقدار مجموع تغيير مکانها"_qs,
-            u"مقدار تغيير مکان مجاز حاصل از بار زنده: 1.11> .12قابل قبول"_qs,
-            u"مقدار تغيير مکان مجاز حاصل از کل بار: 2.67> .85قابل قبول"_qs,
-            u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs,
+            u" .61:مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن"_s,
+            u" .24:مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن"_s,
+            u" .12:مقدار تغيير مکان حاصل از بارهاي زنده"_s,
+            u" .85:مقدار مجموع تغيير مکانها"_s,
+            u"مقدار تغيير مکان مجاز حاصل از بار زنده: 1.11> .12قابل قبول"_s,
+            u"مقدار تغيير مکان مجاز حاصل از کل بار: 2.67> .85قابل قبول"_s,
+            u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_s,
         }));
 }
 
@@ -493,8 +495,8 @@ void TestSteps::deflectionLimits_data() {
     QTest::addColumn<QString>("span");
     QTest::addColumn<QString>("live");
     QTest::addColumn<QString>("total");
-    QTest::newRow("5 m") << u"5"_qs << u" 1.39"_qs << u" 3.33"_qs;
-    QTest::newRow("4.5 m") << u"4.5"_qs << u" 1.25"_qs << u" 3"_qs;
+    QTest::newRow("5 m") << u"5"_s << u" 1.39"_s << u" 3.33"_s;
+    QTest::newRow("4.5 m") << u"4.5"_s << u" 1.25"_s << u" 3"_s;
 }
 
 void TestSteps::deflectionLimits() {
@@ -514,8 +516,8 @@ void TestSteps::deflectionLimits() {
     design.state.composite = c;
     checkDeflection(design);
     const QStringList lines = fixture.reportLines();
-    QCOMPARE(lines.at(5), u"مقدار تغيير مکان مجاز حاصل از بار زنده:"_qs + live + u"> 0قابل قبول");
-    QCOMPARE(lines.at(6), u"مقدار تغيير مکان مجاز حاصل از کل بار:"_qs + total + u"> 0قابل قبول");
+    QCOMPARE(lines.at(5), u"مقدار تغيير مکان مجاز حاصل از بار زنده:"_s + live + u"> 0قابل قبول");
+    QCOMPARE(lines.at(6), u"مقدار تغيير مکان مجاز حاصل از کل بار:"_s + total + u"> 0قابل قبول");
 
     // Deflections exactly at their limits pass; both fail when the section is too soft.
     auto withInertia = [&](double inertia) {
@@ -539,9 +541,9 @@ void TestSteps::slenderness_data() {
     QTest::addColumn<double>("ratio");
     QTest::addColumn<QString>("topLine");
     QTest::addColumn<bool>("adequate");
-    QTest::newRow("57.4") << 57.4 << u"لاغري در عضو بالايي تيرچه: 57<90قابل قبول"_qs << true;
-    QTest::newRow("exactly 90") << 90.0 << u"لاغري در عضو بالايي تيرچه: 90<90قابل قبول"_qs << true;
-    QTest::newRow("90.3 shows 90 and fails") << 90.3 << u"لاغري در عضو بالايي تيرچه: 90>90 غير قابل قبول"_qs << false;
+    QTest::newRow("57.4") << 57.4 << u"لاغري در عضو بالايي تيرچه: 57<90قابل قبول"_s << true;
+    QTest::newRow("exactly 90") << 90.0 << u"لاغري در عضو بالايي تيرچه: 90<90قابل قبول"_s << true;
+    QTest::newRow("90.3 shows 90 and fails") << 90.3 << u"لاغري در عضو بالايي تيرچه: 90>90 غير قابل قبول"_s << false;
 }
 
 void TestSteps::slenderness() {
@@ -558,11 +560,11 @@ void TestSteps::slenderness() {
     checkSlenderness(design);
     const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 9);
-    QCOMPARE(lines.mid(1, 5), (QStringList{u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_qs, u":لاغري مجاز"_qs,
-                                           u"عضو بالا در فاصله بين گره ها:  90"_qs, u"اعضاي فشاري جان:  200"_qs,
-                                           u"اعضاي کششي:  240"_qs}));
+    QCOMPARE(lines.mid(1, 5),
+             (QStringList{u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_s, u":لاغري مجاز"_s,
+                          u"عضو بالا در فاصله بين گره ها:  90"_s, u"اعضاي فشاري جان:  200"_s, u"اعضاي کششي:  240"_s}));
     QCOMPARE(lines.at(6), topLine);
-    QCOMPARE(lines.at(7), u"لاغري در عضو قطري تيرچه: 126<200قابل قبول"_qs);
+    QCOMPARE(lines.at(7), u"لاغري در عضو قطري تيرچه: 126<200قابل قبول"_s);
     QCOMPARE(design.state.sectionAdequate, adequate);
 }
 
@@ -582,8 +584,8 @@ void TestSteps::bottomChordWithoutBar() {
     design.state.bare = bare;
     checkSlenderness(design);
     const QStringList lines = fixture.reportLines();
-    QVERIFY(lines.at(7).endsWith(u">200غير قابل قبول"_qs));
-    QVERIFY(lines.at(8).endsWith(u">240 غير قابل قبول"_qs));
+    QVERIFY(lines.at(7).endsWith(u">200غير قابل قبول"_s));
+    QVERIFY(lines.at(8).endsWith(u">240 غير قابل قبول"_s));
     QVERIFY(!design.state.sectionAdequate);
 }
 
@@ -627,19 +629,19 @@ void TestSteps::ultimateBranches() {
     QCOMPARE(u.maxMoment, u.moment2);
     const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.size(), 12);
-    QCOMPARE(lines.at(3), u"1.2D+1.6L:ترکيب بار2  "_qs);
+    QCOMPARE(lines.at(3), u"1.2D+1.6L:ترکيب بار2  "_s);
     if (takesPart) {
         QCOMPARE(u.stressBlockDepth, 5.0);
         QCOMPARE(lines.mid(7, 4),
-                 (QStringList{u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_qs, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs,
-                              u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_qs, u"a= 5"_qs}));
+                 (QStringList{u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_s, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_s,
+                              u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_s, u"a= 5"_s}));
     } else {
         QCOMPARE(u.stressBlockDepth, 5 * 2500 / (0.85 * 100 * 50));
         QCOMPARE(lines.mid(7, 4),
-                 (QStringList{u"از نقش نبشي و بال بالا در مقاومت مقطع صرفنظر ميشود"_qs, u"a=Asb/(0.85*Fc*be)*Fy"_qs,
-                              u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs, u"a= 2.94"_qs}));
+                 (QStringList{u"از نقش نبشي و بال بالا در مقاومت مقطع صرفنظر ميشود"_s, u"a=Asb/(0.85*Fc*be)*Fy"_s,
+                              u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_s, u"a= 2.94"_s}));
     }
-    QCOMPARE(lines.last(), u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع:"_qs + toWholeText(u.ultimateMoment) + u">" +
+    QCOMPARE(lines.last(), u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع:"_s + toWholeText(u.ultimateMoment) + u">" +
                                toWholeText(u.maxMoment) + u" قابل قبول");
 
     // Mu equal to Mmax passes; a larger moment fails. With no live load M1 governs; the spacing
@@ -667,25 +669,24 @@ void TestSteps::slabAndTies_data() {
     QTest::addColumn<QString>("span");
     QTest::addColumn<QString>("barLine");
     QTest::addColumn<QString>("tieLine");
-    const QString oneTie = u"تعداد کلافها حداقل برابر 1 ميباشد"_qs;
-    const QString twoTies = u"تعداد کلافها حداقل برابر 2 ميباشد"_qs;
-    QTest::newRow("5 cm slab") << u"5"_qs << u"4"_qs
-                               << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_qs
+    const QString oneTie = u"تعداد کلافها حداقل برابر 1 ميباشد"_s;
+    const QString twoTies = u"تعداد کلافها حداقل برابر 2 ميباشد"_s;
+    QTest::newRow("5 cm slab") << u"5"_s << u"4"_s
+                               << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_s
                                << oneTie;
-    QTest::newRow("5.5 cm slab") << u"5.5"_qs << u"4"_qs
-                                 << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  27.5سانتيمتر تجاوز نمايد"_qs
+    QTest::newRow("5.5 cm slab") << u"5.5"_s << u"4"_s
+                                 << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  27.5سانتيمتر تجاوز نمايد"_s
                                  << oneTie;
     QTest::newRow("6 cm slab is written as a number")
-        << u"6"_qs << u"4"_qs << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  30سانتيمتر تجاوز نمايد"_qs
-        << oneTie;
-    QTest::newRow("6.1 cm slab") << u"6.1"_qs << u"4"_qs
-                                 << u"فاصله بين ميلگردهاي دال در جهت عمود بر تيرچه نبايد بيشتر از 30 سانتيمتر باشد"_qs
+        << u"6"_s << u"4"_s << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  30سانتيمتر تجاوز نمايد"_s << oneTie;
+    QTest::newRow("6.1 cm slab") << u"6.1"_s << u"4"_s
+                                 << u"فاصله بين ميلگردهاي دال در جهت عمود بر تيرچه نبايد بيشتر از 30 سانتيمتر باشد"_s
                                  << oneTie;
-    QTest::newRow("span 5.5 m") << u"5"_qs << u"5.5"_qs
-                                << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_qs
+    QTest::newRow("span 5.5 m") << u"5"_s << u"5.5"_s
+                                << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_s
                                 << oneTie;
-    QTest::newRow("span 5.51 m") << u"5"_qs << u"5.51"_qs
-                                 << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_qs
+    QTest::newRow("span 5.51 m") << u"5"_s << u"5.51"_s
+                                 << u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از  25سانتيمتر تجاوز نمايد"_s
                                  << twoTies;
 }
 
@@ -709,9 +710,9 @@ void TestSteps::slabAndTies() {
     QCOMPARE(lines.at(2), barLine);
     QCOMPARE(
         lines.at(3),
-        u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_qs);
-    QVERIFY(lines.at(4).startsWith(u"فاصله بين کلافها بايد حداکثر برابر  "_qs));
-    QVERIFY(lines.at(4).endsWith(u"سانتيمتر باشد"_qs));
+        u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_s);
+    QVERIFY(lines.at(4).startsWith(u"فاصله بين کلافها بايد حداکثر برابر  "_s));
+    QVERIFY(lines.at(4).endsWith(u"سانتيمتر باشد"_s));
     QCOMPARE(lines.at(5), tieLine);
 }
 
@@ -721,7 +722,7 @@ void TestSteps::tiesWithoutTopBar() {
     fixture.read(defaults());
     const SlabAndTies t = computeSlabAndTies(design.input, computeBareJoist(design.input));
     QCOMPARE_NEAR(t.topChordRadius, std::sqrt(1.4 / 1.74), 1e-9);
-    QCOMPARE(toWholeText(t.tieSpacing), u" 130"_qs);
+    QCOMPARE(toWholeText(t.tieSpacing), u" 130"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSteps)

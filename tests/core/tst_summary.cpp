@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 FormState joist(const QString& liveLoad, const SectionChoice& choice) {
@@ -29,12 +31,12 @@ QStringList reportLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return codepage::decode(file.readAll()).split(u"\r\n"_qs, Qt::SkipEmptyParts);
+    return codepage::decode(file.readAll()).split(u"\r\n"_s, Qt::SkipEmptyParts);
 }
 
 // The numbers of a report line after its label, in the order the line shows them.
 QList<double> numbersAfter(const QString& line, const QString& label) {
-    static const QRegularExpression number(u"-?(\\d+\\.?\\d*|\\.\\d+)"_qs);
+    static const QRegularExpression number(u"-?(\\d+\\.?\\d*|\\.\\d+)"_s);
     QList<double> numbers;
     for (const QRegularExpressionMatch& m : number.globalMatch(line.mid(label.size())))
         numbers << m.captured().toDouble();
@@ -104,11 +106,10 @@ void TestSummary::ratiosMatchReport_data() {
     QTest::addColumn<int>("outcome");
     QTest::newRow("start-up inputs") << FormState::startup() << int(RunOutcome::SectionInadequate);
     QTest::newRow("lightest passing start-up section")
-        << joist(u"200"_qs, {2, 0, 0, 9, 3, 0}) << int(RunOutcome::Acceptable);
-    QTest::newRow("elastic stresses fail")
-        << joist(u"600"_qs, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate);
+        << joist(u"200"_s, {2, 0, 0, 9, 3, 0}) << int(RunOutcome::Acceptable);
+    QTest::newRow("elastic stresses fail") << joist(u"600"_s, {2, 0, 0, 9, 4, 3}) << int(RunOutcome::ElasticInadequate);
     QTest::newRow("ultimate moment fails")
-        << joist(u"600"_qs, {2, 0, 8, 9, 4, 3}) << int(RunOutcome::UltimateInadequate);
+        << joist(u"600"_s, {2, 0, 8, 9, 4, 3}) << int(RunOutcome::UltimateInadequate);
 }
 
 void TestSummary::ratiosMatchReport() {
@@ -135,13 +136,13 @@ void TestSummary::ratiosMatchReport() {
             layout.capacityAt < 0 ? shown[1] * shown[2] : shown[layout.capacityAt]; // 0.6 × the plate's Fy
         QVERIFY2(std::fabs(item.capacity - shownCapacity) <= layout.capacityRounding + 1e-9, qPrintable(*line));
         QCOMPARE(item.ratio, item.demand / item.capacity);
-        QCOMPARE(item.passes, !line->contains(u"غير قابل قبول"_qs));
+        QCOMPARE(item.passes, !line->contains(u"غير قابل قبول"_s));
     }
 }
 
 void TestSummary::outOfScopeRunHoldsTensionOnly() {
     FormState form = FormState::startup();
-    form.text(Field::DiagonalAngle) = u"35"_qs;
+    form.text(Field::DiagonalAngle) = u"35"_s;
     form.selection(List::DiagonalBar) = 4;
     SilentPrompter prompter;
     Design design(prompter);
@@ -179,7 +180,7 @@ void TestSummary::governingCheck() {
     QFETCH(int, governing);
     QList<UtilisationItem> items;
     for (qsizetype i = 0; i < ratios.size(); ++i)
-        items << UtilisationItem{UtilisationCheck::Shear, u"x"_qs, ratios[i], 1, ratios[i], passes[i]};
+        items << UtilisationItem{UtilisationCheck::Shear, u"x"_s, ratios[i], 1, ratios[i], passes[i]};
     QCOMPARE(int(governingItem(items)), governing);
 }
 

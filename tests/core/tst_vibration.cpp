@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The values worked by hand for one floor; lengths in cm, inertias in cm⁴, stiffnesses in
@@ -111,7 +113,7 @@ void TestVibration::workedFloors_data() {
            };
     // Long and heavy: the acceleration would pass on a footbridge, the frequency does not.
     QTest::newRow("footbridge of 8 m, below 3 Hz")
-        << joist({{Field::Span, u"8.0"_qs}, {Field::DeadLoad, u"700"_qs}}, {2, 1, 0, 9, 2, 9},
+        << joist({{Field::Span, u"8.0"_s}, {Field::DeadLoad, u"700"_s}}, {2, 1, 0, 9, 2, 9},
                  VibrationSettings::of(Occupancy::Outdoor))
         << Worked{
                .nd = 6.93958497254,
@@ -135,7 +137,7 @@ void TestVibration::workedFloors_data() {
                .acceptable = false,
            };
     // 3 m span, L5*5*0.5 on a 12 cm by 10 mm plate, web bars of 12 mm: stiffness governs and holds.
-    QTest::newRow("short stiff joist, above 9 Hz") << joist({{Field::Span, u"3.0"_qs}}, {4, 5, 2, 9, 4, 9})
+    QTest::newRow("short stiff joist, above 9 Hz") << joist({{Field::Span, u"3.0"_s}}, {4, 5, 2, 9, 4, 9})
                                                    << Worked{
                                                           .nd = 6.93958497254,
                                                           .Iv = 4844.4391494,
@@ -159,7 +161,7 @@ void TestVibration::workedFloors_data() {
                                                       };
     // 2.5 m span, joists at 50 cm under 400 kg/m²: hardly any acceleration, but too soft under a foot.
     QTest::newRow("short soft joist, above 9 Hz")
-        << joist({{Field::Span, u"2.5"_qs}, {Field::Spacing, u"50"_qs}, {Field::DeadLoad, u"400"_qs}})
+        << joist({{Field::Span, u"2.5"_s}, {Field::Spacing, u"50"_s}, {Field::DeadLoad, u"400"_s}})
         << Worked{
                .nd = 6.93958497254,
                .Iv = 1870.02384777, // slab strip 50 / nd
@@ -233,7 +235,7 @@ void TestVibration::workedFloors() {
     };
     for (const auto& [name, pair] : values)
         QVERIFY2(agrees(pair.first, pair.second),
-                 qPrintable(QString::fromLatin1(name) + u": "_qs + QString::number(pair.first, 'g', 12) + u" != "_qs +
+                 qPrintable(QString::fromLatin1(name) + u": "_s + QString::number(pair.first, 'g', 12) + u" != "_s +
                             QString::number(pair.second, 'g', 12)));
     QCOMPARE(r.stiffnessGoverns, worked.stiffnessGoverns);
     QCOMPARE(r.accelerationPasses, worked.accelerationPasses);
@@ -270,7 +272,7 @@ void TestVibration::rowsBesideTheChecks_data() {
     QTest::addColumn<QList<bool>>("passes");
     QTest::newRow("below 9 Hz: acceleration and frequency") << joist({}) << QList<bool>{false, true};
     QTest::newRow("above 9 Hz: the stiffness too")
-        << joist({{Field::Span, u"2.5"_qs}, {Field::Spacing, u"50"_qs}, {Field::DeadLoad, u"400"_qs}})
+        << joist({{Field::Span, u"2.5"_s}, {Field::Spacing, u"50"_s}, {Field::DeadLoad, u"400"_s}})
         << QList<bool>{true, true, false};
 }
 
@@ -312,9 +314,9 @@ void TestVibration::rowsBesideTheChecks() {
 
 void TestVibration::estimatesNeverGovern() {
     // A lively floor beside checks that all pass: the highest passing check governs, not the estimate.
-    UtilisationItem shear{UtilisationCheck::Shear, u"shear"_qs, 0.4, 1, 0.4, true};
-    UtilisationItem lively{UtilisationCheck::FloorAcceleration, u"vibration"_qs, 0.02, 0.005, 4, false, true};
-    UtilisationItem stiff{UtilisationCheck::FloorStiffness, u"stiffness"_qs, 0.05, 0.1, 0.5, true, true};
+    UtilisationItem shear{UtilisationCheck::Shear, u"shear"_s, 0.4, 1, 0.4, true};
+    UtilisationItem lively{UtilisationCheck::FloorAcceleration, u"vibration"_s, 0.02, 0.005, 4, false, true};
+    UtilisationItem stiff{UtilisationCheck::FloorStiffness, u"stiffness"_s, 0.05, 0.1, 0.5, true, true};
     QCOMPARE(governingItem({shear, lively}), 0);
     QCOMPARE(governingItem({lively, shear}), 1);
     QCOMPARE(governingItem({lively, stiff}), -1);
@@ -326,7 +328,7 @@ void TestVibration::estimatesNeverGovern() {
 
 void TestVibration::runStoppedEarlyHasNoEstimate() {
     // The node spacing beyond its limit stops the run after the bottom chord's tension.
-    DesignFixture fixture(joist({{Field::DiagonalAngle, u"35"_qs}}, {2, 1, 0, 9, 4, 9}));
+    DesignFixture fixture(joist({{Field::DiagonalAngle, u"35"_s}}, {2, 1, 0, 9, 4, 9}));
     QVERIFY(!runAllSteps(fixture.design));
     QVERIFY(fixture.design.state.outOfScope);
     const QList<UtilisationItem> items = utilisationWithEstimates(fixture.design.input, fixture.design.state, {});

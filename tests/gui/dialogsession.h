@@ -21,6 +21,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class DialogSession {
 public:
     DialogSession() : previous_(QDir::currentPath()) {
@@ -75,7 +77,7 @@ inline QByteArray fileFormOf(const QStringList& lines) {
 
 inline QStringList linesOfFile(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1256");
-    QStringList lines = QString(decoder(bytes)).split(u"\r\n"_qs);
+    QStringList lines = QString(decoder(bytes)).split(u"\r\n"_s);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

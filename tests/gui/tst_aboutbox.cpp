@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The box the ABOUT button opened, or null.
@@ -36,13 +38,13 @@ void TestAboutBox::showsTheProgramAndItsProject() {
     frmAbout* box = openBox(d);
     QVERIFY(box);
 
-    QCOMPARE(box->windowTitle(), u"About PLANOX"_qs);
-    QCOMPARE(control<QLabel>(*box, u"lblTitle"_qs)->text(), u"PLANOX"_qs);
+    QCOMPARE(box->windowTitle(), u"About PLANOX"_s);
+    QCOMPARE(control<QLabel>(*box, u"lblTitle"_s)->text(), u"PLANOX"_s);
     QCOMPARE(
-        control<QLabel>(*box, u"Label2"_qs)->text(),
-        u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_qs);
-    QCOMPARE(control<QPushButton>(*box, u"cmdOK"_qs)->text(), u"OK"_qs);
-    QVERIFY(control<QPushButton>(*box, u"cmdOK"_qs)->isDefault());
+        control<QLabel>(*box, u"Label2"_s)->text(),
+        u"اين برنامه براي طراحي تيرچه هاي فولا دي با جان باز مطابق ضوابط نشريه شماره 151 معاونت امور فني دفتر امور فني و تدوين معيارها ميباشد. تيرچه هايي که فاصله بين گره ها در آنها بيش  از 60سانتيمتر باشد ، شامل اين برنامه نميباشد  "_s);
+    QCOMPARE(control<QPushButton>(*box, u"cmdOK"_s)->text(), u"OK"_s);
+    QVERIFY(control<QPushButton>(*box, u"cmdOK"_s)->isDefault());
 
     // A fixed frame without minimize, maximize or close box.
     const Qt::WindowFlags flags = box->windowFlags();
@@ -54,15 +56,15 @@ void TestAboutBox::showsTheProgramAndItsProject() {
     for (const char* name : {"Label3", "Label4", "Label5"}) {
         const QLabel* label = box->findChild<QLabel*>(QString::fromLatin1(name));
         QVERIFY2(label, name);
-        QVERIFY2(label->text().contains(u"PLANOX project"_qs), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(u"PLANOX project"_s), qPrintable(label->text()));
     }
 }
 
 void TestAboutBox::holdsTheMainWindowUntilOk_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Escape") << u"Escape"_qs;
-    QTest::newRow("Enter") << u"Enter"_qs;
-    QTest::newRow("click on OK") << u"click"_qs;
+    QTest::newRow("Escape") << u"Escape"_s;
+    QTest::newRow("Enter") << u"Enter"_s;
+    QTest::newRow("click on OK") << u"click"_s;
 }
 
 void TestAboutBox::holdsTheMainWindowUntilOk() {
@@ -77,7 +79,7 @@ void TestAboutBox::holdsTheMainWindowUntilOk() {
     QVERIFY(!d.window.isEnabled());
 
     // The main window takes no input meanwhile, neither typing nor its menu's shortcuts.
-    QTest::keyClicks(d.field(Field::Span), u"9"_qs);
+    QTest::keyClicks(d.field(Field::Span), u"9"_s);
     QCOMPARE(d.field(Field::Span)->text(), span);
     QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_E, Qt::ControlModifier);
@@ -88,7 +90,7 @@ void TestAboutBox::holdsTheMainWindowUntilOk() {
     else if (how == u"Enter")
         QTest::keyClick(box, Qt::Key_Return);
     else
-        QTest::mouseClick(control<QPushButton>(*box, u"cmdOK"_qs), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(*box, u"cmdOK"_s), Qt::LeftButton);
 
     QVERIFY(!box || !box->isVisible());
     QVERIFY(d.window.isEnabled());

@@ -17,22 +17,24 @@
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kOverwriteQuestion = u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_qs;
-const QString kSaveNameMessage = u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_qs;
-const QString kOpenNameMessage = u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_qs;
+const QString kOverwriteQuestion = u"اين فايل هم اکنون موجود ميباشد . آيا ميخواهيد اين فايل را بازسازي نماييد؟"_s;
+const QString kSaveNameMessage = u"لطفا يک اسم قابل قبول براي فايل وارد نماييد"_s;
+const QString kOpenNameMessage = u"PLEASE ENTER AN ACCEPTABLE NAME FOR FILE"_s;
 const QString kMissingFileMessage =
-    u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_qs;
-const QString kUntitled = u"PLANOX......UNTITLED"_qs;
+    u"اين فايل با نام و آدرس وارد شده موجود نميباشد . لطفا نام و آدرس فايل را اصلاح نماييد"_s;
+const QString kUntitled = u"PLANOX......UNTITLED"_s;
 
 // The main window at start-up with the print dialog in its starting state, line by line.
-const QStringList kStartupLines{u"4.0"_qs, u"70"_qs,   u"500"_qs,  u"200"_qs, u"300"_qs,   u"22.5"_qs, u"25"_qs,
-                                u"5.0"_qs, u"60"_qs,   u"210"_qs,  u"2"_qs,   u"1"_qs,     u"0"_qs,    u"9"_qs,
-                                u"2"_qs,   u"9"_qs,    u"1"_qs,    u"0"_qs,   u"0"_qs,     u"0"_qs,    u"0"_qs,
-                                u"0"_qs,   u"True"_qs, u"True"_qs, QString(), u"False"_qs, u"True"_qs, u"False"_qs};
+const QStringList kStartupLines{u"4.0"_s, u"70"_s,   u"500"_s,  u"200"_s,  u"300"_s,   u"22.5"_s, u"25"_s,
+                                u"5.0"_s, u"60"_s,   u"210"_s,  u"2"_s,    u"1"_s,     u"0"_s,    u"9"_s,
+                                u"2"_s,   u"9"_s,    u"1"_s,    u"0"_s,    u"0"_s,     u"0"_s,    u"0"_s,
+                                u"0"_s,   u"True"_s, u"True"_s, QString(), u"False"_s, u"True"_s, u"False"_s};
 
-QString title(const QString& path) { return u"PLANOX   "_qs + path; }
+QString title(const QString& path) { return u"PLANOX   "_s + path; }
 
 void typeName(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -115,7 +117,7 @@ void TestFileDialog::show(bool forOpen) {
     QVERIFY(fileDialogOf(*session_->window));
     QVERIFY(dialog().isVisible());
     QVERIFY(!session_->window->isEnabled());
-    QCOMPARE(dialog().windowTitle(), forOpen ? u"OPEN FILE..."_qs : u"SAVE AS..."_qs);
+    QCOMPARE(dialog().windowTitle(), forOpen ? u"OPEN FILE..."_s : u"SAVE AS..."_s);
 }
 
 void TestFileDialog::request(bool forOpen, const QString& name) {
@@ -128,19 +130,19 @@ void TestFileDialog::startupSave() {
     // SAVE on a project without a name asks for one.
     session_->window->saveCommand();
     QVERIFY(dialog().isVisible());
-    QCOMPARE(dialog().windowTitle(), u"SAVE AS..."_qs);
-    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"TEXT1"_qs);
-    typeName(lineEdit(dialog(), "Text1"), u"beam"_qs);
+    QCOMPARE(dialog().windowTitle(), u"SAVE AS..."_s);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"TEXT1"_s);
+    typeName(lineEdit(dialog(), "Text1"), u"beam"_s);
     button(dialog(), "OK")->click();
 
-    const QString path = session_->path(u"beam.plx"_qs);
+    const QString path = session_->path(u"beam.plx"_s);
     QCOMPARE(fileBytes(path), fileFormOf(kStartupLines));
     QVERIFY(!dialog().isVisible());
     QVERIFY(session_->window->isEnabled());
     QVERIFY(session_->window->hasFileName());
     QCOMPARE(session_->window->currentFilePath(), path);
     QCOMPARE(session_->window->windowTitle(), title(path));
-    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
     QVERIFY(session_->prompter.messages.isEmpty());
     QVERIFY(session_->prompter.questions.isEmpty());
 }
@@ -150,7 +152,7 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     // Texts that the next read would refuse are kept as they are; a list may have no selection;
     // the print file may have a Persian name.
     fieldOf(window, Field::Span)->clear();
-    fieldOf(window, Field::DiagonalAngle)->setText(u"abc"_qs);
+    fieldOf(window, Field::DiagonalAngle)->setText(u"abc"_s);
     listOf(window, List::Angle)->setCurrentIndex(5);
     listOf(window, List::PlateWidth)->setCurrentIndex(-1);
     PrintState print;
@@ -158,27 +160,27 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     print.ultimateDesign = 1;
     print.toTextFile = 1;
     print.elasticEnabled = false;
-    print.fileName = u"گزارش تيرچه.txt"_qs;
+    print.fileName = u"گزارش تيرچه.txt"_s;
     print.fileNameEnabled = print.browseEnabled = true;
     printDialogOf(window)->setState(print);
     QStringList lines = kStartupLines;
     lines[0] = QString();
-    lines[8] = u"abc"_qs;
-    lines[12] = u"5"_qs;
-    lines[10] = u"-1"_qs;
-    lines[18] = lines[20] = lines[21] = u"1"_qs;
-    lines[22] = u"False"_qs;
+    lines[8] = u"abc"_s;
+    lines[12] = u"5"_s;
+    lines[10] = u"-1"_s;
+    lines[18] = lines[20] = lines[21] = u"1"_s;
+    lines[22] = u"False"_s;
     lines[24] = print.fileName;
-    lines[25] = lines[27] = u"True"_qs;
+    lines[25] = lines[27] = u"True"_s;
 
-    request(false, u"first"_qs);
-    const QString first = session_->path(u"first.plx"_qs);
+    request(false, u"first"_s);
+    const QString first = session_->path(u"first.plx"_s);
     QCOMPARE(fileBytes(first), fileFormOf(lines));
 
     session_->prompter.answer = true;
     window.newProject();
     QCOMPARE(window.windowTitle(), kUntitled);
-    request(true, u"first"_qs);
+    request(true, u"first"_s);
     QVERIFY(!dialog().isVisible());
     QCOMPARE(window.windowTitle(), title(first));
     QVERIFY(window.hasFileName());
@@ -186,8 +188,8 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     QCOMPARE(listOf(window, List::PlateWidth)->currentIndex(), -1);
     QCOMPARE(window.formState().print, print);
 
-    request(false, u"second"_qs);
-    const QString second = session_->path(u"second.plx"_qs);
+    request(false, u"second"_s);
+    const QString second = session_->path(u"second.plx"_s);
     QCOMPARE(window.windowTitle(), title(second));
     QCOMPARE(linesOfFile(fileBytes(second)), lines);
     QCOMPARE(fileBytes(second), fileBytes(first));
@@ -197,10 +199,10 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
 void TestFileDialog::namesFormThePath_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("beam") << u"beam"_qs << u"beam.plx"_qs;
-    QTest::newRow("beam.plx") << u"beam.plx"_qs << u"beam.plx"_qs;
-    QTest::newRow("beam.PLX") << u"beam.PLX"_qs << u"beam.PLX.plx"_qs;
-    QTest::newRow("the name box as it opens") << u"TEXT1"_qs << u"TEXT1.plx"_qs;
+    QTest::newRow("beam") << u"beam"_s << u"beam.plx"_s;
+    QTest::newRow("beam.plx") << u"beam.plx"_s << u"beam.plx"_s;
+    QTest::newRow("beam.PLX") << u"beam.PLX"_s << u"beam.PLX.plx"_s;
+    QTest::newRow("the name box as it opens") << u"TEXT1"_s << u"TEXT1.plx"_s;
 }
 
 void TestFileDialog::namesFormThePath() {
@@ -223,9 +225,9 @@ void TestFileDialog::rootFolderTakesNoSecondSeparator() {
     const QString root = QDir::toNativeSeparators(QDir::rootPath());
     dialog().setFolder(root);
     QCOMPARE(dialog().folder(), root);
-    const QString name = u"planox-no-such-project-8f3c"_qs;
+    const QString name = u"planox-no-such-project-8f3c"_s;
     request(true, name);
-    QCOMPARE(session_->window->currentFilePath(), root + name + u".plx"_qs);
+    QCOMPARE(session_->window->currentFilePath(), root + name + u".plx"_s);
 }
 
 void TestFileDialog::overwriteQuestion_data() {
@@ -236,36 +238,36 @@ void TestFileDialog::overwriteQuestion_data() {
 
 void TestFileDialog::overwriteQuestion() {
     QFETCH(bool, answer);
-    request(false, u"beam"_qs);
-    const QString path = session_->path(u"beam.plx"_qs);
+    request(false, u"beam"_s);
+    const QString path = session_->path(u"beam.plx"_s);
     const QByteArray before = fileBytes(path);
-    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_qs);
+    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_s);
 
     session_->prompter.answer = answer;
-    request(false, u"beam"_qs);
+    request(false, u"beam"_s);
     QCOMPARE(session_->prompter.questions.size(), 1);
     QCOMPARE(session_->prompter.questions.first().text, kOverwriteQuestion);
-    QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_qs);
+    QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_s);
     QVERIFY(session_->prompter.messages.isEmpty());
     QCOMPARE(dialog().isVisible(), !answer);
     QVERIFY(!dialog().stayOpen);
     QStringList lines = kStartupLines;
     if (answer)
-        lines[0] = u"6.0"_qs;
+        lines[0] = u"6.0"_s;
     QCOMPARE(fileBytes(path), answer ? fileFormOf(lines) : before);
 }
 
 void TestFileDialog::directSaveAsksNothing() {
-    request(false, u"beam"_qs);
-    const QString path = session_->path(u"beam.plx"_qs);
-    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_qs);
+    request(false, u"beam"_s);
+    const QString path = session_->path(u"beam.plx"_s);
+    fieldOf(*session_->window, Field::Span)->setText(u"6.0"_s);
 
     session_->window->saveCommand();
     QVERIFY(!dialog().isVisible());
     QVERIFY(session_->window->isEnabled());
     QVERIFY(session_->prompter.questions.isEmpty());
     QStringList lines = kStartupLines;
-    lines[0] = u"6.0"_qs;
+    lines[0] = u"6.0"_s;
     QCOMPARE(fileBytes(path), fileFormOf(lines));
     QCOMPARE(session_->window->windowTitle(), title(path));
 }
@@ -280,15 +282,15 @@ void TestFileDialog::refusals_data() {
     QTest::addColumn<QString>("messageTitle");
     QTest::addColumn<QString>("formed"); // the file currentFilePath names afterwards; none when untouched
     QTest::newRow("No to the overwrite question")
-        << false << u"beam"_qs << u"beam.plx"_qs << false << true << QString() << QString() << u"beam.plx"_qs;
+        << false << u"beam"_s << u"beam.plx"_s << false << true << QString() << QString() << u"beam.plx"_s;
     QTest::newRow("empty name on save") << false << QString() << QString() << false << false << kSaveNameMessage
-                                        << kAppTitle << u".plx"_qs;
+                                        << kAppTitle << u".plx"_s;
     QTest::newRow("empty name on save, a file named .plx there")
-        << false << QString() << u".plx"_qs << true << true << kSaveNameMessage << kAppTitle << u".plx"_qs;
+        << false << QString() << u".plx"_s << true << true << kSaveNameMessage << kAppTitle << u".plx"_s;
     QTest::newRow("empty name on open") << true << QString() << QString() << false << false << kOpenNameMessage
                                         << kAppTitle << QString();
-    QTest::newRow("open a missing file") << true << u"missing"_qs << QString() << false << false << kMissingFileMessage
-                                         << u"errore BOX"_qs << u"missing.plx"_qs;
+    QTest::newRow("open a missing file") << true << u"missing"_s << QString() << false << false << kMissingFileMessage
+                                         << u"errore BOX"_s << u"missing.plx"_s;
 }
 
 void TestFileDialog::refusals() {
@@ -304,13 +306,13 @@ void TestFileDialog::refusals() {
         QVERIFY(writeBytes(session_->path(existing), "an older project\r\n"));
     const QStringList filesBefore = QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden);
     Form1& window = *session_->window;
-    window.setCurrentFilePath(u"before"_qs);
+    window.setCurrentFilePath(u"before"_s);
     session_->prompter.answer = answer;
 
     request(forOpen, name);
     QCOMPARE(session_->prompter.questions.size(), asked ? 1 : 0);
     if (asked)
-        QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_qs);
+        QCOMPARE(session_->prompter.questions.first().title, u"WARNING BOX"_s);
     QCOMPARE(session_->prompter.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         QCOMPARE(session_->prompter.messages.first().text, message);
@@ -327,7 +329,7 @@ void TestFileDialog::refusals() {
     QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     if (!existing.isEmpty())
         QCOMPARE(fileBytes(session_->path(existing)), QByteArray("an older project\r\n"));
-    QCOMPARE(window.currentFilePath(), formed.isEmpty() ? u"before"_qs : session_->path(formed));
+    QCOMPARE(window.currentFilePath(), formed.isEmpty() ? u"before"_s : session_->path(formed));
 
     // The operation itself leaves stayOpen set for the dialog's OK to read.
     if (forOpen)
@@ -342,10 +344,10 @@ void TestFileDialog::unwritableSave_data() {
     QTest::addColumn<QString>("span"); // the span field's text
     QTest::addColumn<bool>("blocked"); // a folder stands where the file should go
     QTest::addColumn<int>("line");     // the line the message names; 0 for none
-    QTest::newRow("a folder in the way") << false << u"4.0"_qs << true << 0;
-    QTest::newRow("a folder in the way, direct SAVE") << true << u"4.0"_qs << true << 0;
-    QTest::newRow("a text outside the code page") << false << u"4.0 中"_qs << false << 1;
-    QTest::newRow("a text outside the code page, direct SAVE") << true << u"4.0 中"_qs << false << 1;
+    QTest::newRow("a folder in the way") << false << u"4.0"_s << true << 0;
+    QTest::newRow("a folder in the way, direct SAVE") << true << u"4.0"_s << true << 0;
+    QTest::newRow("a text outside the code page") << false << u"4.0 中"_s << false << 1;
+    QTest::newRow("a text outside the code page, direct SAVE") << true << u"4.0 中"_s << false << 1;
 }
 
 void TestFileDialog::unwritableSave() {
@@ -354,15 +356,15 @@ void TestFileDialog::unwritableSave() {
     QFETCH(bool, blocked);
     QFETCH(int, line);
     Form1& window = *session_->window;
-    const QString path = session_->path(u"beam.plx"_qs);
+    const QString path = session_->path(u"beam.plx"_s);
     if (direct) {
-        request(false, u"beam"_qs);
+        request(false, u"beam"_s);
         QVERIFY(!dialog().isVisible());
         if (blocked)
             QVERIFY(QFile::remove(path));
     }
     if (blocked)
-        QVERIFY(QDir(session_->dir.path()).mkdir(u"beam.plx"_qs));
+        QVERIFY(QDir(session_->dir.path()).mkdir(u"beam.plx"_s));
     const QByteArray before = fileBytes(path);
     const QString titleBefore = window.windowTitle();
     fieldOf(window, Field::Span)->setText(span);
@@ -371,13 +373,13 @@ void TestFileDialog::unwritableSave() {
     if (direct)
         window.saveCommand();
     else
-        request(false, u"beam"_qs);
+        request(false, u"beam"_s);
     QCOMPARE(session_->prompter.messages.size(), 1);
     const RecordingPrompter::Message message = session_->prompter.messages.first();
     QCOMPARE(message.title, kAppTitle);
     QVERIFY2(message.text.contains(path), qPrintable(message.text));
     if (line)
-        QVERIFY2(message.text.contains(u"سطر "_qs + QString::number(line)), qPrintable(message.text));
+        QVERIFY2(message.text.contains(u"سطر "_s + QString::number(line)), qPrintable(message.text));
     // Nothing is written, nothing claims success, and a refused dialog stays open.
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(window.windowTitle(), titleBefore);
@@ -399,7 +401,7 @@ void TestFileDialog::fullDiskSave() {
     QFETCH(bool, direct);
     QFETCH(bool, tmpfs);
     Form1& window = *session_->window;
-    const QString disk = session_->path(u"disk"_qs);
+    const QString disk = session_->path(u"disk"_s);
     std::unique_ptr<TinyFileSystem> small;
     if (tmpfs) {
         small = std::make_unique<TinyFileSystem>(disk, 8);
@@ -411,13 +413,13 @@ void TestFileDialog::fullDiskSave() {
     // A project saved before, as the user left it.
     show(false);
     dialog().setFolder(folder);
-    typeName(lineEdit(dialog(), "Text1"), u"beam"_qs);
+    typeName(lineEdit(dialog(), "Text1"), u"beam"_s);
     button(dialog(), "OK")->click();
     QVERIFY(!dialog().isVisible());
     const QByteArray before = fileBytes(path);
     QVERIFY(!before.isEmpty());
     const QString titleBefore = window.windowTitle();
-    fieldOf(window, Field::Span)->setText(u"5.5"_qs);
+    fieldOf(window, Field::Span)->setText(u"5.5"_s);
     session_->prompter.clear();
     session_->prompter.answer = true;
 
@@ -438,7 +440,7 @@ void TestFileDialog::fullDiskSave() {
     if (direct)
         window.saveCommand();
     else
-        request(false, u"beam"_qs);
+        request(false, u"beam"_s);
     ::setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, previousSignal);
 
@@ -449,8 +451,8 @@ void TestFileDialog::fullDiskSave() {
     // system's own words after it.
     const QStringList lines = message.split(u'\n');
     QCOMPARE(lines.size(), 2);
-    QCOMPARE(lines[1], tmpfs ? u"روي ديسک جاي خالي نمانده است (No space left on device)"_qs
-                             : u"فايل از بزرگترين اندازه اي که اجازه دارد بزرگتر ميشود (File too large)"_qs);
+    QCOMPARE(lines[1], tmpfs ? u"روي ديسک جاي خالي نمانده است (No space left on device)"_s
+                             : u"فايل از بزرگترين اندازه اي که اجازه دارد بزرگتر ميشود (File too large)"_s);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(window.windowTitle(), titleBefore);
     QVERIFY(window.hasFileName());
@@ -459,15 +461,15 @@ void TestFileDialog::fullDiskSave() {
 
 void TestFileDialog::openRefusesWhatIsNotARegularFile() {
     // A FIFO would hold the window until something wrote to it: it is refused at once.
-    const QString fifo = session_->path(u"bad.plx"_qs);
+    const QString fifo = session_->path(u"bad.plx"_s);
     QVERIFY(makeFifo(fifo));
     Form1& window = *session_->window;
     const FormState before = window.formState();
-    request(true, u"bad"_qs);
+    request(true, u"bad"_s);
     QCOMPARE(session_->prompter.messages.size(), 1);
     const QString message = session_->prompter.messages.first().text;
     QVERIFY2(message.contains(QFileInfo(fifo).absoluteFilePath()), qPrintable(message));
-    QVERIFY2(message.contains(u"فايل عادي نيست"_qs), qPrintable(message));
+    QVERIFY2(message.contains(u"فايل عادي نيست"_s), qPrintable(message));
     QCOMPARE(window.formState(), before);
     QCOMPARE(window.windowTitle(), kUntitled);
     QVERIFY(dialog().isVisible());
@@ -475,16 +477,16 @@ void TestFileDialog::openRefusesWhatIsNotARegularFile() {
 
 void TestFileDialog::cancelRestoresTheOpeningState() {
     Form1& window = *session_->window;
-    request(false, u"beam"_qs);
-    const QString saved = session_->path(u"beam.plx"_qs);
-    QVERIFY(QDir(session_->dir.path()).mkdir(u"other"_qs));
+    request(false, u"beam"_s);
+    const QString saved = session_->path(u"beam.plx"_s);
+    QVERIFY(QDir(session_->dir.path()).mkdir(u"other"_s));
 
     // A refused open changes currentFilePath; moving elsewhere changes the folder.
-    request(true, u"missing"_qs);
+    request(true, u"missing"_s);
     QVERIFY(dialog().isVisible());
-    QCOMPARE(window.currentFilePath(), session_->path(u"missing.plx"_qs));
-    dialog().setFolder(session_->path(u"other"_qs));
-    typeName(lineEdit(dialog(), "Text1"), u"elsewhere"_qs);
+    QCOMPARE(window.currentFilePath(), session_->path(u"missing.plx"_s));
+    dialog().setFolder(session_->path(u"other"_s));
+    typeName(lineEdit(dialog(), "Text1"), u"elsewhere"_s);
     QVERIFY(listed(listWidget(dialog(), "File1")).isEmpty());
 
     button(dialog(), "CANCEL")->click();
@@ -492,52 +494,52 @@ void TestFileDialog::cancelRestoresTheOpeningState() {
     QVERIFY(window.isEnabled());
     QCOMPARE(window.currentFilePath(), saved);
     QCOMPARE(dialog().folder(), session_->folder());
-    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"beam"_qs);
-    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_qs});
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"beam"_s);
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
     QCOMPARE(window.windowTitle(), title(saved));
     QVERIFY(window.hasFileName());
 
     // The direct SAVE still writes to the file the title names.
-    fieldOf(window, Field::Span)->setText(u"6.0"_qs);
+    fieldOf(window, Field::Span)->setText(u"6.0"_s);
     window.saveCommand();
     QStringList lines = kStartupLines;
-    lines[0] = u"6.0"_qs;
+    lines[0] = u"6.0"_s;
     QCOMPARE(fileBytes(saved), fileFormOf(lines));
-    QVERIFY(QDir(session_->path(u"other"_qs)).isEmpty());
+    QVERIFY(QDir(session_->path(u"other"_s)).isEmpty());
 }
 
 void TestFileDialog::fileTypes() {
-    QVERIFY(writeBytes(session_->path(u"a.plx"_qs), fileFormOf(kStartupLines)));
-    QVERIFY(writeBytes(session_->path(u"notes.txt"_qs), "notes\r\n"));
-    QVERIFY(writeBytes(session_->path(u"README"_qs), "readme\r\n"));
-    QVERIFY(QDir(session_->dir.path()).mkdir(u"folder.plx"_qs));
+    QVERIFY(writeBytes(session_->path(u"a.plx"_s), fileFormOf(kStartupLines)));
+    QVERIFY(writeBytes(session_->path(u"notes.txt"_s), "notes\r\n"));
+    QVERIFY(writeBytes(session_->path(u"README"_s), "readme\r\n"));
+    QVERIFY(QDir(session_->dir.path()).mkdir(u"folder.plx"_s));
     dialog().setFolder(session_->folder());
     show(true);
     QComboBox* types = comboBox(dialog(), "Combo1");
     QCOMPARE(types->count(), 2);
-    QCOMPARE(types->itemText(0), u"PLX"_qs);
-    QCOMPARE(types->itemText(1), u"ALL FILES"_qs);
+    QCOMPARE(types->itemText(0), u"PLX"_s);
+    QCOMPARE(types->itemText(1), u"ALL FILES"_s);
     QCOMPARE(types->currentIndex(), 0);
-    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_s});
 
     types->setCurrentIndex(1);
-    QCOMPARE(listed(listWidget(dialog(), "File1")), (QStringList{u"README"_qs, u"a.plx"_qs, u"notes.txt"_qs}));
+    QCOMPARE(listed(listWidget(dialog(), "File1")), (QStringList{u"README"_s, u"a.plx"_s, u"notes.txt"_s}));
 
     // A clicked name goes into the name box whole; OK adds ".plx" to a name without it.
-    clickFile(listWidget(dialog(), "File1"), u"notes.txt"_qs);
-    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"notes.txt"_qs);
+    clickFile(listWidget(dialog(), "File1"), u"notes.txt"_s);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"notes.txt"_s);
     button(dialog(), "OK")->click();
     QCOMPARE(session_->prompter.texts(), QStringList{kMissingFileMessage});
-    QCOMPARE(session_->window->currentFilePath(), session_->path(u"notes.txt.plx"_qs));
+    QCOMPARE(session_->window->currentFilePath(), session_->path(u"notes.txt.plx"_s));
 
-    clickFile(listWidget(dialog(), "File1"), u"a.plx"_qs);
-    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"a.plx"_qs);
+    clickFile(listWidget(dialog(), "File1"), u"a.plx"_s);
+    QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"a.plx"_s);
     button(dialog(), "OK")->click();
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(session_->window->windowTitle(), title(session_->path(u"a.plx"_qs)));
+    QCOMPARE(session_->window->windowTitle(), title(session_->path(u"a.plx"_s)));
 
     types->setCurrentIndex(0);
-    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_qs});
+    QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_s});
 }
 
 void TestFileDialog::malformedFileChangesNothing_data() {
@@ -545,22 +547,22 @@ void TestFileDialog::malformedFileChangesNothing_data() {
     QTest::addColumn<QString>("text"); // the line's text; none to end the file before it
     QTest::newRow("ends before line 28") << 28 << QString();
     QTest::newRow("ends before line 12") << 12 << QString();
-    QTest::newRow("index past the list") << 13 << u"9"_qs;
-    QTest::newRow("index below -1") << 11 << u"-2"_qs;
-    QTest::newRow("tick neither 0 nor 1") << 22 << u"2"_qs;
-    QTest::newRow("enabled neither True nor False") << 27 << u"Yes"_qs;
+    QTest::newRow("index past the list") << 13 << u"9"_s;
+    QTest::newRow("index below -1") << 11 << u"-2"_s;
+    QTest::newRow("tick neither 0 nor 1") << 22 << u"2"_s;
+    QTest::newRow("enabled neither True nor False") << 27 << u"Yes"_s;
 }
 
 void TestFileDialog::malformedFileChangesNothing() {
     QFETCH(int, line);
     QFETCH(QString, text);
     QStringList lines = kStartupLines;
-    lines[0] = u"7.5"_qs; // a field the refused file would change first
+    lines[0] = u"7.5"_s; // a field the refused file would change first
     if (text.isEmpty())
         lines = lines.mid(0, line - 1);
     else
         lines[line - 1] = text;
-    const QString path = session_->path(u"damaged.plx"_qs);
+    const QString path = session_->path(u"damaged.plx"_s);
     QVERIFY(writeBytes(path, fileFormOf(lines)));
 
     Form1& window = *session_->window;
@@ -569,7 +571,7 @@ void TestFileDialog::malformedFileChangesNothing() {
     const FormState before = window.formState();
     const double angleArea = window.design().input.angle.area;
 
-    request(true, u"damaged"_qs);
+    request(true, u"damaged"_s);
     QCOMPARE(session_->prompter.messages.size(), 1);
     const RecordingPrompter::Message message = session_->prompter.messages.first();
     QCOMPARE(message.title, kAppTitle);
@@ -585,19 +587,19 @@ void TestFileDialog::malformedFileChangesNothing() {
 
 void TestFileDialog::openLoadsTheAngleAndShowsNoMessage() {
     QStringList lines = kStartupLines;
-    lines[0] = u"abc"_qs; // refused at the next read, not now
-    lines[12] = u"4"_qs;
-    QVERIFY(writeBytes(session_->path(u"angle.plx"_qs), fileFormOf(lines)));
+    lines[0] = u"abc"_s; // refused at the next read, not now
+    lines[12] = u"4"_s;
+    QVERIFY(writeBytes(session_->path(u"angle.plx"_s), fileFormOf(lines)));
     Form1& window = *session_->window;
     const AngleSection& wanted = catalogues::angles()[4].section;
     QVERIFY(window.design().input.angle.area != wanted.area);
 
-    request(true, u"angle"_qs);
+    request(true, u"angle"_s);
     QVERIFY(!dialog().isVisible());
     QCOMPARE(listOf(window, List::Angle)->currentIndex(), 4);
     QCOMPARE(window.design().input.angle.area, wanted.area);
     QCOMPARE(window.design().input.angle.inertia, wanted.inertia);
-    QCOMPARE(fieldOf(window, Field::Span)->text(), u"abc"_qs);
+    QCOMPARE(fieldOf(window, Field::Span)->text(), u"abc"_s);
     QVERIFY(session_->prompter.messages.isEmpty());
 }
 
@@ -621,16 +623,16 @@ void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick() {
     Form3& print = session_->print();
     if (tickedBefore)
         check(print, "Check11")->click();
-    auto enabled = [](bool on) { return on ? u"True"_qs : u"False"_qs; };
+    auto enabled = [](bool on) { return on ? u"True"_s : u"False"_s; };
     QStringList lines = kStartupLines;
     lines[21] = QString::number(tick);
     lines[24] = QString();
     lines[25] = enabled(nameEnabled);
     lines[26] = enabled(okEnabled);
     lines[27] = enabled(browseEnabled);
-    QVERIFY(writeBytes(session_->path(u"states.plx"_qs), fileFormOf(lines)));
+    QVERIFY(writeBytes(session_->path(u"states.plx"_s), fileFormOf(lines)));
 
-    request(true, u"states"_qs);
+    request(true, u"states"_s);
     QVERIFY(!dialog().isVisible());
     QCOMPARE(check(print, "Check11")->isChecked(), tick == 1);
     QCOMPARE(lineEdit(print, "Text1")->isEnabled(), nameEnabled);

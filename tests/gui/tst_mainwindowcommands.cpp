@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs;
-const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs;
+const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_s;
+const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s;
 
 // Starts a command of the main window the way the user named in `how` would.
 void start(MainWindowDriver& d, const QString& how, const char* buttonName, const char* entryName, Qt::Key key) {
@@ -34,21 +36,21 @@ void focusOnButtons(MainWindowDriver& d) { d.button("Command1")->setFocus(Qt::Ta
 // Leaves the window far from its start-up state: typed fields, lists, title, file name and the
 // print dialog's ticks all changed.
 void changeEverything(MainWindowDriver& d) {
-    d.typeInto(Field::Span, u"7"_qs);
-    d.typeInto(Field::SlabThickness, u"6"_qs);
+    d.typeInto(Field::Span, u"7"_s);
+    d.typeInto(Field::SlabThickness, u"6"_s);
     QTest::keyClick(d.field(Field::SlabThickness), Qt::Key_Tab);
     d.list(List::PlateWidth)->setCurrentIndex(5);
     d.list(List::Angle)->setCurrentIndex(3);
     d.list(List::TopBar)->setCurrentIndex(2);
     d.list(List::PlateSteel)->setCurrentIndex(1);
-    d.window.showProjectTitle(u"beam.plx"_qs);
-    d.window.setCurrentFilePath(u"beam.plx"_qs);
+    d.window.showProjectTitle(u"beam.plx"_s);
+    d.window.setCurrentFilePath(u"beam.plx"_s);
     d.window.setHasFileName(true);
     Form3* print = printDialogOf(d.window);
     for (QCheckBox* tick :
          {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")})
         tick->setChecked(true);
-    lineEdit(*print, "Text1")->setText(u"tables.txt"_qs);
+    lineEdit(*print, "Text1")->setText(u"tables.txt"_s);
     focusOnButtons(d);
     d.prompter.clear();
 }
@@ -91,15 +93,15 @@ void TestMainWindowCommands::startsUntitled() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     const Shown now = shown(d);
-    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs,
-                                     u"5.0"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.texts, (QStringList{u"4.0"_s, u"70"_s, u"500"_s, u"200"_s, u"300"_s, u"22.5"_s, u"25"_s, u"5.0"_s,
+                                     u"60"_s, u"210"_s}));
     QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
-    QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
+    QCOMPARE(now.title, u"PLANOX......UNTITLED"_s);
     QVERIFY(!now.hasFileName);
     // Only the angle is loaded; the other inputs wait for their first read.
     QCOMPARE(d.window.design().input.angle.area, 1.74);
     QCOMPARE(d.window.design().input.plateWidth, 0.0);
-    QCOMPARE(MainWindowDriver::focusName(), u"Text1"_qs);
+    QCOMPARE(MainWindowDriver::focusName(), u"Text1"_s);
     QCOMPARE(d.prompter.questions.size(), 0);
 }
 
@@ -118,18 +120,18 @@ void TestMainWindowCommands::newProjectAnsweredNoChangesNothing() {
     QCOMPARE(d.prompter.saveQuestions.size(), 1);
     QCOMPARE(d.prompter.questions.size(), 1);
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
-    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_qs);
+    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_s);
     QVERIFY(shown(d) == before);
-    QCOMPARE(d.window.currentFilePath(), u"beam.plx"_qs);
+    QCOMPARE(d.window.currentFilePath(), u"beam.plx"_s);
     QCOMPARE(d.window.design().input.angle.area, input.angle.area);
     QCOMPARE(d.window.design().input.span, input.span);
 }
 
 void TestMainWindowCommands::newProjectAnsweredYes_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("NEW button") << u"button"_qs;
-    QTest::newRow("FILE menu entry") << u"menu"_qs;
-    QTest::newRow("Ctrl+N in a field") << u"shortcut"_qs;
+    QTest::newRow("NEW button") << u"button"_s;
+    QTest::newRow("FILE menu entry") << u"menu"_s;
+    QTest::newRow("Ctrl+N in a field") << u"shortcut"_s;
 }
 
 void TestMainWindowCommands::newProjectAnsweredYes() {
@@ -148,10 +150,10 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
     QCOMPARE(d.prompter.texts(), QStringList());
     const Shown now = shown(d);
-    QCOMPARE(now.texts, (QStringList{u"4.0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs,
-                                     u"5"_qs, u"60"_qs, u"210"_qs}));
+    QCOMPARE(now.texts, (QStringList{u"4.0"_s, u"70"_s, u"500"_s, u"200"_s, u"300"_s, u"22.5"_s, u"25"_s, u"5"_s,
+                                     u"60"_s, u"210"_s}));
     QCOMPARE(now.selections, (QList<int>{2, 1, 0, 9, 2, 9, 1, 0}));
-    QCOMPARE(now.title, u"PLANOX......UNTITLED"_qs);
+    QCOMPARE(now.title, u"PLANOX......UNTITLED"_s);
     QVERIFY(!now.hasFileName);
     // Selecting the first angle loaded it; the typed values wait until their fields are read.
     QCOMPARE(d.window.design().input.angle.area, 1.74);
@@ -170,11 +172,11 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
 void TestMainWindowCommands::exitQuestion_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("answer");
-    QTest::newRow("EXIT button, No") << u"button"_qs << false;
-    QTest::newRow("FILE menu EXIT, No") << u"menu"_qs << false;
-    QTest::newRow("Ctrl+E in a field, No") << u"shortcut"_qs << false;
-    QTest::newRow("Ctrl+E in a field, Yes") << u"shortcut"_qs << true;
-    QTest::newRow("EXIT button, Yes") << u"button"_qs << true;
+    QTest::newRow("EXIT button, No") << u"button"_s << false;
+    QTest::newRow("FILE menu EXIT, No") << u"menu"_s << false;
+    QTest::newRow("Ctrl+E in a field, No") << u"shortcut"_s << false;
+    QTest::newRow("Ctrl+E in a field, Yes") << u"shortcut"_s << true;
+    QTest::newRow("EXIT button, Yes") << u"button"_s << true;
 }
 
 void TestMainWindowCommands::exitQuestion() {
@@ -198,7 +200,7 @@ void TestMainWindowCommands::exitQuestion() {
 
     QCOMPARE(d.prompter.questions.size(), 1);
     QCOMPARE(d.prompter.questions.first().text, kExitQuestion);
-    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_qs);
+    QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_s);
     if (answer) {
         QCOMPARE(code, 0);
         QVERIFY(!d.window.isVisible());

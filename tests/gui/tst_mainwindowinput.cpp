@@ -6,14 +6,16 @@
 #include <QAbstractItemView>
 #include <QImage>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kSpanRefused = u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs;
-const QString kDeadLoadRefused = u"مقدار بار مرده بايد يک مقدار مثبت باشد"_qs;
-const QString kConstructionRefused = u"مقدار بار موقت قبل از گرفتن بتن بايد يک مقدار مثبت باشد"_qs;
-const QString kSlabRefused = u"مقدار ضخامت بتن دال سقف بايد يک مقدار مثبت باشد"_qs;
-const QString kAngleRefused = u"مقدار زاويه ميلگرد قطري با افق بايد يک مقدار مثبت کوچکتر از 90 باشد"_qs;
-const QString kConcreteRefused = u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_qs;
+const QString kSpanRefused = u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_s;
+const QString kDeadLoadRefused = u"مقدار بار مرده بايد يک مقدار مثبت باشد"_s;
+const QString kConstructionRefused = u"مقدار بار موقت قبل از گرفتن بتن بايد يک مقدار مثبت باشد"_s;
+const QString kSlabRefused = u"مقدار ضخامت بتن دال سقف بايد يک مقدار مثبت باشد"_s;
+const QString kAngleRefused = u"مقدار زاويه ميلگرد قطري با افق بايد يک مقدار مثبت کوچکتر از 90 باشد"_s;
+const QString kConcreteRefused = u"مقدار مقاومت فشاري بتن بايد يک مقدار مثبت باشد"_s;
 
 // Moves the focus out of the focused field the way a user would.
 void leave(MainWindowDriver& d, Field from, const QString& how) {
@@ -78,28 +80,28 @@ void TestMainWindowInput::leavingAFieldRewritesAndStores_data() {
     QTest::addColumn<double>("stored");   // ignored when refused
     QTest::addColumn<QString>("refusal"); // empty when the value is accepted
 
-    QTest::newRow("span 4, Tab") << Field::Span << u"4"_qs << u"Tab"_qs << u"4."_qs << 400.0 << QString();
-    QTest::newRow("span 4.567, Enter") << Field::Span << u"4.567"_qs << u"Enter"_qs << u"4.57"_qs << 457.0 << QString();
+    QTest::newRow("span 4, Tab") << Field::Span << u"4"_s << u"Tab"_s << u"4."_s << 400.0 << QString();
+    QTest::newRow("span 4.567, Enter") << Field::Span << u"4.567"_s << u"Enter"_s << u"4.57"_s << 457.0 << QString();
     QTest::newRow("span half judged on the typed decimal")
-        << Field::Span << u"1.005"_qs << u"Down"_qs << u"1.01"_qs << 101.0 << QString();
-    QTest::newRow("spacing 70, Up") << Field::Spacing << u"70"_qs << u"Up"_qs << u"70."_qs << 70.0 << QString();
+        << Field::Span << u"1.005"_s << u"Down"_s << u"1.01"_s << 101.0 << QString();
+    QTest::newRow("spacing 70, Up") << Field::Spacing << u"70"_s << u"Up"_s << u"70."_s << 70.0 << QString();
     QTest::newRow("joist height 22.56, click")
-        << Field::JoistHeight << u"22.56"_qs << u"click"_qs << u"22.6"_qs << 22.6 << QString();
-    QTest::newRow("slab 0.15 rounds up") << Field::SlabThickness << u"0.15"_qs << u"Tab"_qs << u".2"_qs << 0.2
+        << Field::JoistHeight << u"22.56"_s << u"click"_s << u"22.6"_s << 22.6 << QString();
+    QTest::newRow("slab 0.15 rounds up") << Field::SlabThickness << u"0.15"_s << u"Tab"_s << u".2"_s << 0.2
                                          << QString();
     QTest::newRow("angle 45 ends at a letter")
-        << Field::DiagonalAngle << u"45x"_qs << u"Enter"_qs << u"45."_qs << 45.0 << QString();
+        << Field::DiagonalAngle << u"45x"_s << u"Enter"_s << u"45."_s << 45.0 << QString();
 
-    QTest::newRow("span 0") << Field::Span << u"0"_qs << u"Tab"_qs << u"."_qs << 0.0 << kSpanRefused;
-    QTest::newRow("span 0 leaving upwards") << Field::Span << u"0"_qs << u"Up"_qs << u"."_qs << 0.0 << kSpanRefused;
-    QTest::newRow("dead load -5") << Field::DeadLoad << u"-5"_qs << u"Enter"_qs << u"-5."_qs << 0.0 << kDeadLoadRefused;
+    QTest::newRow("span 0") << Field::Span << u"0"_s << u"Tab"_s << u"."_s << 0.0 << kSpanRefused;
+    QTest::newRow("span 0 leaving upwards") << Field::Span << u"0"_s << u"Up"_s << u"."_s << 0.0 << kSpanRefused;
+    QTest::newRow("dead load -5") << Field::DeadLoad << u"-5"_s << u"Enter"_s << u"-5."_s << 0.0 << kDeadLoadRefused;
     QTest::newRow("construction load empty")
-        << Field::ConstructionLoad << QString() << u"Down"_qs << u"."_qs << 0.0 << kConstructionRefused;
-    QTest::newRow("slab 0.04") << Field::SlabThickness << u"0.04"_qs << u"click"_qs << u"."_qs << 0.0 << kSlabRefused;
+        << Field::ConstructionLoad << QString() << u"Down"_s << u"."_s << 0.0 << kConstructionRefused;
+    QTest::newRow("slab 0.04") << Field::SlabThickness << u"0.04"_s << u"click"_s << u"."_s << 0.0 << kSlabRefused;
     QTest::newRow("angle 89.96 becomes 90")
-        << Field::DiagonalAngle << u"89.96"_qs << u"Tab"_qs << u"90."_qs << 0.0 << kAngleRefused;
-    QTest::newRow("angle 90") << Field::DiagonalAngle << u"90"_qs << u"Up"_qs << u"90."_qs << 0.0 << kAngleRefused;
-    QTest::newRow("concrete abc") << Field::ConcreteStrength << u"abc"_qs << u"Enter"_qs << u"."_qs << 0.0
+        << Field::DiagonalAngle << u"89.96"_s << u"Tab"_s << u"90."_s << 0.0 << kAngleRefused;
+    QTest::newRow("angle 90") << Field::DiagonalAngle << u"90"_s << u"Up"_s << u"90."_s << 0.0 << kAngleRefused;
+    QTest::newRow("concrete abc") << Field::ConcreteStrength << u"abc"_s << u"Enter"_s << u"."_s << 0.0
                                   << kConcreteRefused;
 }
 
@@ -131,7 +133,7 @@ void TestMainWindowInput::leavingAFieldRewritesAndStores() {
         QVERIFY(d.field(field) != QApplication::focusWidget());
     } else {
         QCOMPARE(d.prompter.texts(), QStringList{refusal});
-        QCOMPARE(d.prompter.messages.first().title, u"PLANOX"_qs);
+        QCOMPARE(d.prompter.messages.first().title, u"PLANOX"_s);
         QCOMPARE(storedValue(d.window.design().input, field), before);
         QCOMPARE(MainWindowDriver::focusName(), d.field(field)->objectName());
         QCOMPARE(d.prompter.focused, QList<Field>{field});
@@ -197,11 +199,10 @@ void TestMainWindowInput::tabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << MainWindowDriver::focusName();
     }
-    QCOMPARE(visited,
-             (QStringList{u"Text1"_qs,    u"Text2"_qs,    u"Text3"_qs,    u"Text4"_qs,   u"Text5"_qs,  u"TEXT6"_qs,
-                          u"Text7"_qs,    u"Text8"_qs,    u"Text9"_qs,    u"Text10"_qs,  u"Combo1"_qs, u"Combo2"_qs,
-                          u"Combo3"_qs,   u"Combo4"_qs,   u"Combo5"_qs,   u"Combo6"_qs,  u"Combo7"_qs, u"Combo8"_qs,
-                          u"Command1"_qs, u"Command3"_qs, u"Command2"_qs, u"Command4"_qs}));
+    QCOMPARE(visited, (QStringList{u"Text1"_s,    u"Text2"_s,    u"Text3"_s,    u"Text4"_s,   u"Text5"_s,  u"TEXT6"_s,
+                                   u"Text7"_s,    u"Text8"_s,    u"Text9"_s,    u"Text10"_s,  u"Combo1"_s, u"Combo2"_s,
+                                   u"Combo3"_s,   u"Combo4"_s,   u"Combo5"_s,   u"Combo6"_s,  u"Combo7"_s, u"Combo8"_s,
+                                   u"Command1"_s, u"Command3"_s, u"Command2"_s, u"Command4"_s}));
     QCOMPARE(d.prompter.texts(), QStringList());
 }
 
@@ -230,7 +231,7 @@ void TestMainWindowInput::angleListLoadsAtOnce() {
         QTest::keyClick(combo, Qt::Key(key));
 
     // Still in the list: the angle was loaded by the change itself.
-    QCOMPARE(MainWindowDriver::focusName(), u"Combo3"_qs);
+    QCOMPARE(MainWindowDriver::focusName(), u"Combo3"_s);
     QCOMPARE(combo->currentIndex(), index);
     QCOMPARE(d.window.formState().selection(List::Angle), index);
     const AngleSection& a = d.window.design().input.angle;
@@ -249,14 +250,14 @@ void TestMainWindowInput::otherListsAreReadOnLeaving_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<double>("stored"); // after leaving; 0 while the list has the focus
 
-    QTest::newRow("plate width 11") << List::PlateWidth << int(Qt::Key_Down) << u"11"_qs << 11.0;
-    QTest::newRow("plate thickness 5 mm") << List::PlateThickness << int(Qt::Key_Down) << u"5"_qs << 0.5;
-    QTest::newRow("top bar 20") << List::TopBar << int(Qt::Key_Up) << u"20"_qs << 3.14;
-    QTest::newRow("diagonal bar 10") << List::DiagonalBar << int(Qt::Key_Down) << u"10"_qs << 0.785;
-    QTest::newRow("bottom bar 20") << List::BottomBar << int(Qt::Key_Up) << u"20"_qs << 3.14;
-    QTest::newRow("bar steel AI") << List::BarSteel << int(Qt::Key_Up) << u"AI"_qs << 2400.0;
+    QTest::newRow("plate width 11") << List::PlateWidth << int(Qt::Key_Down) << u"11"_s << 11.0;
+    QTest::newRow("plate thickness 5 mm") << List::PlateThickness << int(Qt::Key_Down) << u"5"_s << 0.5;
+    QTest::newRow("top bar 20") << List::TopBar << int(Qt::Key_Up) << u"20"_s << 3.14;
+    QTest::newRow("diagonal bar 10") << List::DiagonalBar << int(Qt::Key_Down) << u"10"_s << 0.785;
+    QTest::newRow("bottom bar 20") << List::BottomBar << int(Qt::Key_Up) << u"20"_s << 3.14;
+    QTest::newRow("bar steel AI") << List::BarSteel << int(Qt::Key_Up) << u"AI"_s << 2400.0;
     // The plate grade is read only when the inputs are validated.
-    QTest::newRow("plate steel ST52") << List::PlateSteel << int(Qt::Key_Down) << u"ST52"_qs << 0.0;
+    QTest::newRow("plate steel ST52") << List::PlateSteel << int(Qt::Key_Down) << u"ST52"_s << 0.0;
 }
 
 void TestMainWindowInput::otherListsAreReadOnLeaving() {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTextLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The text laid out right to left on one line, as a message box lays out a Persian sentence.
@@ -38,13 +40,13 @@ void TestMessageText::readsInOrder_data() {
     QTest::addColumn<QString>("message");
     // Fragments of one line of the message as they must stand, from left to right.
     QTest::addColumn<QStringList>("leftToRight");
-    QTest::newRow("a path") << u"فايل «/tmp/work/short.plx» ذخيره نشد"_qs
-                            << QStringList{u"نشد"_qs, u"/tmp"_qs, u"work"_qs, u"short.plx"_qs, u"فايل"_qs};
-    QTest::newRow("a negative number") << u"شماره انتخاب فهرست بايد عددي از -1 تا 12 باشد"_qs
-                                       << QStringList{u"باشد"_qs, u"12"_qs, u"-"_qs, u"1"_qs, u"عددي"_qs};
+    QTest::newRow("a path") << u"فايل «/tmp/work/short.plx» ذخيره نشد"_s
+                            << QStringList{u"نشد"_s, u"/tmp"_s, u"work"_s, u"short.plx"_s, u"فايل"_s};
+    QTest::newRow("a negative number") << u"شماره انتخاب فهرست بايد عددي از -1 تا 12 باشد"_s
+                                       << QStringList{u"باشد"_s, u"12"_s, u"-"_s, u"1"_s, u"عددي"_s};
     QTest::newRow("the system's words after a Persian cause")
-        << u"روي ديسک جاي خالي نمانده است (No space left on device)"_qs
-        << QStringList{u"No"_qs, u"space"_qs, u"device"_qs, u"است"_qs, u"روي"_qs};
+        << u"روي ديسک جاي خالي نمانده است (No space left on device)"_s
+        << QStringList{u"No"_s, u"space"_s, u"device"_s, u"است"_s, u"روي"_s};
 }
 
 void TestMessageText::readsInOrder() {
@@ -58,15 +60,15 @@ void TestMessageText::readsInOrder() {
 
 void TestMessageText::marksOnlyForTheScreen() {
     // The marks wrap the path alone, not its quotation marks, and leave every other character.
-    const QString message = u"فايل «/tmp/a b.plx» ساخته يا نوشته نشد\nروي ديسک جاي خالي نمانده است (No space)"_qs;
+    const QString message = u"فايل «/tmp/a b.plx» ساخته يا نوشته نشد\nروي ديسک جاي خالي نمانده است (No space)"_s;
     const QString shown = isolatedForDisplay(message);
     QString stripped = shown;
     stripped.remove(QChar(kLeftToRightIsolate)).remove(QChar(kPopDirectionalIsolate));
     QCOMPARE(stripped, message);
-    QVERIFY(shown.contains(u"«\u2066/tmp/a b.plx\u2069»"_qs));
-    QVERIFY(shown.contains(u"\u2066(No space)\u2069"_qs));
-    QCOMPARE(isolatedForDisplay(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs),
-             u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs);
+    QVERIFY(shown.contains(u"«\u2066/tmp/a b.plx\u2069»"_s));
+    QVERIFY(shown.contains(u"\u2066(No space)\u2069"_s));
+    QCOMPARE(isolatedForDisplay(u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s),
+             u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s);
 }
 
 QTEST_MAIN(TestMessageText)

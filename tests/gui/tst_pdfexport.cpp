@@ -12,6 +12,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestPdfExport : public QObject {
     Q_OBJECT
 private slots:
@@ -51,17 +53,17 @@ void TestPdfExport::sameAsTheCommandLine() {
     DialogSession session;
     QVERIFY(session.ready());
     // A project opened from its file, so that both PDFs are headed by its name.
-    openProject(session, u"beam.plx"_qs);
-    const QString project = session.path(u"beam.plx"_qs);
+    openProject(session, u"beam.plx"_s);
+    const QString project = session.path(u"beam.plx"_s);
 
-    const QString fromWindow = session.path(u"window.pdf"_qs);
+    const QString fromWindow = session.path(u"window.pdf"_s);
     QVERIFY(exportPdfReport(*session.window, fromWindow));
     QVERIFY(contentsOf(fromWindow).startsWith("%PDF-"));
 
-    const QString fromCommandLine = session.path(u"cli.pdf"_qs);
-    const CliResult cli = runCli({u"print"_qs, project, u"--output"_qs, fromCommandLine, u"--sections"_qs,
-                                  u"input,elastic,ultimate"_qs, u"--pdf"_qs},
-                                 session.dir.path());
+    const QString fromCommandLine = session.path(u"cli.pdf"_s);
+    const CliResult cli = runCli(
+        {u"print"_s, project, u"--output"_s, fromCommandLine, u"--sections"_s, u"input,elastic,ultimate"_s, u"--pdf"_s},
+        session.dir.path());
     QCOMPARE(cli.exitCode, 1);
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
@@ -71,8 +73,8 @@ void TestPdfExport::sameAsTheCommandLine() {
 void TestPdfExport::refusedFieldWritesNothing() {
     DialogSession session;
     QVERIFY(session.ready());
-    fieldOf(*session.window, Field::Span)->setText(u"abc"_qs);
-    const QString refused = session.path(u"refused.pdf"_qs);
+    fieldOf(*session.window, Field::Span)->setText(u"abc"_s);
+    const QString refused = session.path(u"refused.pdf"_s);
     QVERIFY(!exportPdfReport(*session.window, refused));
     QVERIFY(!QFileInfo::exists(refused));
     QVERIFY(!session.prompter.messages.isEmpty());
@@ -81,8 +83,8 @@ void TestPdfExport::refusedFieldWritesNothing() {
 void TestPdfExport::refusedFieldIsSaidBeforeAnyNameIsAsked() {
     DialogSession session;
     QVERIFY(session.ready());
-    fieldOf(*session.window, Field::Span)->setText(u"abc"_qs);
-    RecordingChooser chooser{session.path(u"refused.pdf"_qs), {}};
+    fieldOf(*session.window, Field::Span)->setText(u"abc"_s);
+    RecordingChooser chooser{session.path(u"refused.pdf"_s), {}};
     askAndExportPdfReport(*session.window, chooser.chooser());
     QVERIFY(chooser.offered.isEmpty());
     QCOMPARE(session.prompter.messages.size(), 1);
@@ -96,15 +98,15 @@ void TestPdfExport::offersTheProjectsNameAndSaysWhenWritten() {
     // Before any project has a name, the report's own name in the working folder.
     RecordingChooser unnamed;
     askAndExportPdfReport(*session.window, unnamed.chooser());
-    QCOMPARE(unnamed.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"natayej.pdf"_qs)});
+    QCOMPARE(unnamed.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"natayej.pdf"_s)});
     QCOMPARE(session.prompter.messages.size(), 0);
 
-    QVERIFY(QDir(session.dir.path()).mkdir(u"floors"_qs));
-    openProject(session, u"floors/level 2.v1.plx"_qs);
-    const QString chosen = session.path(u"floors/level 2.v1.pdf"_qs);
+    QVERIFY(QDir(session.dir.path()).mkdir(u"floors"_s));
+    openProject(session, u"floors/level 2.v1.plx"_s);
+    const QString chosen = session.path(u"floors/level 2.v1.pdf"_s);
     RecordingChooser named{chosen, {}};
     askAndExportPdfReport(*session.window, named.chooser());
-    QCOMPARE(named.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"floors/level 2.v1.pdf"_qs)});
+    QCOMPARE(named.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"floors/level 2.v1.pdf"_s)});
     QVERIFY(contentsOf(chosen).startsWith("%PDF-"));
     QCOMPARE(session.prompter.texts(), QStringList{filemessage::written(chosen)});
     QVERIFY(session.prompter.messages.value(0).text.contains(QFileInfo(chosen).absoluteFilePath()));

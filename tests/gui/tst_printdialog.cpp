@@ -23,6 +23,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The program-output window is on screen (it is built at the first printout to a text file).
@@ -31,7 +33,7 @@ bool outputShown() {
     return output && output->isVisible();
 }
 
-const QString kEmptyNameMessage = u"لطفا نام فايل متني خروجي را وارد نماييد"_qs;
+const QString kEmptyNameMessage = u"لطفا نام فايل متني خروجي را وارد نماييد"_s;
 
 void setTick(QCheckBox* box, bool ticked) {
     if (box->isChecked() != ticked)
@@ -48,7 +50,7 @@ void typeName(QLineEdit* edit, const QString& text) {
 // The joist that passes every check: the start-up joist with a lighter live load and other members.
 FormState passingJoist() {
     FormState form = FormState::startup();
-    form.text(Field::LiveLoad) = u"200"_qs;
+    form.text(Field::LiveLoad) = u"200"_s;
     form.selections = {2, 0, 0, 9, 4, 3, 1, 0};
     return form;
 }
@@ -58,7 +60,7 @@ QString shownText(const QByteArray& bytes) { return linesOfFile(bytes).join(u'\n
 
 // The pages of a PDF, counted by their page objects.
 qsizetype pageCount(const QByteArray& pdf) {
-    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_qs);
+    static const QRegularExpression page(u"/Type\\s*/Page(?!s)"_s);
     return QString::fromLatin1(pdf).count(page);
 }
 
@@ -135,7 +137,7 @@ void TestPrintDialog::textFileTickRule_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("okWhenTickedAgain");
     QTest::newRow("no file name") << QString() << false;
-    QTest::newRow("a file name") << u"out.txt"_qs << true;
+    QTest::newRow("a file name") << u"out.txt"_s << true;
 }
 
 void TestPrintDialog::textFileTickRule() {
@@ -170,7 +172,7 @@ void TestPrintDialog::textFileTickRule() {
 
 void TestPrintDialog::browse_data() {
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("a file chosen") << u"report.txt"_qs;
+    QTest::newRow("a file chosen") << u"report.txt"_s;
     QTest::newRow("cancelled") << QString();
 }
 
@@ -205,7 +207,7 @@ void TestPrintDialog::cancelRestoresTheOpeningState_data() {
     QTest::addColumn<bool>("toTextFile"); // at the opening
     QTest::addColumn<QString>("name");    // at the opening
     QTest::newRow("printer") << false << QString();
-    QTest::newRow("text file with a name") << true << u"first.txt"_qs;
+    QTest::newRow("text file with a name") << true << u"first.txt"_s;
     QTest::newRow("text file without a name") << true << QString();
 }
 
@@ -231,9 +233,9 @@ void TestPrintDialog::cancelRestoresTheOpeningState() {
     check(d, "Check2")->click();
     if (!toTextFile)
         check(d, "Check11")->click();
-    browseResult_ = session_->path(u"second.txt"_qs);
+    browseResult_ = session_->path(u"second.txt"_s);
     button(d, "Command3")->click();
-    typeName(lineEdit(d, "Text1"), u"typed.txt"_qs);
+    typeName(lineEdit(d, "Text1"), u"typed.txt"_s);
     if (toTextFile)
         check(d, "Check11")->click();
     QVERIFY(d.state() != opening);
@@ -258,7 +260,7 @@ void TestPrintDialog::stateKeptBetweenOpenings() {
     open();
     check(d, "Check1")->click();
     check(d, "Check11")->click();
-    browseResult_ = session_->path(u"kept.txt"_qs);
+    browseResult_ = session_->path(u"kept.txt"_s);
     button(d, "Command3")->click();
     const PrintState chosen = d.state();
     ok();
@@ -302,7 +304,7 @@ void TestPrintDialog::okWithNothingTicked() {
     QFETCH(bool, toTextFile);
     Form3& d = session_->print();
     open();
-    const QString name = session_->path(u"nothing.txt"_qs);
+    const QString name = session_->path(u"nothing.txt"_s);
     if (toTextFile) {
         check(d, "Check11")->click();
         browseResult_ = name;
@@ -341,7 +343,7 @@ void TestPrintDialog::sectionsToTextFile() {
     setTick(check(d, "Check2"), elastic);
     setTick(check(d, "Check3"), ultimate);
     check(d, "Check11")->click();
-    browseResult_ = session_->path(u"tables.txt"_qs);
+    browseResult_ = session_->path(u"tables.txt"_s);
     button(d, "Command3")->click();
     // The inputs as PRINT TABLES left them, for the same print written by the core elsewhere.
     const FormState shown = session_->window->mainForm();
@@ -353,7 +355,7 @@ void TestPrintDialog::sectionsToTextFile() {
     Design reference(quiet);
     FormState form = shown;
     validateAll(reference, form);
-    const QString expectedPath = elsewhere.filePath(u"tables.txt"_qs);
+    const QString expectedPath = elsewhere.filePath(u"tables.txt"_s);
     QCOMPARE(writePrintFile(reference, form, expectedPath, {inputData, elastic, ultimate}), PrintOutcome::Written);
     const QByteArray expected = fileBytes(expectedPath);
     QVERIFY(expected.startsWith(QByteArray(92, '-').append("\r\n")));
@@ -366,7 +368,7 @@ void TestPrintDialog::sectionsToTextFile() {
     QVERIFY(outputWindow());
     Form5& output = *outputWindow();
     QVERIFY(output.isVisible());
-    QCOMPARE(output.windowTitle(), u"خروجي برنامه"_qs);
+    QCOMPARE(output.windowTitle(), u"خروجي برنامه"_s);
     QCOMPARE(output.plainText(), shownText(written));
     QCOMPARE(printerCalls_, 0);
     QVERIFY(!d.isVisible());
@@ -381,7 +383,7 @@ void TestPrintDialog::printerPathToPdf() {
     open();
     check(d, "Check1")->click();
     check(d, "Check2")->click();
-    printerFile_ = session_->path(u"job.pdf"_qs);
+    printerFile_ = session_->path(u"job.pdf"_s);
     ok();
 
     QCOMPARE(printerCalls_, 1);
@@ -407,7 +409,7 @@ void TestPrintDialog::printerPathToPdf() {
 
 void TestPrintDialog::printingTwiceGivesTwoJobs() {
     Form3& d = session_->print();
-    const QStringList pdfs{session_->path(u"first.pdf"_qs), session_->path(u"second.pdf"_qs)};
+    const QStringList pdfs{session_->path(u"first.pdf"_s), session_->path(u"second.pdf"_s)};
     QList<int> pages;
     for (const QString& pdf : pdfs) {
         open();
@@ -433,7 +435,7 @@ void TestPrintDialog::cancelledPrinterDialogBringsDialogBack() {
     QSignalSpy printed(&d, &Form3::printed);
     open();
     button(d, "Command1")->click();
-    printerFile_ = session_->path(u"never.pdf"_qs);
+    printerFile_ = session_->path(u"never.pdf"_s);
     printerAccepts_ = false;
     const PrintState atOk = d.state();
     ok();
@@ -463,7 +465,7 @@ void TestPrintDialog::failedPrintJobIsReported() {
     open();
     button(d, "Command1")->click();
     // The printer takes the job and then cannot write it.
-    printerFile_ = session_->path(u"missing/out.pdf"_qs);
+    printerFile_ = session_->path(u"missing/out.pdf"_s);
     ok();
 
     QCOMPARE(printed.count(), 1);
@@ -477,8 +479,8 @@ void TestPrintDialog::unwritablePrintPath_data() {
     QTest::addColumn<bool>("toTextFile");
     QTest::addColumn<QString>("name");        // the file name the user gives, inside the working folder
     QTest::addColumn<QString>("folderNamed"); // a folder made where the file should go
-    QTest::newRow("text file in a missing folder") << true << u"missing/out.txt"_qs << QString();
-    QTest::newRow("text file named as a folder") << true << u"taken"_qs << u"taken"_qs;
+    QTest::newRow("text file in a missing folder") << true << u"missing/out.txt"_s << QString();
+    QTest::newRow("text file named as a folder") << true << u"taken"_s << u"taken"_s;
     QTest::newRow("name emptied after OK was enabled") << true << QString() << QString();
     QTest::newRow("printfile named as a folder") << false << QString() << kPrintFileName;
 }
@@ -494,12 +496,12 @@ void TestPrintDialog::unwritablePrintPath() {
     button(d, "Command1")->click();
     if (toTextFile) {
         check(d, "Check11")->click();
-        browseResult_ = session_->path(u"chosen.txt"_qs);
+        browseResult_ = session_->path(u"chosen.txt"_s);
         button(d, "Command3")->click();
         QVERIFY(button(d, "OK")->isEnabled());
         typeName(lineEdit(d, "Text1"), name.isEmpty() ? QString() : session_->path(name));
     }
-    printerFile_ = session_->path(u"never.pdf"_qs);
+    printerFile_ = session_->path(u"never.pdf"_s);
     const PrintState atOk = d.state();
     ok();
 

@@ -25,6 +25,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestSizingDialog : public QObject {
     Q_OBJECT
 private slots:
@@ -66,10 +68,10 @@ void TestSizingDialog::toolsMenuSitsBesideFile() {
     QStringList menus;
     for (QAction* action : window.menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{u"&FILE"_qs, u"&TOOLS"_qs}));
-    QVERIFY(window.findChild<QAction*>(u"SIZEJOIST"_qs));
-    QCOMPARE(window.findChild<QAction*>(u"SIZEJOIST"_qs)->text(), u"&SIZE JOIST..."_qs);
-    QCOMPARE(window.findChild<QAction*>(u"EXPORTPDF"_qs)->text(), u"&EXPORT PDF REPORT..."_qs);
+    QCOMPARE(menus, (QStringList{u"&FILE"_s, u"&TOOLS"_s}));
+    QVERIFY(window.findChild<QAction*>(u"SIZEJOIST"_s));
+    QCOMPARE(window.findChild<QAction*>(u"SIZEJOIST"_s)->text(), u"&SIZE JOIST..."_s);
+    QCOMPARE(window.findChild<QAction*>(u"EXPORTPDF"_s)->text(), u"&EXPORT PDF REPORT..."_s);
 }
 
 void TestSizingDialog::cancelStopsSearchAndKeepsLists() {
@@ -82,7 +84,7 @@ void TestSizingDialog::cancelStopsSearchAndKeepsLists() {
     SizingDialog* dialog = openSizingDialog(window);
     QSignalSpy ended(dialog, &SizingDialog::searchEnded);
     QVERIFY(dialog->searching());
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Cancelled);
     QVERIFY(!dialog->searching());
@@ -100,18 +102,18 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     // The window keeps its events flowing while the worker searches.
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Completed);
-    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_qs)->value(),
-             control<QProgressBar>(*dialog, u"Progress"_qs)->maximum());
-    QVERIFY(control<QTableWidget>(*dialog, u"Results"_qs)->rowCount() > 1);
-    QVERIFY(control<QPushButton>(*dialog, u"UseSection"_qs)->isEnabled());
+    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_s)->value(),
+             control<QProgressBar>(*dialog, u"Progress"_s)->maximum());
+    QVERIFY(control<QTableWidget>(*dialog, u"Results"_s)->rowCount() > 1);
+    QVERIFY(control<QPushButton>(*dialog, u"UseSection"_s)->isEnabled());
 
     // The second row, to see that the choice follows the selection.
     const SizingResult expected = sizeJoist(window.formState(), smallSearch());
     const SectionChoice second = expected.sections.at(1).choice;
-    QCOMPARE(control<QTableWidget>(*dialog, u"Results"_qs)->item(1, 1)->text(),
+    QCOMPARE(control<QTableWidget>(*dialog, u"Results"_s)->item(1, 1)->text(),
              QString::number(expected.sections.at(1).weight, 'f', 3));
-    control<QTableWidget>(*dialog, u"Results"_qs)->setCurrentCell(1, 0);
-    QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_qs), Qt::LeftButton);
+    control<QTableWidget>(*dialog, u"Results"_s)->setCurrentCell(1, 0);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_s), Qt::LeftButton);
 
     QCOMPARE(SectionChoice::of(window.formState()), second);
     QCOMPARE(selectionsOf(window).mid(6), grades);
@@ -128,15 +130,15 @@ void TestSizingDialog::refusedInputsAreShown() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     FormState form = window.formState();
-    form.text(Field::Span) = u"-4"_qs;
+    form.text(Field::Span) = u"-4"_s;
     SizingDialog dialog(form, [](const SectionChoice&) { QFAIL("nothing may be applied"); });
     QSignalSpy ended(&dialog, &SizingDialog::searchEnded);
     dialog.start(smallSearch());
     QVERIFY(ended.wait(60000));
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::InputInvalid);
-    QCOMPARE(control<QTableWidget>(dialog, u"Results"_qs)->rowCount(), 0);
-    QVERIFY(control<QLabel>(dialog, u"Status"_qs)->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs));
-    QVERIFY(!control<QPushButton>(dialog, u"UseSection"_qs)->isEnabled());
+    QCOMPARE(control<QTableWidget>(dialog, u"Results"_s)->rowCount(), 0);
+    QVERIFY(control<QLabel>(dialog, u"Status"_s)->text().contains(u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_s));
+    QVERIFY(!control<QPushButton>(dialog, u"UseSection"_s)->isEnabled());
 }
 
 void TestSizingDialog::everyColumnIsSeenOnALaptop() {
@@ -148,7 +150,7 @@ void TestSizingDialog::everyColumnIsSeenOnALaptop() {
     QSignalSpy ended(dialog, &SizingDialog::searchEnded);
     QVERIFY(ended.wait(60000));
     QTest::qWait(0);
-    const QTableWidget* table = control<QTableWidget>(*dialog, u"Results"_qs);
+    const QTableWidget* table = control<QTableWidget>(*dialog, u"Results"_s);
     QVERIFY(table->rowCount() > 0);
     QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     // The governing check, the last column, holds its longest text whole.
@@ -164,7 +166,7 @@ void TestSizingDialog::steelPerAreaAndItsCost() {
     Form1 window(prompter);
     window.show();
     FormState form = window.formState();
-    form.text(Field::Spacing) = u"50"_qs;
+    form.text(Field::Spacing) = u"50"_s;
     const SizingResult expected = sizeJoist(form, smallSearch());
     QVERIFY(!expected.sections.isEmpty());
     const double weight = expected.sections.first().weight;
@@ -177,7 +179,7 @@ void TestSizingDialog::steelPerAreaAndItsCost() {
         QSignalSpy ended(&dialog, &SizingDialog::searchEnded);
         dialog.start(smallSearch());
         QVERIFY(ended.wait(60000));
-        const QTableWidget* table = control<QTableWidget>(dialog, u"Results"_qs);
+        const QTableWidget* table = control<QTableWidget>(dialog, u"Results"_s);
         // Half a metre between joists: two metres of joist in every m² of floor.
         QCOMPARE(table->item(0, 2)->text(), QString::number(2 * weight, 'f', 2));
         QCOMPARE(table->isColumnHidden(3), !priced);

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A few entries of each list: the table of a few cells is ready in a moment.
@@ -37,7 +39,7 @@ SpanTableOptions smallCatalogue() {
     return options;
 }
 
-QTableWidget* gridOf(const SpanTableDialog& dialog) { return control<QTableWidget>(dialog, u"Table"_qs); }
+QTableWidget* gridOf(const SpanTableDialog& dialog) { return control<QTableWidget>(dialog, u"Table"_s); }
 QLineEdit* fieldNamed(const SpanTableDialog& dialog, const char16_t* name) {
     return control<QLineEdit>(dialog, QString::fromUtf16(name));
 }
@@ -47,7 +49,7 @@ SpanTableDialog* smallTable(Form1& window, const QString& spans, const QString& 
     SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
     // The prefilled table is stopped and the small one asked for instead.
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
     fieldNamed(*dialog, u"Spans")->setText(spans);
     fieldNamed(*dialog, u"LiveLoads")->setText(live);
     fieldNamed(*dialog, u"Heights")->setText(heights);
@@ -83,46 +85,46 @@ void TestSpanTableDialog::initTestCase() {
     QVERIFY(dir_.isValid());
     // Each run starts with no price remembered, from the test's own settings file.
     QSettings settings(kAppTitle, kAppTitle);
-    QVERIFY2(settings.fileName().contains(u"/.qttest/"_qs), qPrintable(settings.fileName()));
+    QVERIFY2(settings.fileName().contains(u"/.qttest/"_s), qPrintable(settings.fileName()));
     settings.clear();
 }
 
 void TestSpanTableDialog::menuEntryAndPrefill() {
     RecordingPrompter prompter;
     Form1 window(prompter);
-    QAction* entry = window.findChild<QAction*>(u"SPANTABLE"_qs);
+    QAction* entry = window.findChild<QAction*>(u"SPANTABLE"_s);
     QVERIFY(entry);
-    QCOMPARE(entry->text(), u"SPAN &TABLE..."_qs);
+    QCOMPARE(entry->text(), u"SPAN &TABLE..."_s);
 
     FormState shown = window.formState();
-    shown.text(Field::Span) = u"5.5"_qs;
-    shown.text(Field::LiveLoad) = u"300"_qs;
-    shown.text(Field::JoistHeight) = u"25"_qs;
+    shown.text(Field::Span) = u"5.5"_s;
+    shown.text(Field::LiveLoad) = u"300"_s;
+    shown.text(Field::JoistHeight) = u"25"_s;
     window.applyMainForm(shown);
     SpanTableDialog dialog(
         window.formState(), QString(), [](const FormState&) {}, prompter);
-    QCOMPARE(fieldNamed(dialog, u"Spans")->text(), u"4.5:9.5:0.25"_qs);
-    QCOMPARE(fieldNamed(dialog, u"LiveLoads")->text(), u"250,300,350,400,500,600"_qs);
-    QCOMPARE(fieldNamed(dialog, u"Heights")->text(), u"22.5,25,27.5,30"_qs);
+    QCOMPARE(fieldNamed(dialog, u"Spans")->text(), u"4.5:9.5:0.25"_s);
+    QCOMPARE(fieldNamed(dialog, u"LiveLoads")->text(), u"250,300,350,400,500,600"_s);
+    QCOMPARE(fieldNamed(dialog, u"Heights")->text(), u"22.5,25,27.5,30"_s);
 }
 
 void TestSpanTableDialog::fillsTheGrid() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    SpanTableDialog* dialog = smallTable(window, u"3:5:1"_qs, u"200,450"_qs, u"20,25"_qs);
+    SpanTableDialog* dialog = smallTable(window, u"3:5:1"_s, u"200,450"_s, u"20,25"_s);
     QVERIFY(dialog);
     QVERIFY(dialog->table());
     QCOMPARE(dialog->table()->status, SizingStatus::Completed);
-    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_qs)->value(), 6);
+    QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_s)->value(), 6);
 
     SpanTableRequest request{window.formState(), {3, 4, 5}, {200, 450}, {20, 25}, std::nullopt};
     const SpanTable expected = computeSpanTable(request, smallCatalogue());
     QTableWidget* grid = gridOf(*dialog);
     QCOMPARE(grid->rowCount(), 3);
     QCOMPARE(grid->columnCount(), 2);
-    QCOMPARE(grid->verticalHeaderItem(1)->text(), u"4 m"_qs);
-    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"450 kg/m²"_qs);
+    QCOMPARE(grid->verticalHeaderItem(1)->text(), u"4 m"_s);
+    QCOMPARE(grid->horizontalHeaderItem(1)->text(), u"450 kg/m²"_s);
     QColor lightest, heaviest;
     double least = 1e9, most = 0;
     for (int s = 0; s < 3; ++s) {
@@ -145,8 +147,8 @@ void TestSpanTableDialog::fillsTheGrid() {
     }
     // The heavier the floor's steel, the darker its cell.
     QVERIFY(heaviest.lightness() < lightest.lightness());
-    QVERIFY(control<QPushButton>(*dialog, u"ExportCsv"_qs)->isEnabled());
-    QVERIFY(!control<QPushButton>(*dialog, u"CANCEL"_qs)->isEnabled());
+    QVERIFY(control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(*dialog, u"CANCEL"_s)->isEnabled());
     QCOMPARE(prompter.messages.size(), 0);
 }
 
@@ -156,11 +158,11 @@ void TestSpanTableDialog::vibrationDemandedFromTheDialog() {
     window.show();
     SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
-    fieldNamed(*dialog, u"Spans")->setText(u"3.5:5.5:2"_qs);
-    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,450"_qs);
-    fieldNamed(*dialog, u"Heights")->setText(u"20,25"_qs);
-    control<QCheckBox>(*dialog, u"Vibration"_qs)->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
+    fieldNamed(*dialog, u"Spans")->setText(u"3.5:5.5:2"_s);
+    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,450"_s);
+    fieldNamed(*dialog, u"Heights")->setText(u"20,25"_s);
+    control<QCheckBox>(*dialog, u"Vibration"_s)->setChecked(true);
     ended.clear();
     dialog->start(smallCatalogue());
     QVERIFY(ended.wait(60000));
@@ -184,13 +186,13 @@ void TestSpanTableDialog::cancelStops() {
     SpanTableDialog* dialog = openSpanTableDialog(window);
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
     QVERIFY(dialog->computing());
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().value<SizingStatus>(), SizingStatus::Cancelled);
     QVERIFY(!dialog->computing());
     QVERIFY(!dialog->table());
-    QVERIFY(!control<QPushButton>(*dialog, u"ExportCsv"_qs)->isEnabled());
-    QVERIFY(control<QPushButton>(*dialog, u"COMPUTE"_qs)->isEnabled());
+    QVERIFY(!control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
+    QVERIFY(control<QPushButton>(*dialog, u"COMPUTE"_s)->isEnabled());
     QVERIFY(dialog->isVisible());
     QCOMPARE(window.formState(), before);
 }
@@ -199,7 +201,7 @@ void TestSpanTableDialog::doubleClickedCellGoesIntoMainWindow() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    SpanTableDialog* dialog = smallTable(window, u"3.5:4.5:0.5"_qs, u"250,400"_qs, u"20,25"_qs);
+    SpanTableDialog* dialog = smallTable(window, u"3.5:4.5:0.5"_s, u"250,400"_s, u"20,25"_s);
     QVERIFY(dialog);
     const SpanTableCell cell = dialog->table()->cell(2, 1);
     QVERIFY(cell.section);
@@ -209,15 +211,15 @@ void TestSpanTableDialog::doubleClickedCellGoesIntoMainWindow() {
     QTest::mouseClick(viewport, Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, rect.center());
 
-    QCOMPARE(fieldOf(window, Field::Span)->text(), u"4.5"_qs);
-    QCOMPARE(fieldOf(window, Field::LiveLoad)->text(), u"400."_qs);
-    QCOMPARE(fieldOf(window, Field::JoistHeight)->text(), cell.height == 25 ? u"25."_qs : u"20."_qs);
+    QCOMPARE(fieldOf(window, Field::Span)->text(), u"4.5"_s);
+    QCOMPARE(fieldOf(window, Field::LiveLoad)->text(), u"400."_s);
+    QCOMPARE(fieldOf(window, Field::JoistHeight)->text(), cell.height == 25 ? u"25."_s : u"20."_s);
     // The floor moves with the height: 2.5 cm above the joist, as in the start-up project.
-    QCOMPARE(fieldOf(window, Field::FloorThickness)->text(), cell.height == 25 ? u"27.5"_qs : u"22.5"_qs);
+    QCOMPARE(fieldOf(window, Field::FloorThickness)->text(), cell.height == 25 ? u"27.5"_s : u"22.5"_s);
     QCOMPARE(SectionChoice::of(window.formState()), cell.section->choice);
     // The other inputs stay as they were.
-    QCOMPARE(fieldOf(window, Field::SlabThickness)->text(), u"5.0"_qs);
-    QCOMPARE(fieldOf(window, Field::Spacing)->text(), u"70"_qs);
+    QCOMPARE(fieldOf(window, Field::SlabThickness)->text(), u"5.0"_s);
+    QCOMPARE(fieldOf(window, Field::Spacing)->text(), u"70"_s);
     QVERIFY(!dialog->isVisible());
 
     // The window designs the cell's joist, and it passes as the table says.
@@ -229,10 +231,10 @@ void TestSpanTableDialog::priceIsRemembered() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_qs), Qt::LeftButton);
-    fieldNamed(*dialog, u"Spans")->setText(u"4:4:1"_qs);
-    fieldNamed(*dialog, u"Heights")->setText(u"22.5"_qs);
-    fieldNamed(*dialog, u"Price")->setText(u"0.92"_qs);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
+    fieldNamed(*dialog, u"Spans")->setText(u"4:4:1"_s);
+    fieldNamed(*dialog, u"Heights")->setText(u"22.5"_s);
+    fieldNamed(*dialog, u"Price")->setText(u"0.92"_s);
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
     QVERIFY(dialog->start(smallCatalogue()));
     QVERIFY(ended.wait(60000));
@@ -244,7 +246,7 @@ void TestSpanTableDialog::priceIsRemembered() {
 
     SpanTableDialog next(
         window.formState(), QString(), [](const FormState&) {}, prompter);
-    QCOMPARE(fieldNamed(next, u"Price")->text(), u"0.92"_qs);
+    QCOMPARE(fieldNamed(next, u"Price")->text(), u"0.92"_s);
 }
 
 void TestSpanTableDialog::badFieldIsShown() {
@@ -252,26 +254,26 @@ void TestSpanTableDialog::badFieldIsShown() {
     Form1 window(prompter);
     SpanTableDialog dialog(
         window.formState(), QString(), [](const FormState&) { QFAIL("nothing to apply"); }, prompter);
-    fieldNamed(dialog, u"Spans")->setText(u"5:3:0.5"_qs);
+    fieldNamed(dialog, u"Spans")->setText(u"5:3:0.5"_s);
     QVERIFY(!dialog.start(smallCatalogue()));
     QVERIFY(!dialog.computing());
-    QVERIFY(control<QLabel>(dialog, u"Status"_qs)->text().startsWith(u"Spans:"_qs));
-    fieldNamed(dialog, u"Spans")->setText(u"3:5:0.5"_qs);
-    fieldNamed(dialog, u"LiveLoads")->setText(u"200,-1"_qs);
+    QVERIFY(control<QLabel>(dialog, u"Status"_s)->text().startsWith(u"Spans:"_s));
+    fieldNamed(dialog, u"Spans")->setText(u"3:5:0.5"_s);
+    fieldNamed(dialog, u"LiveLoads")->setText(u"200,-1"_s);
     QVERIFY(!dialog.start(smallCatalogue()));
-    QVERIFY(control<QLabel>(dialog, u"Status"_qs)->text().startsWith(u"Live loads:"_qs));
+    QVERIFY(control<QLabel>(dialog, u"Status"_s)->text().startsWith(u"Live loads:"_s));
 }
 
 void TestSpanTableDialog::exports() {
     RecordingPrompter prompter;
     Form1 window(prompter);
-    SpanTableDialog* dialog = smallTable(window, u"3:4:0.5"_qs, u"200,300"_qs, u"20,25"_qs);
+    SpanTableDialog* dialog = smallTable(window, u"3:4:0.5"_s, u"200,300"_s, u"20,25"_s);
     QVERIFY(dialog);
-    const QString csv = dir_.filePath(u"table.csv"_qs);
+    const QString csv = dir_.filePath(u"table.csv"_s);
     QVERIFY(dialog->exportCsv(csv));
     QCOMPARE(contentsOf(csv), spantableexport::csv(*dialog->table()));
 
-    const QString pdf = dir_.filePath(u"table.pdf"_qs);
+    const QString pdf = dir_.filePath(u"table.pdf"_s);
     QVERIFY(dialog->exportPdf(pdf));
     QVERIFY(contentsOf(pdf).startsWith("%PDF-"));
     QCOMPARE(prompter.messages.size(), 0);
@@ -281,10 +283,10 @@ void TestSpanTableDialog::exports() {
     if (!canReadPdfText())
         QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
     const QString text = *pdfText(pdf);
-    QVERIFY(text.contains(u"SPAN TABLE"_qs));
+    QVERIFY(text.contains(u"SPAN TABLE"_s));
     const SpanTableCell& cell = dialog->table()->cell(1, 1);
     QVERIFY(text.contains(QString::number(cell.weightPerArea, 'f', 2) + u" kg/m²"));
-    QVERIFY(text.contains(u"3.5"_qs));
+    QVERIFY(text.contains(u"3.5"_s));
     // One page within margins of 15 mm, with its footer: the date and "صفحه 1 از 1".
     const QList<PdfPageBoxes> pages = pdfWordBoxes(pdf);
     QCOMPARE(pages.size(), 1);
@@ -293,7 +295,7 @@ void TestSpanTableDialog::exports() {
     QStringList lines = pdfText(pdf, 1, 1, true)->split(u'\n');
     lines.removeIf([](const QString& line) { return !isPageFooter(line); });
     QCOMPARE(lines.size(), 1);
-    QVERIFY(holdsWordsOf(lines.first(), u"PLANOX صفحه 1 از 1 "_qs + QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY(holdsWordsOf(lines.first(), u"PLANOX صفحه 1 از 1 "_s + QDate::currentDate().toString(Qt::ISODate)));
 }
 
 QTEST_MAIN(TestSpanTableDialog)

@@ -13,11 +13,13 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_qs;
-const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_qs;
-const QString kUntitled = u"PLANOX......UNTITLED"_qs;
+const QString kNewQuestion = u"مطمئنيد که ميخواهيد فايل جديدي را شروع کنيد؟"_s;
+const QString kExitQuestion = u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s;
+const QString kUntitled = u"PLANOX......UNTITLED"_s;
 
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::MouseFocusReason);
@@ -28,7 +30,7 @@ void typeInto(QLineEdit* edit, const QString& text) {
 
 QStringList recentEntries(const Form1& window) {
     QStringList entries;
-    for (const QAction* action : window.findChild<QMenu*>(u"RECENT"_qs)->actions())
+    for (const QAction* action : window.findChild<QMenu*>(u"RECENT"_s)->actions())
         entries << action->text();
     return entries;
 }
@@ -77,9 +79,9 @@ void TestUnsavedWork::cleanup() { session_.reset(); }
 
 QString TestUnsavedWork::savedProject() {
     window().saveAsCommand();
-    lineEdit(session_->files(), "Text1")->setText(u"beam"_qs);
+    lineEdit(session_->files(), "Text1")->setText(u"beam"_s);
     button(session_->files(), "OK")->click();
-    const QString path = session_->path(u"beam.plx"_qs);
+    const QString path = session_->path(u"beam.plx"_s);
     if (!window().hasFileName() || window().projectModified())
         qWarning("the project was not saved");
     return path;
@@ -90,7 +92,7 @@ void TestUnsavedWork::titleMarksChangesNotSaved() {
     // Reading a field rewrites its text ("4.0" to "4."), which is no change of the user's.
     window().runCommand();
     QCOMPARE(window().windowTitle(), kUntitled);
-    typeInto(fieldOf(window(), Field::Span), u"5"_qs);
+    typeInto(fieldOf(window(), Field::Span), u"5"_s);
     QCOMPARE(window().windowTitle(), kUntitled + u'*');
     QVERIFY(window().isWindowModified());
 
@@ -106,7 +108,7 @@ void TestUnsavedWork::titleMarksChangesNotSaved() {
 void TestUnsavedWork::commandsOfferToSave_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<SaveChoice>("choice");
-    for (const QString& command : {u"new"_qs, u"open"_qs, u"exit"_qs, u"close box"_qs}) {
+    for (const QString& command : {u"new"_s, u"open"_s, u"exit"_s, u"close box"_s}) {
         QTest::newRow(qPrintable(command + u", cancel")) << command << SaveChoice::Cancel;
         QTest::newRow(qPrintable(command + u", discard")) << command << SaveChoice::Discard;
         QTest::newRow(qPrintable(command + u", save")) << command << SaveChoice::Save;
@@ -118,7 +120,7 @@ void TestUnsavedWork::commandsOfferToSave() {
     QFETCH(SaveChoice, choice);
     const QString path = savedProject();
     const QByteArray before = contentsOf(path);
-    typeInto(fieldOf(window(), Field::DeadLoad), u"650"_qs);
+    typeInto(fieldOf(window(), Field::DeadLoad), u"650"_s);
     session_->prompter.clear();
     session_->prompter.saveChoice = choice;
     session_->prompter.answer = false; // NEW and EXIT then stop at their own question
@@ -153,23 +155,23 @@ void TestUnsavedWork::commandsOfferToSave() {
 
 void TestUnsavedWork::saveThroughTheDialogThenGoOn() {
     // An untitled project: Save opens SAVE AS, and NEW goes on once the dialog has saved.
-    typeInto(fieldOf(window(), Field::Span), u"6"_qs);
+    typeInto(fieldOf(window(), Field::Span), u"6"_s);
     session_->prompter.saveChoice = SaveChoice::Save;
     session_->prompter.answer = true;
     window().newProject();
     QVERIFY(fileDialogOf(window()) && session_->files().isVisible());
     QCOMPARE(session_->prompter.questions.size(), 0);
-    lineEdit(session_->files(), "Text1")->setText(u"first"_qs);
+    lineEdit(session_->files(), "Text1")->setText(u"first"_s);
     button(session_->files(), "OK")->click();
 
     // The field still had the focus: it was read before the save, as leaving it would read it.
-    QCOMPARE(codepage::decodeLines(contentsOf(session_->path(u"first.plx"_qs))).first(), u"6."_qs);
+    QCOMPARE(codepage::decodeLines(contentsOf(session_->path(u"first.plx"_s))).first(), u"6."_s);
     QCOMPARE(session_->prompter.questions.size(), 1);
     QCOMPARE(session_->prompter.questions.first().text, kNewQuestion);
     QCOMPARE(window().windowTitle(), kUntitled);
 
     // Cancelling the dialog drops the command it waited for.
-    typeInto(fieldOf(window(), Field::Span), u"7"_qs);
+    typeInto(fieldOf(window(), Field::Span), u"7"_s);
     session_->prompter.clear();
     window().newProject();
     button(session_->files(), "CANCEL")->click();
@@ -199,11 +201,11 @@ void TestUnsavedWork::persianDigitsSavedBeforeLeavingTheField() {
     QLineEdit* span = fieldOf(window(), Field::Span);
     span->setFocus(Qt::MouseFocusReason);
     span->selectAll();
-    span->insert(u"\u06F4\u066B\u06F5"_qs);
+    span->insert(u"\u06F4\u066B\u06F5"_s);
     QTest::keyClick(fieldOf(window(), Field::Span), Qt::Key_S, Qt::ControlModifier);
     QVERIFY2(session_->prompter.messages.isEmpty(), qPrintable(session_->prompter.texts().join(u'\n')));
-    QCOMPARE(codepage::decodeLines(contentsOf(path)).first(), u"4.5"_qs);
-    QCOMPARE(fieldOf(window(), Field::Span)->text(), u"4.5"_qs);
+    QCOMPARE(codepage::decodeLines(contentsOf(path)).first(), u"4.5"_s);
+    QCOMPARE(fieldOf(window(), Field::Span)->text(), u"4.5"_s);
 }
 
 void TestUnsavedWork::recentProjects() {
@@ -211,18 +213,18 @@ void TestUnsavedWork::recentProjects() {
     // Nine projects saved in turn: the list keeps the last eight, the latest first.
     for (int i = 1; i <= 9; ++i) {
         window().saveAsCommand();
-        lineEdit(session_->files(), "Text1")->setText(u"p"_qs + QString::number(i));
+        lineEdit(session_->files(), "Text1")->setText(u"p"_s + QString::number(i));
         button(session_->files(), "OK")->click();
     }
     QStringList entries = recentEntries(window());
     QCOMPARE(entries.size(), 8);
-    QVERIFY(entries.first().endsWith(session_->path(u"p9.plx"_qs)));
-    QVERIFY(entries.last().endsWith(session_->path(u"p2.plx"_qs)));
+    QVERIFY(entries.first().endsWith(session_->path(u"p9.plx"_s)));
+    QVERIFY(entries.last().endsWith(session_->path(u"p2.plx"_s)));
 
     // Opening one from the list puts it at the top and names the window by it.
-    window().findChild<QMenu*>(u"RECENT"_qs)->actions().at(3)->trigger();
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(session_->path(u"p6.plx"_qs)));
-    QVERIFY(recentEntries(window()).first().endsWith(session_->path(u"p6.plx"_qs)));
+    window().findChild<QMenu*>(u"RECENT"_s)->actions().at(3)->trigger();
+    QCOMPARE(window().windowTitle(), Form1::fileTitle(session_->path(u"p6.plx"_s)));
+    QVERIFY(recentEntries(window()).first().endsWith(session_->path(u"p6.plx"_s)));
     QCOMPARE(recentEntries(window()).size(), 8);
 
     // The list outlives the window: a new one finds it.
@@ -235,7 +237,7 @@ void TestUnsavedWork::missingRecentProjectLeavesTheList() {
     QCOMPARE(recentEntries(window()).size(), 1);
     QVERIFY(QFile::remove(path));
     session_->prompter.clear();
-    window().findChild<QMenu*>(u"RECENT"_qs)->actions().first()->trigger();
+    window().findChild<QMenu*>(u"RECENT"_s)->actions().first()->trigger();
     QCOMPARE(session_->prompter.messages.size(), 1);
     QVERIFY(session_->prompter.messages.first().text.contains(QFileInfo(path).absoluteFilePath()));
     QVERIFY(recentEntries(window()).isEmpty());
@@ -243,26 +245,26 @@ void TestUnsavedWork::missingRecentProjectLeavesTheList() {
 
 void TestUnsavedWork::openedFromTheProgramsArgument() {
     FormState form = FormState::startup();
-    form.text(Field::Span) = u"5.5"_qs;
-    const QString path = session_->path(u"argument.plx"_qs);
+    form.text(Field::Span) = u"5.5"_s;
+    const QString path = session_->path(u"argument.plx"_s);
     QVERIFY(saveProjectFile(path, form, nullptr));
     window().openProjectFile(path);
-    QCOMPARE(fieldOf(window(), Field::Span)->text(), u"5.5"_qs);
+    QCOMPARE(fieldOf(window(), Field::Span)->text(), u"5.5"_s);
     QCOMPARE(window().windowTitle(), Form1::fileTitle(path));
     QVERIFY(window().hasFileName());
     // The save-and-open dialog holds the file, so that SAVE writes back to it.
-    QCOMPARE(lineEdit(session_->files(), "Text1")->text(), u"argument.plx"_qs);
-    typeInto(fieldOf(window(), Field::Span), u"6.5"_qs);
+    QCOMPARE(lineEdit(session_->files(), "Text1")->text(), u"argument.plx"_s);
+    typeInto(fieldOf(window(), Field::Span), u"6.5"_s);
     window().saveCommand();
-    QCOMPARE(codepage::decodeLines(contentsOf(path)).first(), u"6.5"_qs);
+    QCOMPARE(codepage::decodeLines(contentsOf(path)).first(), u"6.5"_s);
 }
 
 void TestUnsavedWork::runFromTheKeyboardAndTheToolsMenu() {
     QTest::keyClick(fieldOf(window(), Field::Span), Qt::Key_F5);
-    QCOMPARE(session_->prompter.texts(), QStringList{u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs});
+    QCOMPARE(session_->prompter.texts(), QStringList{u"مقطع با مشخصات وارد شده جوابگو نميباشد"_s});
     QVERIFY(resultsWindow() && resultsWindow()->isVisible());
     session_->prompter.clear();
-    window().findChild<QAction*>(u"RUN"_qs)->trigger();
+    window().findChild<QAction*>(u"RUN"_s)->trigger();
     QCOMPARE(session_->prompter.texts().size(), 1);
 }
 

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestUtilisationPage : public QObject {
     Q_OBJECT
 private slots:
@@ -44,9 +46,9 @@ void TestUtilisationPage::followsEachRun_data() {
     QTest::addColumn<QString>("liveLoad");
     QTest::addColumn<QList<int>>("members");
     QTest::addColumn<bool>("failing");
-    QTest::newRow("start-up joist: the web bar fails") << u"200"_qs << QList<int>{2, 1, 0, 9, 2, 9} << true;
+    QTest::newRow("start-up joist: the web bar fails") << u"200"_s << QList<int>{2, 1, 0, 9, 2, 9} << true;
     // Every check passes; the floor is a little too lively for an office, which is no failure.
-    QTest::newRow("a passing joist") << u"200"_qs << QList<int>{2, 0, 0, 9, 4, 3} << false;
+    QTest::newRow("a passing joist") << u"200"_s << QList<int>{2, 0, 0, 9, 4, 3} << false;
 }
 
 void TestUtilisationPage::followsEachRun() {
@@ -67,7 +69,7 @@ void TestUtilisationPage::followsEachRun() {
     RecordingPrompter quiet;
     Design alone(quiet);
     FormState copy = window.formState();
-    QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_qs))));
+    QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_s))));
     const QList<UtilisationItem> checks = utilisationSummary(alone.input, alone.state);
     QList<UtilisationItem> expected = checks;
     expected << checksOf(alone.input, computeFloorVibration(alone.input, VibrationSettings()));
@@ -75,7 +77,7 @@ void TestUtilisationPage::followsEachRun() {
 
     Form2* results = resultsWindow();
     QVERIFY(results);
-    const QList<UtilisationItem>& shown = control<UtilisationPanel>(*results, u"UtilisationPanel"_qs)->items();
+    const QList<UtilisationItem>& shown = control<UtilisationPanel>(*results, u"UtilisationPanel"_s)->items();
     QCOMPARE(shown.size(), checks.size() + 2);
     for (qsizetype i = 0; i < shown.size(); ++i) {
         QCOMPARE(shown[i].label, expected[i].label);
@@ -84,12 +86,11 @@ void TestUtilisationPage::followsEachRun() {
         QCOMPARE(shown[i].estimate, i >= checks.size());
     }
     const UtilisationItem& governing = checks[governingItem(checks)];
-    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabText(1),
-             u"UTILISATION  "_qs + QString::number(governing.ratio, 'f', 2));
-    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28),
-             failing);
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_s)->tabText(1),
+             u"UTILISATION  "_s + QString::number(governing.ratio, 'f', 2));
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_s)->tabBar()->tabTextColor(1) == QColor(0xc6, 0x28, 0x28), failing);
     // The report itself is what a run shows first.
-    QCOMPARE(control<QTabWidget>(*results, u"Pages"_qs)->currentIndex(), 0);
+    QCOMPARE(control<QTabWidget>(*results, u"Pages"_s)->currentIndex(), 0);
 }
 
 QTEST_MAIN(TestUtilisationPage)

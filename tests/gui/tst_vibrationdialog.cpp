@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString shown(const VibrationDialog& dialog, const char* name) {
     const QLabel* label = control<QLabel>(dialog, QString::fromLatin1(name));
-    return label ? label->text() : u"(no control)"_qs;
+    return label ? label->text() : u"(no control)"_s;
 }
 
 void retype(QLineEdit* edit, const QString& text) {
@@ -24,11 +26,11 @@ void retype(QLineEdit* edit, const QString& text) {
 
 // The dialog as the TOOLS menu opens it over the window.
 VibrationDialog* openFromMenu(Form1& window) {
-    QAction* action = window.findChild<QAction*>(u"FLOORVIBRATION"_qs);
+    QAction* action = window.findChild<QAction*>(u"FLOORVIBRATION"_s);
     if (!action || action->text() != u"&FLOOR VIBRATION...")
         return nullptr;
     action->trigger();
-    return windowNamed<VibrationDialog>(u"VibrationDialog"_qs);
+    return windowNamed<VibrationDialog>(u"VibrationDialog"_s);
 }
 
 } // namespace
@@ -54,21 +56,21 @@ void TestVibrationDialog::showsEveryValueOfTheJoist() {
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->isModal());
-    QCOMPARE(comboBox(*dialog, "Occupancy")->currentText(), u"اداري"_qs);
-    QCOMPARE(lineEdit(*dialog, "Damping")->text(), u"0.03"_qs);
-    QCOMPARE(lineEdit(*dialog, "LiveLoad")->text(), u"50"_qs);
+    QCOMPARE(comboBox(*dialog, "Occupancy")->currentText(), u"اداري"_s);
+    QCOMPARE(lineEdit(*dialog, "Damping")->text(), u"0.03"_s);
+    QCOMPARE(lineEdit(*dialog, "LiveLoad")->text(), u"50"_s);
     QCOMPARE(lineEdit(*dialog, "FloorWidth")->text(), QString());
 
     // The start-up joist as worked by hand.
     const std::pair<const char*, QString> values[] = {
-        {"ModularRatio", u"6.940"_qs},    {"Inertia", u"1947.9"_qs},
-        {"WeightPerLength", u"3.850"_qs}, {"BendingDeflection", u"0.321"_qs},
-        {"WebDeflection", u"0.199"_qs},   {"Deflection", u"0.521"_qs},
-        {"Frequency", u"7.81"_qs},        {"EffectiveInertia", u"1202.3"_qs},
-        {"SlabStiffness", u"1.501"_qs},   {"JoistStiffness", u"17.176"_qs},
-        {"PanelWidth", u"435.0"_qs},      {"PanelWeight", u"93.88"_qs},
-        {"Acceleration", u"0.669"_qs},    {"Limit", u"0.5"_qs},
-        {"PointDeflection", u"—"_qs},     {"Verdict", u"نتيجه برآورد: غير قابل قبول، شتاب بيش از حد مجاز"_qs},
+        {"ModularRatio", u"6.940"_s},    {"Inertia", u"1947.9"_s},
+        {"WeightPerLength", u"3.850"_s}, {"BendingDeflection", u"0.321"_s},
+        {"WebDeflection", u"0.199"_s},   {"Deflection", u"0.521"_s},
+        {"Frequency", u"7.81"_s},        {"EffectiveInertia", u"1202.3"_s},
+        {"SlabStiffness", u"1.501"_s},   {"JoistStiffness", u"17.176"_s},
+        {"PanelWidth", u"435.0"_s},      {"PanelWeight", u"93.88"_s},
+        {"Acceleration", u"0.669"_s},    {"Limit", u"0.5"_s},
+        {"PointDeflection", u"—"_s},     {"Verdict", u"نتيجه برآورد: غير قابل قبول، شتاب بيش از حد مجاز"_s},
     };
     for (const auto& [name, text] : values)
         QCOMPARE(shown(*dialog, name), text);
@@ -83,16 +85,16 @@ void TestVibrationDialog::followsTheSettings_data() {
     QTest::addColumn<QStringList>("settingTexts"); // damping, live load
     QTest::addColumn<QStringList>("values");       // fn, ap/g, limit, Bj, verdict
     QTest::newRow("a shop: its own damping and no live load")
-        << QString() << int(Occupancy::Shopping) << QString() << QStringList{u"0.02"_qs, u"0"_qs}
-        << QStringList{u"8.19"_qs, u"0.965"_qs, u"1.5"_qs, u"435.0"_qs, u"نتيجه برآورد: قابل قبول"_qs};
+        << QString() << int(Occupancy::Shopping) << QString() << QStringList{u"0.02"_s, u"0"_s}
+        << QStringList{u"8.19"_s, u"0.965"_s, u"1.5"_s, u"435.0"_s, u"نتيجه برآورد: قابل قبول"_s};
     // A damping typed on purpose stays when the occupancy changes.
     QTest::newRow("a residence with full-height partitions")
-        << u"0.05"_qs << int(Occupancy::Residence) << QString() << QStringList{u"0.05"_qs, u"25"_qs}
-        << QStringList{u"8.00"_qs, u"0.394"_qs, u"0.5"_qs, u"435.0"_qs, u"نتيجه برآورد: قابل قبول"_qs};
-    QTest::newRow("an office 3 m wide") << QString() << int(Occupancy::Office) << u"3"_qs
-                                        << QStringList{u"0.03"_qs, u"50"_qs}
-                                        << QStringList{u"7.81"_qs, u"1.454"_qs, u"0.5"_qs, u"200.0 (2/3 عرض کف)"_qs,
-                                                       u"نتيجه برآورد: غير قابل قبول، شتاب بيش از حد مجاز"_qs};
+        << u"0.05"_s << int(Occupancy::Residence) << QString() << QStringList{u"0.05"_s, u"25"_s}
+        << QStringList{u"8.00"_s, u"0.394"_s, u"0.5"_s, u"435.0"_s, u"نتيجه برآورد: قابل قبول"_s};
+    QTest::newRow("an office 3 m wide") << QString() << int(Occupancy::Office) << u"3"_s
+                                        << QStringList{u"0.03"_s, u"50"_s}
+                                        << QStringList{u"7.81"_s, u"1.454"_s, u"0.5"_s, u"200.0 (2/3 عرض کف)"_s,
+                                                       u"نتيجه برآورد: غير قابل قبول، شتاب بيش از حد مجاز"_s};
 }
 
 void TestVibrationDialog::followsTheSettings() {
@@ -131,8 +133,8 @@ void TestVibrationDialog::okPutsTheSettingsIntoTheProject() {
 
     VibrationDialog* dialog = openVibrationDialog(window);
     comboBox(*dialog, "Occupancy")->setCurrentIndex(int(Occupancy::Residence));
-    retype(lineEdit(*dialog, "LiveLoad"), u"40"_qs);
-    retype(lineEdit(*dialog, "FloorWidth"), u"6.5"_qs);
+    retype(lineEdit(*dialog, "LiveLoad"), u"40"_s);
+    retype(lineEdit(*dialog, "FloorWidth"), u"6.5"_s);
     button(*dialog, "OK")->click();
     QVERIFY(!dialog->isVisible());
     VibrationSettings expected = VibrationSettings::of(Occupancy::Residence);
@@ -145,8 +147,8 @@ void TestVibrationDialog::okPutsTheSettingsIntoTheProject() {
     QCOMPARE(changed, before);
     VibrationDialog* again = openVibrationDialog(window);
     QCOMPARE(comboBox(*again, "Occupancy")->currentIndex(), int(Occupancy::Residence));
-    QCOMPARE(lineEdit(*again, "LiveLoad")->text(), u"40"_qs);
-    QCOMPARE(lineEdit(*again, "FloorWidth")->text(), u"6.5"_qs);
+    QCOMPARE(lineEdit(*again, "LiveLoad")->text(), u"40"_s);
+    QCOMPARE(lineEdit(*again, "FloorWidth")->text(), u"6.5"_s);
     button(*again, "CANCEL")->click();
     QCOMPARE(prompter.messages.size(), 0);
 }
@@ -155,10 +157,10 @@ void TestVibrationDialog::refusedSetting_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
-    QTest::newRow("damping in percent") << u"Damping"_qs << u"3"_qs << u"نسبت ميرايي (β)"_qs;
-    QTest::newRow("decimal comma") << u"Damping"_qs << u"0,03"_qs << u"نسبت ميرايي (β)"_qs;
-    QTest::newRow("negative live load") << u"LiveLoad"_qs << u"-10"_qs << u"بار زنده موجود هنگام راه رفتن"_qs;
-    QTest::newRow("no floor width") << u"FloorWidth"_qs << u"0"_qs << u"عرض کف عمود بر تيرچه ها"_qs;
+    QTest::newRow("damping in percent") << u"Damping"_s << u"3"_s << u"نسبت ميرايي (β)"_s;
+    QTest::newRow("decimal comma") << u"Damping"_s << u"0,03"_s << u"نسبت ميرايي (β)"_s;
+    QTest::newRow("negative live load") << u"LiveLoad"_s << u"-10"_s << u"بار زنده موجود هنگام راه رفتن"_s;
+    QTest::newRow("no floor width") << u"FloorWidth"_s << u"0"_s << u"عرض کف عمود بر تيرچه ها"_s;
 }
 
 void TestVibrationDialog::refusedSetting() {
@@ -171,13 +173,13 @@ void TestVibrationDialog::refusedSetting() {
     VibrationDialog* dialog = openVibrationDialog(window);
     const FormState before = window.formState();
     retype(control<QLineEdit>(*dialog, name), text);
-    QCOMPARE(shown(*dialog, "Frequency"), u"—"_qs);
-    QCOMPARE(shown(*dialog, "Verdict"), u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_qs);
+    QCOMPARE(shown(*dialog, "Frequency"), u"—"_s);
+    QCOMPARE(shown(*dialog, "Verdict"), u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_s);
 
     button(*dialog, "OK")->click();
     QVERIFY(dialog->isVisible());
     QCOMPARE(prompter.messages.size(), 1);
-    QVERIFY2(prompter.messages[0].text.startsWith(u"مقدار "_qs + label + u" بايد "),
+    QVERIFY2(prompter.messages[0].text.startsWith(u"مقدار "_s + label + u" بايد "),
              qPrintable(prompter.messages[0].text));
     QCOMPARE(window.formState(), before);
     button(*dialog, "CANCEL")->click();
@@ -187,10 +189,10 @@ void TestVibrationDialog::refusedInputsOpenNoDialog() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    fieldOf(window, Field::Span)->setText(u"abc"_qs);
+    fieldOf(window, Field::Span)->setText(u"abc"_s);
     QVERIFY(!openVibrationDialog(window));
-    QVERIFY(!windowNamed<VibrationDialog>(u"VibrationDialog"_qs));
-    QCOMPARE(prompter.texts(), QStringList{u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_qs});
+    QVERIFY(!windowNamed<VibrationDialog>(u"VibrationDialog"_s));
+    QCOMPARE(prompter.texts(), QStringList{u"مقدار دهانه تير بايد يک مقدار مثبت باشد"_s});
 }
 
 void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
@@ -199,7 +201,7 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
     Form1& window = *session.window;
     VibrationDialog* dialog = openVibrationDialog(window);
     comboBox(*dialog, "Occupancy")->setCurrentIndex(int(Occupancy::Shopping));
-    retype(lineEdit(*dialog, "FloorWidth"), u"12"_qs);
+    retype(lineEdit(*dialog, "FloorWidth"), u"12"_s);
     button(*dialog, "OK")->click();
     const VibrationSettings settings = window.formState().vibration;
 
@@ -211,29 +213,29 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
         retype(lineEdit(session.files(), "Text1"), name);
         button(session.files(), "OK")->click();
     };
-    request(false, u"shop"_qs);
-    const QStringList lines = linesOfFile(fileBytes(session.path(u"shop.plx"_qs)));
+    request(false, u"shop"_s);
+    const QStringList lines = linesOfFile(fileBytes(session.path(u"shop.plx"_s)));
     QCOMPARE(lines.size(), 30);
-    QCOMPARE(lines.mid(28), (QStringList{u"vibration.occupancy=shopping"_qs, u"vibration.floorWidth=12"_qs}));
+    QCOMPARE(lines.mid(28), (QStringList{u"vibration.occupancy=shopping"_s, u"vibration.floorWidth=12"_s}));
 
     // NEW starts a project with the default settings, and its file is the 28 lines alone.
     session.prompter.answer = true;
     window.newProject();
     QCOMPARE(window.formState().vibration, VibrationSettings());
-    request(false, u"plain"_qs);
-    QCOMPARE(linesOfFile(fileBytes(session.path(u"plain.plx"_qs))).size(), 28);
+    request(false, u"plain"_s);
+    QCOMPARE(linesOfFile(fileBytes(session.path(u"plain.plx"_s))).size(), 28);
 
-    request(true, u"shop"_qs);
+    request(true, u"shop"_s);
     QCOMPARE(window.formState().vibration, settings);
     VibrationDialog* reopened = openVibrationDialog(window);
     QCOMPARE(comboBox(*reopened, "Occupancy")->currentIndex(), int(Occupancy::Shopping));
-    QCOMPARE(lineEdit(*reopened, "FloorWidth")->text(), u"12"_qs);
+    QCOMPARE(lineEdit(*reopened, "FloorWidth")->text(), u"12"_s);
     button(*reopened, "CANCEL")->click();
 
     // SAVE of the opened project writes it again as it was.
-    const QByteArray saved = fileBytes(session.path(u"shop.plx"_qs));
+    const QByteArray saved = fileBytes(session.path(u"shop.plx"_s));
     window.saveCommand();
-    QCOMPARE(fileBytes(session.path(u"shop.plx"_qs)), saved);
+    QCOMPARE(fileBytes(session.path(u"shop.plx"_s)), saved);
     QCOMPARE(session.prompter.messages.size(), 0);
 }
 

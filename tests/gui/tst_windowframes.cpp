@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 class TestWindowFrames : public QObject {
     Q_OBJECT
 private slots:
@@ -47,13 +49,12 @@ void TestWindowFrames::titleBarButtons_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<Qt::WindowFlags>("buttons");
     QTest::addColumn<bool>("fixed");
-    QTest::newRow("main window: no maximise") << u"Form1"_qs << (kButtons & ~Qt::WindowMaximizeButtonHint) << false;
-    QTest::newRow("results: close box only, fixed")
-        << u"Form2"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint) << true;
-    QTest::newRow("PRINT TABLES: no control box, fixed") << u"Form3"_qs << Qt::WindowFlags() << true;
+    QTest::newRow("main window: no maximise") << u"Form1"_s << (kButtons & ~Qt::WindowMaximizeButtonHint) << false;
+    QTest::newRow("results: close box only, fixed") << u"Form2"_s << Qt::WindowFlags(Qt::WindowCloseButtonHint) << true;
+    QTest::newRow("PRINT TABLES: no control box, fixed") << u"Form3"_s << Qt::WindowFlags() << true;
     QTest::newRow("program output: close box only")
-        << u"Form5"_qs << Qt::WindowFlags(Qt::WindowCloseButtonHint) << false;
-    QTest::newRow("About: no control box, fixed") << u"frmAbout"_qs << Qt::WindowFlags() << true;
+        << u"Form5"_s << Qt::WindowFlags(Qt::WindowCloseButtonHint) << false;
+    QTest::newRow("About: no control box, fixed") << u"frmAbout"_s << Qt::WindowFlags() << true;
 }
 
 void TestWindowFrames::titleBarButtons() {
@@ -98,7 +99,7 @@ void TestWindowFrames::managersCloseIsTheDialogsWayOut() {
     if (dialog == Dialog::Print)
         check(shown, "Check1")->setChecked(true);
     else
-        lineEdit(shown, "Text1")->setText(u"changed.plx"_qs);
+        lineEdit(shown, "Text1")->setText(u"changed.plx"_s);
 
     // What a window manager sends for its close button or Alt+F4.
     QVERIFY(shown.close());
@@ -109,7 +110,7 @@ void TestWindowFrames::managersCloseIsTheDialogsWayOut() {
     if (dialog == Dialog::Print)
         QVERIFY(!check(shown, "Check1")->isChecked());
     else
-        QCOMPARE(lineEdit(shown, "Text1")->text(), u"TEXT1"_qs);
+        QCOMPARE(lineEdit(shown, "Text1")->text(), u"TEXT1"_s);
     QCOMPARE(session.prompter.messages.size(), 0);
 }
 

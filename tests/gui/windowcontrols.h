@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 inline QCheckBox* check(const QWidget& window, const char* name) {
     return control<QCheckBox>(window, QString::fromLatin1(name));
 }
@@ -36,16 +38,16 @@ inline QListWidget* listWidget(const QWidget& window, const char* name) {
 // The main window's typed fields Text1 to Text10 (the sixth is TEXT6) and lists Combo1 to Combo8.
 inline QLineEdit* fieldOf(const QWidget& window, Field field) {
     const int number = static_cast<int>(field) + 1;
-    return control<QLineEdit>(window, (number == 6 ? u"TEXT"_qs : u"Text"_qs) + QString::number(number));
+    return control<QLineEdit>(window, (number == 6 ? u"TEXT"_s : u"Text"_s) + QString::number(number));
 }
 inline QComboBox* listOf(const QWidget& window, List list) {
-    return control<QComboBox>(window, u"Combo"_qs + QString::number(static_cast<int>(list) + 1));
+    return control<QComboBox>(window, u"Combo"_s + QString::number(static_cast<int>(list) + 1));
 }
 
 // The windows the main window makes: the print dialog and the save-and-open dialog at their
 // first use, the results window at the first run, the program-output window at the first printout
 // to a text file.
 inline Form3* printDialogOf(Form1& mainWindow) { return &mainWindow.printDialog(); }
-inline Form4* fileDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form4*>(u"Form4"_qs); }
-inline Form2* resultsWindow() { return windowNamed<Form2>(u"Form2"_qs); }
-inline Form5* outputWindow() { return windowNamed<Form5>(u"Form5"_qs); }
+inline Form4* fileDialogOf(const QWidget& mainWindow) { return mainWindow.findChild<Form4*>(u"Form4"_s); }
+inline Form2* resultsWindow() { return windowNamed<Form2>(u"Form2"_s); }
+inline Form5* outputWindow() { return windowNamed<Form5>(u"Form5"_s); }

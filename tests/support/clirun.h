@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 struct CliRun {
     QStringList arguments;
     QString workingDirectory;
@@ -40,9 +42,9 @@ inline CliResult runCli(const CliRun& run) {
     // Without a runtime folder a graphical application warns on standard error, which a test
     // reads as the program's messages.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (!environment.contains(u"XDG_RUNTIME_DIR"_qs)) {
+    if (!environment.contains(u"XDG_RUNTIME_DIR"_s)) {
         static const QTemporaryDir runtime; // made with the owner's rights alone, as the folder must be
-        environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtime.path());
     }
     for (auto it = run.environment.begin(); it != run.environment.end(); ++it)
         environment.insert(it.key(), it.value());

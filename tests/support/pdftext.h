@@ -12,21 +12,23 @@
 
 #include <optional>
 
-inline bool canReadPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty(); }
+using namespace Qt::StringLiterals;
+
+inline bool canReadPdfText() { return !QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty(); }
 
 // The text of the pages from `firstPage` to `lastPage` (0: to the end), in UTF-8, laid out as on
 // the page when `layout` is set; nothing when pdftotext is not installed.
 inline std::optional<QString> pdfText(const QString& pdf, int firstPage = 1, int lastPage = 0, bool layout = false) {
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
     if (tool.isEmpty())
         return std::nullopt;
-    QStringList arguments{u"-enc"_qs, u"UTF-8"_qs, u"-f"_qs, QString::number(firstPage)};
+    QStringList arguments{u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(firstPage)};
     if (lastPage > 0)
-        arguments << u"-l"_qs << QString::number(lastPage);
+        arguments << u"-l"_s << QString::number(lastPage);
     if (layout)
-        arguments << u"-layout"_qs;
+        arguments << u"-layout"_s;
     QProcess process;
-    process.start(tool, arguments << pdf << u"-"_qs);
+    process.start(tool, arguments << pdf << u"-"_s);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -83,7 +85,7 @@ inline bool holdsWordsOf(const QString& text, const QString& phrase) {
 
 // A page footer's line: the page's number after "صفحه", beside the date of the export.
 inline bool isPageFooter(const QString& line) {
-    return wordsOf(line).contains(u"صفحه"_qs) && QRegularExpression(u"\\d{4}-\\d{2}-\\d{2}"_qs).match(line).hasMatch();
+    return wordsOf(line).contains(u"صفحه"_s) && QRegularExpression(u"\\d{4}-\\d{2}-\\d{2}"_s).match(line).hasMatch();
 }
 
 // Where a page's words lie, in points from its top left corner, and the page's size.
@@ -94,18 +96,18 @@ struct PdfPageBoxes {
 
 // Every page's word boxes as pdftotext -bbox gives them; none without pdftotext.
 inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_qs);
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
     QList<PdfPageBoxes> pages;
     if (tool.isEmpty())
         return pages;
     QProcess process;
-    process.start(tool, {u"-bbox"_qs, pdf, u"-"_qs});
+    process.start(tool, {u"-bbox"_s, pdf, u"-"_s});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return pages;
     const QString html = QString::fromUtf8(process.readAllStandardOutput());
     const QRegularExpression tag(
         u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
-        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"_qs);
+        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"_s);
     for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
         if (!m.captured(1).isEmpty())
             pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
@@ -124,7 +126,7 @@ inline QString wordWithinEdge(const QList<PdfPageBoxes>& pages, double millimetr
         const QRectF clear(QPointF(margin, margin), pages[page].size - QSizeF(margin, margin));
         for (const QRectF& word : pages[page].words)
             if (!clear.contains(word))
-                return u"page %1: %2, %3"_qs.arg(page + 1).arg(word.x()).arg(word.y());
+                return u"page %1: %2, %3"_s.arg(page + 1).arg(word.x()).arg(word.y());
     }
     return QString();
 }

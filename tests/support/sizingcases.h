@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+using namespace Qt::StringLiterals;
+
 namespace sizingcases {
 
 struct Case {
@@ -30,26 +32,23 @@ inline QList<Case> cases() {
     return {
         {"start-up inputs", FormState::startup()},
         {"long span, ST52 plate and AI bars",
-         joist({u"6.0"_qs, u"60"_qs, u"550"_qs, u"350"_qs, u"300"_qs, u"25"_qs, u"30"_qs, u"5"_qs, u"55"_qs, u"250"_qs},
-               0, 1)},
+         joist({u"6.0"_s, u"60"_s, u"550"_s, u"350"_s, u"300"_s, u"25"_s, u"30"_s, u"5"_s, u"55"_s, u"250"_s}, 0, 1)},
         // Clear heights around 30 cm at 45 degrees put the node spacing on both sides of 60 cm.
-        {"node spacing about its limit", joist({u"5.0"_qs, u"70"_qs, u"500"_qs, u"250"_qs, u"300"_qs, u"31"_qs,
-                                                u"34"_qs, u"5"_qs, u"45"_qs, u"210"_qs})},
+        {"node spacing about its limit",
+         joist({u"5.0"_s, u"70"_s, u"500"_s, u"250"_s, u"300"_s, u"31"_s, u"34"_s, u"5"_s, u"45"_s, u"210"_s})},
         // The slab rule then asks for a plate of at least 18 cm.
-        {"wide spacing, narrow plates refused", joist({u"4.5"_qs, u"90"_qs, u"450"_qs, u"200"_qs, u"250"_qs, u"22"_qs,
-                                                       u"27"_qs, u"6"_qs, u"60"_qs, u"210"_qs})},
+        {"wide spacing, narrow plates refused",
+         joist({u"4.5"_s, u"90"_s, u"450"_s, u"200"_s, u"250"_s, u"22"_s, u"27"_s, u"6"_s, u"60"_s, u"210"_s})},
         // Two sevenths of a 40 cm floor asks for a plate of at least 12 cm.
-        {"thick floor, deep joist", joist({u"7.5"_qs, u"65"_qs, u"600"_qs, u"300"_qs, u"350"_qs, u"32"_qs, u"40"_qs,
-                                           u"10"_qs, u"50"_qs, u"300"_qs},
-                                          1, 1)},
+        {"thick floor, deep joist",
+         joist({u"7.5"_s, u"65"_s, u"600"_s, u"300"_s, u"350"_s, u"32"_s, u"40"_s, u"10"_s, u"50"_s, u"300"_s}, 1, 1)},
         {"short span, light loads",
-         joist({u"3.0"_qs, u"60"_qs, u"300"_qs, u"150"_qs, u"200"_qs, u"18"_qs, u"23"_qs, u"5"_qs, u"60"_qs, u"210"_qs},
-               0, 0)},
+         joist({u"3.0"_s, u"60"_s, u"300"_s, u"150"_s, u"200"_s, u"18"_s, u"23"_s, u"5"_s, u"60"_s, u"210"_s}, 0, 0)},
         // Thick plates and angles leave no clear height between the chords.
-        {"very shallow joist", joist({u"2.5"_qs, u"50"_qs, u"300"_qs, u"100"_qs, u"100"_qs, u"1.5"_qs, u"6.5"_qs,
-                                      u"5"_qs, u"60"_qs, u"210"_qs})},
-        {"span refused", joist({u"0"_qs, u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs, u"22.5"_qs, u"25"_qs, u"5.0"_qs,
-                                u"60"_qs, u"210"_qs})},
+        {"very shallow joist",
+         joist({u"2.5"_s, u"50"_s, u"300"_s, u"100"_s, u"100"_s, u"1.5"_s, u"6.5"_s, u"5"_s, u"60"_s, u"210"_s})},
+        {"span refused",
+         joist({u"0"_s, u"70"_s, u"500"_s, u"200"_s, u"300"_s, u"22.5"_s, u"25"_s, u"5.0"_s, u"60"_s, u"210"_s})},
     };
 }
 

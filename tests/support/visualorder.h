@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextLayout>
 
+using namespace Qt::StringLiterals;
+
 // The horizontal middle of the glyphs of the first occurrence of `fragment` in the line's text;
 // -1 when the text does not hold it.
 inline qreal centreOfFragment(const QTextLine& line, const QString& text, const QString& fragment) {
@@ -28,11 +30,11 @@ inline bool standLeftToRight(const QTextLine& line, const QString& text, const Q
     for (const QString& fragment : fragments) {
         const qreal x = centreOfFragment(line, text, fragment);
         if (x < 0) {
-            *failure = fragment + u" is not on the line"_qs;
+            *failure = fragment + u" is not on the line"_s;
             return false;
         }
         if (x <= previous) {
-            *failure = fragment + u" stands left of what comes before it"_qs;
+            *failure = fragment + u" stands left of what comes before it"_s;
             return false;
         }
         previous = x;

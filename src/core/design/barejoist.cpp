@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 double allowableCompressiveStress(double lambda, double fy, double q, double* transition) {
@@ -113,9 +115,9 @@ BareJoist computeBareJoist(const JoistInput& in) {
 
 namespace {
 
-const QString kTensionLabel = u"تنش کششي در عناصر کششي پايين تيرچه"_qs;
-const QString kTopChordLabel = u"تنش مجاز فشاري در نبشي و ميلگرد بالا"_qs;
-const QString kDiagonalLabel = u"تنش فشاري مجاز در ميلگرد قطري"_qs;
+const QString kTensionLabel = u"تنش کششي در عناصر کششي پايين تيرچه"_s;
+const QString kTopChordLabel = u"تنش مجاز فشاري در نبشي و ميلگرد بالا"_s;
+const QString kDiagonalLabel = u"تنش فشاري مجاز در ميلگرد قطري"_s;
 
 const QString kNodeSpacingMessage = QStringLiteral(
     "فاصله بين دو گره بيش از 60 سانتيمتر ميباشد. در اين حالت کنترل نبشي و ميلگرد بالا و همچنين ميلگرد قطري بايد با "
@@ -154,17 +156,17 @@ void designBareJoist(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"واحد: کيلوگرم و سانتيمتر"_qs);
-    writeReportLine(d, u"طراحي به روش الاستيک"_qs);
-    writeReportLine(d, u":طراحي تيرچه فولادي قبل از گرفتن بتن"_qs);
-    writeReportLine(d, u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:"_qs + u"   " + toWholeText(r.momentBefore));
-    writeReportLine(d, u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:"_qs + u"   " +
+    writeReportLine(d, u"واحد: کيلوگرم و سانتيمتر"_s);
+    writeReportLine(d, u"طراحي به روش الاستيک"_s);
+    writeReportLine(d, u":طراحي تيرچه فولادي قبل از گرفتن بتن"_s);
+    writeReportLine(d, u"لنگر ماکسيمم در تيرچه قبل از گرفتن بتن:"_s + u"   " + toWholeText(r.momentBefore));
+    writeReportLine(d, u"لنگر ماکسيمم در تيرچه در اثر بارهاي بعد از گرفتن بتن:"_s + u"   " +
                            toWholeText(r.momentTotal - r.momentBefore));
-    writeReportLine(d, u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:"_qs + u"   " + toWholeText(r.momentTotal));
-    writeReportLine(d, u"فاصله مرکز سطح تيرچه از زير ورق:"_qs + u"    " + toHundredthsText(r.joistCentroid));
+    writeReportLine(d, u"لنگر ماکسيمم در تيرچه بعد از گرفتن بتن:"_s + u"   " + toWholeText(r.momentTotal));
+    writeReportLine(d, u"فاصله مرکز سطح تيرچه از زير ورق:"_s + u"    " + toHundredthsText(r.joistCentroid));
 
     const QString tension = kTensionLabel + u":   " + toWholeText(r.bottomChordStress);
-    const QString tensionLimit = u"0.6*"_qs + toPlainText(d.input.plateYield);
+    const QString tensionLimit = u"0.6*"_s + toPlainText(d.input.plateYield);
     if (r.bottomChordPasses) {
         writeReportLine(d, tension + u"<" + tensionLimit + u"   قابل قبول");
     } else {
@@ -172,18 +174,18 @@ void designBareJoist(Design& d) {
         d.state.sectionAdequate = false;
     }
 
-    writeReportLine(d, u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:"_qs + u"   " + toWholeText(r.diagonalForce));
-    writeReportLine(d, u"تنش فشاري ماکسيمم در ميلگردهاي قطري:"_qs + u"   " + toWholeText(r.diagonalStress));
-    writeReportLine(d, u"   "_qs + toHundredthsText(r.shapeFactor) + u":ضريب شکل براي نبشي بالا(Q)" + u"   ");
+    writeReportLine(d, u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:"_s + u"   " + toWholeText(r.diagonalForce));
+    writeReportLine(d, u"تنش فشاري ماکسيمم در ميلگردهاي قطري:"_s + u"   " + toWholeText(r.diagonalStress));
+    writeReportLine(d, u"   "_s + toHundredthsText(r.shapeFactor) + u":ضريب شکل براي نبشي بالا(Q)" + u"   ");
 
     if (r.nodeSpacingBeyondLimit) {
         d.prompter.showMessage(kNodeSpacingMessage, kAppTitle);
         d.state.outOfScope = true;
         return;
     }
-    writeReportLine(d, u"فاصله بين گره ها :"_qs + toWholeText(r.nodeSpacing) + u"<60" +
+    writeReportLine(d, u"فاصله بين گره ها :"_s + toWholeText(r.nodeSpacing) + u"<60" +
                            u"طراحي نبشي بالا و پايين با فرمولهاي کمانش کفايت ميکند");
-    writeReportLine(d, u"تنش فشاري در نبشي و ميلگرد بالا:"_qs + u"  " + toWholeText(r.topChordStress));
+    writeReportLine(d, u"تنش فشاري در نبشي و ميلگرد بالا:"_s + u"  " + toWholeText(r.topChordStress));
 
     const QString top = kTopChordLabel + u":   " + toWholeText(r.allowableTopStress);
     if (r.topChordPasses) {

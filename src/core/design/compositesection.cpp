@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 double concreteModulus(double strength) { return 15100 * std::sqrt(strength); }
@@ -92,9 +94,9 @@ void checkCompositeSection(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------"_qs);
-    writeReportLine(d, u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_qs);
-    writeReportLine(d, u"D+L"_qs + u":ترکيب بار  ");
+    writeReportLine(d, u"------------------------------------------------------"_s);
+    writeReportLine(d, u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_s);
+    writeReportLine(d, u"D+L"_s + u":ترکيب بار  ");
     writeReportLine(d, toPlainText(steelModulus) + u"   " + u":مدول الاستيسيته فولاد(Es)");
     writeReportLine(d, toWholeText(r.concreteModulus) + u":مدول الاستيسيته بتن(Ec)" + u"   ");
     writeReportLine(d, toWholeText(r.effectiveWidth) + u":عرض موثر دال قبل از تبديل به مقطع معادل(Be)" + u"    ");
@@ -104,24 +106,24 @@ void checkCompositeSection(Design& d) {
     writeReportLine(d, toHundredthsText(r.compositeCentroid) + u":فاصله محور خنثاي مقطع مرکب از زير تيرچه(Yave)");
     if (r.axisInSlab) {
         writeReportLine(d,
-                        u":تار خنثي در داخل دال بتني قرار گرفته است و در نتيجه قسمتي از بتن دال در کشش افتاده است"_qs);
-        writeReportLine(d, u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_qs);
+                        u":تار خنثي در داخل دال بتني قرار گرفته است و در نتيجه قسمتي از بتن دال در کشش افتاده است"_s);
+        writeReportLine(d, u"     بهتر است جهت بهينه شدن مقطع ، بال پايين تيرچه  مقداري بزرگتر اختيار شود"_s);
     }
     writeReportLine(d, toWholeText(r.compositeInertia) + u":ممان دوم اينرسي مقطع مرکب حول محور خنثاي کل مقطع(Itr)");
     writeReportLine(d, toWholeText(r.unlimitedSectionModulus) + u":اساس مقطع مرکب نسبت به پايين مقطع(Str)");
     writeReportLine(
-        d, u":اساس مقطع مرکب نسبت به پايين مقطع نسبت به اساس مقطع تيرچه نسبت به پايين آن بايد در رابطه زير صدق کند"_qs);
-    writeReportLine(d, u"   Str<(1.35+0.35*Ml/Md)*Ss)"_qs);
-    writeReportLine(d, u"   "_qs + u"  لنگر ناشي از بارهاي ثانويه ميباشد" + u"Ml" + u"لنگر حاصل از بارهاي اوليه و" +
+        d, u":اساس مقطع مرکب نسبت به پايين مقطع نسبت به اساس مقطع تيرچه نسبت به پايين آن بايد در رابطه زير صدق کند"_s);
+    writeReportLine(d, u"   Str<(1.35+0.35*Ml/Md)*Ss)"_s);
+    writeReportLine(d, u"   "_s + u"  لنگر ناشي از بارهاي ثانويه ميباشد" + u"Ml" + u"لنگر حاصل از بارهاي اوليه و" +
                            u"Md" + u"که");
-    const QString rule = u"(1.35+0.35*"_qs + toWholeText(bare.momentTotal - bare.momentBefore) + u"/" +
+    const QString rule = u"(1.35+0.35*"_s + toWholeText(bare.momentTotal - bare.momentBefore) + u"/" +
                          toWholeText(bare.momentBefore) + u")*" + toWholeText(bare.steelSectionModulus) + u"=" +
                          toWholeText(r.sectionModulusLimit);
     if (r.limitHolds) {
         writeReportLine(d, toWholeText(r.unlimitedSectionModulus) + u"<" + rule + u"   قابل قبول");
     } else {
         writeReportLine(d, toWholeText(r.unlimitedSectionModulus) + u">" + rule + u"  غير قابل قبول");
-        writeReportLine(d, u"Str="_qs + toWholeText(r.sectionModulusLimit));
+        writeReportLine(d, u"Str="_s + toWholeText(r.sectionModulusLimit));
     }
 
     writeStressControls(d);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 Deflection computeDeflection(const JoistInput& in, const BareJoist& bare, const CompositeSection& composite) {
@@ -27,8 +29,8 @@ Deflection computeDeflection(const JoistInput& in, const BareJoist& bare, const 
 
 namespace {
 
-const QString kLiveLabel = u"مقدار تغيير مکان مجاز حاصل از بار زنده"_qs;
-const QString kTotalLabel = u"مقدار تغيير مکان مجاز حاصل از کل بار"_qs;
+const QString kLiveLabel = u"مقدار تغيير مکان مجاز حاصل از بار زنده"_s;
+const QString kTotalLabel = u"مقدار تغيير مکان مجاز حاصل از کل بار"_s;
 
 // A limit written to two decimals, as span / 3.6 or span / 1.5 rounded and divided by 100.
 QString limitText(double span, double divisor) { return toPlainText(std::nearbyint(span / divisor) / 100); }
@@ -50,7 +52,7 @@ void checkDeflection(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------------"_qs);
+    writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, toHundredthsText(r.deflectionBefore) + u":مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن");
     writeReportLine(d, toHundredthsText(r.deflectionAfter) + u":مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن");
     writeReportLine(d, toHundredthsText(r.deflectionLive) + u":مقدار تغيير مکان حاصل از بارهاي زنده");
@@ -69,5 +71,5 @@ void checkDeflection(Design& d) {
     check(kTotalLabel + u":", 1.5, r.deflectionTotal, r.totalPasses);
     writeReportLine(
         d,
-        u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_qs);
+        u"در بامها در صورتي که زير سقف نازککاري نشده و  سقف کاذب اجرا نشده باشد مقدار تغيير مکان حاصل از بار زنده ميتواند 50 درصد افزايش يابد"_s);
 }

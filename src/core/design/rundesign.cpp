@@ -13,6 +13,8 @@
 #include "files/filemessage.h"
 #include "model/application.h"
 
+using namespace Qt::StringLiterals;
+
 bool hasReport(RunOutcome outcome) {
     switch (outcome) {
     case RunOutcome::Acceptable:
@@ -29,19 +31,19 @@ bool hasReport(RunOutcome outcome) {
     return false;
 }
 
-QString sectionVerdictText() { return u"مقطع با مشخصات وارد شده جوابگو نميباشد"_qs; }
+QString sectionVerdictText() { return u"مقطع با مشخصات وارد شده جوابگو نميباشد"_s; }
 QString elasticVerdictText() {
-    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_qs;
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_s;
 }
 QString ultimateVerdictText() {
-    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_qs;
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي حد نهايي  نميباشد"_s;
 }
 QString ultimatePrintVerdictText() {
-    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي نهايي  نميباشد"_qs;
+    return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي نهايي  نميباشد"_s;
 }
 
 QString notComputableMessage() {
-    return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_qs;
+    return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_s;
 }
 
 bool runSteps(Design& design, std::initializer_list<DesignStep> steps) {

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 Shear computeShear(const JoistInput& in, const BareJoist& bare) {
@@ -20,7 +22,7 @@ Shear computeShear(const JoistInput& in, const BareJoist& bare) {
 }
 
 namespace {
-const QString kCapacityLabel = u"مجموع برش قابل تحمل توسط تيرچه"_qs;
+const QString kCapacityLabel = u"مجموع برش قابل تحمل توسط تيرچه"_s;
 }
 
 bool isWritable(const Shear& r) { return allFinite({r.supportShear, r.concreteShear, r.diagonalShear, r.capacity()}); }
@@ -35,10 +37,10 @@ void checkShear(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------------"_qs);
-    writeReportLine(d, u":کنترل برش در تيرچه"_qs);
-    writeReportLine(d, u"Vr=Vc+Vj"_qs);
-    writeReportLine(d, u"Vc=0.31*Fc^0.5"_qs);
+    writeReportLine(d, u"------------------------------------------------------------"_s);
+    writeReportLine(d, u":کنترل برش در تيرچه"_s);
+    writeReportLine(d, u"Vr=Vc+Vj"_s);
+    writeReportLine(d, u"Vc=0.31*Fc^0.5"_s);
     writeReportLine(d, toWholeText(r.supportShear) + u":مقدار برش در تکيه گاه");
     writeReportLine(d, toWholeText(r.concreteShear) + u":مقدار برش تحمل شده توسط بتن");
     writeReportLine(d, toWholeText(r.diagonalShear) +

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 SlabAndTies computeSlabAndTies(const JoistInput& in, const BareJoist& bare) {
@@ -30,17 +32,17 @@ void checkSlabAndTies(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------------"_qs);
+    writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, d.state.slabRebarNote);
     if (r.slabBarSpacing > 30)
-        writeReportLine(d, u"فاصله بين ميلگردهاي دال در جهت عمود بر تيرچه نبايد بيشتر از 30 سانتيمتر باشد"_qs);
+        writeReportLine(d, u"فاصله بين ميلگردهاي دال در جهت عمود بر تيرچه نبايد بيشتر از 30 سانتيمتر باشد"_s);
     else
-        writeReportLine(d, u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از "_qs + toPlainText(r.slabBarSpacing) +
+        writeReportLine(d, u"فاصله بين ميلگردهاي در جهت عمود بر تيرچه نبايد از "_s + toPlainText(r.slabBarSpacing) +
                                u"سانتيمتر تجاوز نمايد");
     writeReportLine(
         d,
-        u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_qs);
-    writeReportLine(d, u"فاصله بين کلافها بايد حداکثر برابر "_qs + toWholeText(r.tieSpacing) + u"سانتيمتر باشد");
-    writeReportLine(d, r.tieCount == 2 ? u"تعداد کلافها حداقل برابر 2 ميباشد"_qs
-                                       : u"تعداد کلافها حداقل برابر 1 ميباشد"_qs);
+        u"استفاده از کلافهاي عرضي اجباري ميباشد.کلاف بايد حداقل به عرض 10سانتيمتر و شامل حداقل دو ميلگرد شماره 12 در بالا و پايين باشد"_s);
+    writeReportLine(d, u"فاصله بين کلافها بايد حداکثر برابر "_s + toWholeText(r.tieSpacing) + u"سانتيمتر باشد");
+    writeReportLine(d,
+                    r.tieCount == 2 ? u"تعداد کلافها حداقل برابر 2 ميباشد"_s : u"تعداد کلافها حداقل برابر 1 ميباشد"_s);
 }

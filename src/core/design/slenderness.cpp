@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 Slenderness computeSlenderness(const JoistInput& in, const BareJoist& bare) {
@@ -34,9 +36,9 @@ Slenderness computeSlenderness(const JoistInput& in, const BareJoist& bare) {
 
 namespace {
 
-const QString kTopChordLabel = u"لاغري در عضو بالايي تيرچه"_qs;
-const QString kWebBarLabel = u"لاغري در عضو قطري تيرچه"_qs;
-const QString kBottomChordLabel = u"لاغري در عضو پاييني تيرچه"_qs;
+const QString kTopChordLabel = u"لاغري در عضو بالايي تيرچه"_s;
+const QString kWebBarLabel = u"لاغري در عضو قطري تيرچه"_s;
+const QString kBottomChordLabel = u"لاغري در عضو پاييني تيرچه"_s;
 
 } // namespace
 
@@ -57,15 +59,15 @@ void checkSlenderness(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------------"_qs);
-    writeReportLine(d, u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_qs);
-    writeReportLine(d, u":لاغري مجاز"_qs);
-    writeReportLine(d, u"عضو بالا در فاصله بين گره ها:  90"_qs);
-    writeReportLine(d, u"اعضاي فشاري جان:  200"_qs);
-    writeReportLine(d, u"اعضاي کششي:  240"_qs);
+    writeReportLine(d, u"------------------------------------------------------------"_s);
+    writeReportLine(d, u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_s);
+    writeReportLine(d, u":لاغري مجاز"_s);
+    writeReportLine(d, u"عضو بالا در فاصله بين گره ها:  90"_s);
+    writeReportLine(d, u"اعضاي فشاري جان:  200"_s);
+    writeReportLine(d, u"اعضاي کششي:  240"_s);
 
     // The limits are written as whole numbers; the web bar's failure has no space before it.
-    const QString failures[] = {u" غير قابل قبول"_qs, u"غير قابل قبول"_qs, u" غير قابل قبول"_qs};
+    const QString failures[] = {u" غير قابل قبول"_s, u"غير قابل قبول"_s, u" غير قابل قبول"_s};
     const QList<UtilisationItem> checks = checksOf(d.input, r);
     for (qsizetype i = 0; i < checks.size(); ++i) {
         const UtilisationItem& check = checks[i];

@@ -3,6 +3,8 @@
 #include "design/design.h"
 #include "text/numbertext.h"
 
+using namespace Qt::StringLiterals;
+
 StressControls computeStressControls(const JoistInput& in, const BareJoist& bare, const CompositeSection& c) {
     StressControls r;
     r.allowableBefore = 0.6 * in.plateYield;
@@ -24,13 +26,13 @@ StressControls computeStressControls(const JoistInput& in, const BareJoist& bare
 
 namespace {
 
-const QString kBottomBeforeLabel = u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_qs;
-const QString kTopBeforeLabel = u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_qs;
-const QString kBottomTotalLabel = u"تنش خمشي در پايين مقطع تحت کل بار"_qs;
+const QString kBottomBeforeLabel = u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_s;
+const QString kTopBeforeLabel = u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن"_s;
+const QString kBottomTotalLabel = u"تنش خمشي در پايين مقطع تحت کل بار"_s;
 
 // The report spells this label with two spaces before تحت when the check passes, one when it fails.
 QString concreteLabel(bool passes) {
-    return passes ? u"تنش خمشي در بتن دال  تحت کل بار"_qs : u"تنش خمشي در بتن دال تحت کل بار"_qs;
+    return passes ? u"تنش خمشي در بتن دال  تحت کل بار"_s : u"تنش خمشي در بتن دال تحت کل بار"_s;
 }
 
 } // namespace
@@ -56,7 +58,7 @@ void writeStressControls(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u":کنترل تنش ها"_qs);
+    writeReportLine(d, u":کنترل تنش ها"_s);
     writeReportLine(d, toWholeText(r.allowableBefore) +
                            u":تنش مجاز خمشي در مقطع تيرچه قبل از گرفتن بتن برابر60درصد تنش تسليم فولاد ورق و نبشي");
     writeReportLine(d, toWholeText(r.allowableAfter) +

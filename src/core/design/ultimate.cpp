@@ -3,6 +3,8 @@
 #include "design/design.h"
 #include "text/numbertext.h"
 
+using namespace Qt::StringLiterals;
+
 Ultimate computeUltimate(const JoistInput& in, const BareJoist& bare, const CompositeSection& composite) {
     Ultimate r;
     const double L = in.span, s = in.spacing, fy = in.plateYield, be = composite.effectiveWidth;
@@ -30,7 +32,7 @@ Ultimate computeUltimate(const JoistInput& in, const BareJoist& bare, const Comp
 }
 
 namespace {
-const QString kCapacityLabel = u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_qs;
+const QString kCapacityLabel = u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_s;
 }
 
 bool isWritable(const Ultimate& r) { return allFinite({r.moment1, r.moment2, r.stressBlockDepth, r.ultimateMoment}); }
@@ -45,23 +47,23 @@ void designUltimate(Design& d) {
     if (!reportable(d, isWritable(r)))
         return;
 
-    writeReportLine(d, u"------------------------------------------------------------"_qs);
-    writeReportLine(d, u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_qs);
-    writeReportLine(d, u"1.4D"_qs + u":ترکيب بار1  ");
-    writeReportLine(d, u"1.2D+1.6L"_qs + u":ترکيب بار2  ");
+    writeReportLine(d, u"------------------------------------------------------------"_s);
+    writeReportLine(d, u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_s);
+    writeReportLine(d, u"1.4D"_s + u":ترکيب بار1  ");
+    writeReportLine(d, u"1.2D+1.6L"_s + u":ترکيب بار2  ");
     writeReportLine(d, toWholeText(r.moment1) + u":مقدار لنگر ماکسيمم حاصل از ترکيب بار 1");
     writeReportLine(d, toWholeText(r.moment2) + u":مقدار لنگر ماکسيمم حاصل از ترکيب بار 2");
-    writeReportLine(d, u":محاسبه عمق بلوک تنش"_qs);
+    writeReportLine(d, u":محاسبه عمق بلوک تنش"_s);
     if (r.topChordTakesPart) {
-        writeReportLine(d, u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_qs);
-        writeReportLine(d, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs);
-        writeReportLine(d, u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_qs);
+        writeReportLine(d, u"a=(Ast+Asb)/(0.85*Fc*be)*Fy"_s);
+        writeReportLine(d, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_s);
+        writeReportLine(d, u"Mu=0.85*(Asb*d1+Ast*d2)*Fy"_s);
     } else {
-        writeReportLine(d, u"از نقش نبشي و بال بالا در مقاومت مقطع صرفنظر ميشود"_qs);
-        writeReportLine(d, u"a=Asb/(0.85*Fc*be)*Fy"_qs);
-        writeReportLine(d, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_qs);
+        writeReportLine(d, u"از نقش نبشي و بال بالا در مقاومت مقطع صرفنظر ميشود"_s);
+        writeReportLine(d, u"a=Asb/(0.85*Fc*be)*Fy"_s);
+        writeReportLine(d, u":محاسبه لنگر نهايي قابل تحمل توسط مقطع"_s);
     }
-    writeReportLine(d, u"a="_qs + toHundredthsText(r.stressBlockDepth));
+    writeReportLine(d, u"a="_s + toHundredthsText(r.stressBlockDepth));
     const QString capacity = kCapacityLabel + u":" + toWholeText(r.ultimateMoment);
     if (r.passes) {
         writeReportLine(d, capacity + u">" + toWholeText(r.maxMoment) + u" قابل قبول");

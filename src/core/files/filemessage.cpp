@@ -4,6 +4,8 @@
 
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 namespace filemessage {
 
 QString shownPath(const QString& path) {
@@ -34,17 +36,17 @@ QString withReason(const QString& sentence, const QString& reason) {
 }
 
 QString notWritten(const QString& path, const QString& reason) {
-    return withReason(u"فايل «"_qs + shownPath(path) + u"» ساخته يا نوشته نشد", reason);
+    return withReason(u"فايل «"_s + shownPath(path) + u"» ساخته يا نوشته نشد", reason);
 }
 
 QString notSaved(const QString& path, const QString& reason) {
-    return withReason(u"فايل «"_qs + shownPath(path) + u"» ذخيره نشد", reason);
+    return withReason(u"فايل «"_s + shownPath(path) + u"» ذخيره نشد", reason);
 }
 
-QString written(const QString& path) { return u"فايل «"_qs + shownPath(path) + u"» نوشته شد"; }
+QString written(const QString& path) { return u"فايل «"_s + shownPath(path) + u"» نوشته شد"; }
 
 QString notRead(const QString& path, const QString& reason) {
-    return withReason(u"فايل «"_qs + shownPath(path) + u"» خوانده نشد", reason);
+    return withReason(u"فايل «"_s + shownPath(path) + u"» خوانده نشد", reason);
 }
 
 } // namespace filemessage

@@ -1,5 +1,7 @@
 #include "model/catalogues.h"
 
+using namespace Qt::StringLiterals;
+
 namespace catalogues {
 
 const std::array<AngleEntry, kAngleCount>& angles() {
@@ -67,12 +69,12 @@ const QStringList& diagonalBarTexts() {
 }
 
 const QStringList& barGradeTexts() {
-    static const QStringList texts{u"AI"_qs, u"AII"_qs};
+    static const QStringList texts{u"AI"_s, u"AII"_s};
     return texts;
 }
 
 const QStringList& plateGradeTexts() {
-    static const QStringList texts{u"ST37"_qs, u"ST52"_qs};
+    static const QStringList texts{u"ST37"_s, u"ST52"_s};
     return texts;
 }
 

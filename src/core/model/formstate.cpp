@@ -2,6 +2,8 @@
 
 #include "model/catalogues.h"
 
+using namespace Qt::StringLiterals;
+
 const QStringList& listEntries(List list) {
     switch (list) {
     case List::PlateWidth:
@@ -31,14 +33,13 @@ QString FormState::selectedText(List list) const {
 
 FormState FormState::startup() {
     FormState form;
-    form.texts = {u"4.0"_qs,  u"70"_qs, u"500"_qs, u"200"_qs, u"300"_qs,
-                  u"22.5"_qs, u"25"_qs, u"5.0"_qs, u"60"_qs,  u"210"_qs};
+    form.texts = {u"4.0"_s, u"70"_s, u"500"_s, u"200"_s, u"300"_s, u"22.5"_s, u"25"_s, u"5.0"_s, u"60"_s, u"210"_s};
     form.selections = {2, 1, 0, 9, 2, 9, 1, 0};
     return form;
 }
 
 FormState FormState::newProject() {
     FormState form = startup();
-    form.text(Field::SlabThickness) = u"5"_qs;
+    form.text(Field::SlabThickness) = u"5"_s;
     return form;
 }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 double& valueOf(JoistInput& input, Field field) {
@@ -50,7 +52,7 @@ void refuse(Prompter& prompter, Field field, const QString& message) {
 } // namespace
 
 QString numberTooLargeMessage() {
-    return u"عدد وارد شده بيش از حد بزرگ است و قابل خواندن نيست. لطفا مقدار را اصلاح نماييد"_qs;
+    return u"عدد وارد شده بيش از حد بزرگ است و قابل خواندن نيست. لطفا مقدار را اصلاح نماييد"_s;
 }
 
 bool readField(JoistInput& input, Prompter& prompter, FormState& form, Field field) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 VibrationSettings VibrationSettings::of(Occupancy occupancy) {
     VibrationSettings settings;
     settings.occupancy = occupancy;
@@ -52,13 +54,13 @@ double defaultLiveLoad(Occupancy occupancy) {
 QString occupancyName(Occupancy occupancy) {
     switch (occupancy) {
     case Occupancy::Office:
-        return u"office"_qs;
+        return u"office"_s;
     case Occupancy::Residence:
-        return u"residence"_qs;
+        return u"residence"_s;
     case Occupancy::Shopping:
-        return u"shopping"_qs;
+        return u"shopping"_s;
     case Occupancy::Outdoor:
-        return u"outdoor"_qs;
+        return u"outdoor"_s;
     }
     Q_UNREACHABLE();
 }
@@ -77,13 +79,13 @@ bool isFloorWidthAccepted(double metres) { return std::isfinite(metres) && metre
 QString acceptedValuesText(VibrationSetting setting) {
     switch (setting) {
     case VibrationSetting::Occupancy:
-        return u"يکي از office، residence، shopping يا outdoor"_qs;
+        return u"يکي از office، residence، shopping يا outdoor"_s;
     case VibrationSetting::Damping:
-        return u"کسري بزرگتر از 0 و کوچکتر از 1 با نقطه اعشار (مثلا 0.03)"_qs;
+        return u"کسري بزرگتر از 0 و کوچکتر از 1 با نقطه اعشار (مثلا 0.03)"_s;
     case VibrationSetting::LiveLoad:
-        return u"عددي برابر يا بزرگتر از 0 بر حسب کيلوگرم بر متر مربع با نقطه اعشار (مثلا 50)"_qs;
+        return u"عددي برابر يا بزرگتر از 0 بر حسب کيلوگرم بر متر مربع با نقطه اعشار (مثلا 50)"_s;
     case VibrationSetting::FloorWidth:
-        return u"عددي بزرگتر از 0 بر حسب متر با نقطه اعشار (مثلا 6.5)"_qs;
+        return u"عددي بزرگتر از 0 بر حسب متر با نقطه اعشار (مثلا 6.5)"_s;
     }
     Q_UNREACHABLE();
 }
@@ -117,7 +119,7 @@ std::optional<double> settingValueOf(VibrationSetting setting, QStringView text)
 }
 
 std::optional<double> settingNumberOf(QStringView text) {
-    static const QRegularExpression plain(u"^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"_qs);
+    static const QRegularExpression plain(u"^(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"_s);
     if (!plain.match(text).hasMatch())
         return std::nullopt;
     bool ok = false;

@@ -9,14 +9,16 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int kFirstListLine = kFieldCount + 1;               // 11
 constexpr int kFirstPrintLine = kFieldCount + kListCount + 1; // 19
 
-QString enabledText(bool enabled) { return enabled ? u"True"_qs : u"False"_qs; }
+QString enabledText(bool enabled) { return enabled ? u"True"_s : u"False"_s; }
 
-QString lineMessage(int line, const QString& problem) { return u"سطر "_qs + QString::number(line) + u": " + problem; }
+QString lineMessage(int line, const QString& problem) { return u"سطر "_s + QString::number(line) + u": " + problem; }
 
 // An index or tick line: the number it begins with, to the nearest integer, halves to even.
 std::optional<int> integerOf(const QString& line, int smallest, int largest) {
@@ -27,9 +29,9 @@ std::optional<int> integerOf(const QString& line, int smallest, int largest) {
 }
 
 std::optional<bool> enabledOf(const QString& line) {
-    if (line.compare(u"True"_qs, Qt::CaseInsensitive) == 0)
+    if (line.compare(u"True"_s, Qt::CaseInsensitive) == 0)
         return true;
-    if (line.compare(u"False"_qs, Qt::CaseInsensitive) == 0)
+    if (line.compare(u"False"_s, Qt::CaseInsensitive) == 0)
         return false;
     return std::nullopt;
 }
@@ -40,10 +42,10 @@ struct SettingKey {
     QString key;
 };
 const SettingKey kSettingKeys[] = {
-    {VibrationSetting::Occupancy, u"vibration.occupancy"_qs},
-    {VibrationSetting::Damping, u"vibration.damping"_qs},
-    {VibrationSetting::LiveLoad, u"vibration.live"_qs},
-    {VibrationSetting::FloorWidth, u"vibration.floorWidth"_qs},
+    {VibrationSetting::Occupancy, u"vibration.occupancy"_s},
+    {VibrationSetting::Damping, u"vibration.damping"_s},
+    {VibrationSetting::LiveLoad, u"vibration.live"_s},
+    {VibrationSetting::FloorWidth, u"vibration.floorWidth"_s},
 };
 
 const QString& keyOf(VibrationSetting setting) {
@@ -61,7 +63,7 @@ std::optional<VibrationSetting> settingNamed(const QString& key) {
 }
 
 QString badValueMessage(VibrationSetting setting) {
-    return u"مقدار "_qs + keyOf(setting) + u" بايد " + acceptedValuesText(setting) + u" باشد";
+    return u"مقدار "_s + keyOf(setting) + u" بايد " + acceptedValuesText(setting) + u" باشد";
 }
 
 // The settings that differ from their defaults, in file order, each with its value's text and
@@ -160,8 +162,8 @@ QString formProjectPath(const QString& folder, const QString& name, QChar separa
     if (!path.endsWith(separator))
         path += separator;
     path += name;
-    if (!name.endsWith(u".plx"_qs, Qt::CaseSensitive))
-        path += u".plx"_qs;
+    if (!name.endsWith(u".plx"_s, Qt::CaseSensitive))
+        path += u".plx"_s;
     return path;
 }
 
@@ -196,7 +198,7 @@ std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* err
         const std::optional<QByteArray> line = codepage::encode(lines[i]);
         if (!line) {
             if (error)
-                *error = {i + 1, u"اين متن حرفي دارد که در کدگذاري فايل پروژه (Windows-1256) نيست"_qs};
+                *error = {i + 1, u"اين متن حرفي دارد که در کدگذاري فايل پروژه (Windows-1256) نيست"_s};
             return std::nullopt;
         }
         bytes += *line;
@@ -212,7 +214,7 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
         return std::nullopt;
     };
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return refuse(1, u"فايل با نشانه UTF-8 شروع ميشود؛ فايل پروژه بايد با کدگذاري Windows-1256 باشد"_qs);
+        return refuse(1, u"فايل با نشانه UTF-8 شروع ميشود؛ فايل پروژه بايد با کدگذاري Windows-1256 باشد"_s);
 
     // Lines end in CR LF; a file whose lines end in LF alone reads the same.
     QList<QByteArray> raw = bytes.split('\n');
@@ -224,14 +226,14 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
     for (int i = 0; i < kProjectLineCount; ++i) {
         // The lines there are come first: a file of some other kind is named so at its first line.
         if (i >= raw.size())
-            return refuse(i + 1, u"فايل پيش از سطر 28 تمام شده است"_qs);
+            return refuse(i + 1, u"فايل پيش از سطر 28 تمام شده است"_s);
         QByteArray lineBytes = raw[i];
         if (lineBytes.endsWith('\r'))
             lineBytes.chop(1);
         const QString line = codepage::decode(lineBytes);
         const int number = i + 1;
         if (holdsControlCharacters(line))
-            return refuse(number, u"اين سطر نويسه اي دارد که متن نيست"_qs);
+            return refuse(number, u"اين سطر نويسه اي دارد که متن نيست"_s);
 
         if (number < kFirstListLine) {
             form.texts[i] = line;
@@ -240,12 +242,12 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
             const int last = int(listEntries(static_cast<List>(list)).size()) - 1;
             const std::optional<int> index = integerOf(line, -1, last);
             if (!index)
-                return refuse(number, u"شماره انتخاب فهرست بايد عددي از -1 تا "_qs + QString::number(last) + u" باشد");
+                return refuse(number, u"شماره انتخاب فهرست بايد عددي از -1 تا "_s + QString::number(last) + u" باشد");
             form.selections[list] = *index;
         } else if (number <= kFirstPrintLine + 3) {
             const std::optional<int> tick = integerOf(line, 0, 1);
             if (!tick)
-                return refuse(number, u"وضعيت علامت بايد 0 يا 1 باشد"_qs);
+                return refuse(number, u"وضعيت علامت بايد 0 يا 1 باشد"_s);
             int* ticks[] = {&p.inputData, &p.elasticDesign, &p.ultimateDesign, &p.toTextFile};
             *ticks[number - kFirstPrintLine] = *tick;
         } else if (number == 25) {
@@ -253,7 +255,7 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
         } else {
             const std::optional<bool> enabled = enabledOf(line);
             if (!enabled)
-                return refuse(number, u"وضعيت فعال بودن بايد True يا False باشد"_qs);
+                return refuse(number, u"وضعيت فعال بودن بايد True يا False باشد"_s);
             switch (number) {
             case 23:
                 p.elasticEnabled = *enabled;
@@ -286,7 +288,7 @@ bool saveProjectFile(const QString& path, const FormState& form, QString* messag
     if (!bytes) {
         if (message)
             *message =
-                u"فايل «"_qs + filemessage::shownPath(path) + u"» ذخيره نشد. " + lineMessage(error.line, error.message);
+                u"فايل «"_s + filemessage::shownPath(path) + u"» ذخيره نشد. " + lineMessage(error.line, error.message);
         return false;
     }
     OutputFile file(path);
@@ -313,13 +315,13 @@ std::optional<FormState> readProjectFile(const QString& path, QString* message, 
     case InputFile::Status::ReadFailed:
         return refuse(filemessage::notRead(path, file.error));
     case InputFile::Status::NotRegular:
-        return refuse(u"فايل «"_qs + shownPath + u"» يک فايل عادي نيست و به عنوان فايل پروژه باز نميشود");
+        return refuse(u"فايل «"_s + shownPath + u"» يک فايل عادي نيست و به عنوان فايل پروژه باز نميشود");
     case InputFile::Status::TooLarge:
-        return refuse(u"فايل «"_qs + shownPath + u"» بزرگتر از آن است که فايل پروژه باشد");
+        return refuse(u"فايل «"_s + shownPath + u"» بزرگتر از آن است که فايل پروژه باشد");
     }
     ProjectError error;
     std::optional<FormState> form = decodeProject(file.bytes, &error);
     if (!form)
-        return refuse(u"فايل «"_qs + shownPath + u"» قابل باز کردن نيست. " + lineMessage(error.line, error.message));
+        return refuse(u"فايل «"_s + shownPath + u"» قابل باز کردن نيست. " + lineMessage(error.line, error.message));
     return form;
 }

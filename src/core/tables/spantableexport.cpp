@@ -10,6 +10,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace spantableexport {
 
 namespace {
@@ -54,41 +56,41 @@ QString csvField(const QString& text) {
     if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
         return text;
     QString quoted = text;
-    quoted.replace(u"\""_qs, u"\"\""_qs);
+    quoted.replace(u"\""_s, u"\"\""_s);
     return u'"' + quoted + u'"';
 }
 
 } // namespace
 
 const QStringList& keys() {
-    static const QStringList list{u"plateWidth"_qs,     u"plateThickness"_qs, u"angle"_qs,         u"topBar"_qs,
-                                  u"diagonalBar"_qs,    u"bottomBar"_qs,      u"weight"_qs,        u"governing"_qs,
-                                  u"ratio"_qs,          u"span"_qs,           u"liveLoad"_qs,      u"height"_qs,
-                                  u"floorThickness"_qs, u"minHeight"_qs,      u"weightPerArea"_qs, u"costPerArea"_qs};
+    static const QStringList list{u"plateWidth"_s,     u"plateThickness"_s, u"angle"_s,         u"topBar"_s,
+                                  u"diagonalBar"_s,    u"bottomBar"_s,      u"weight"_s,        u"governing"_s,
+                                  u"ratio"_s,          u"span"_s,           u"liveLoad"_s,      u"height"_s,
+                                  u"floorThickness"_s, u"minHeight"_s,      u"weightPerArea"_s, u"costPerArea"_s};
     return list;
 }
 
 const QStringList& nameColumns() {
-    static const QStringList list{u"plateName"_qs, u"angleName"_qs, u"topBarName"_qs, u"diagonalBarName"_qs,
-                                  u"bottomBarName"_qs};
+    static const QStringList list{u"plateName"_s, u"angleName"_s, u"topBarName"_s, u"diagonalBarName"_s,
+                                  u"bottomBarName"_s};
     return list;
 }
 
 QByteArray json(const SpanTable& table) {
     // Written key by key, so that every object lists its keys in the order of the CSV's columns.
-    QString text = u"["_qs;
+    QString text = u"["_s;
     for (qsizetype i = 0; i < table.cells.size(); ++i) {
         const Values values = valuesOf(table.cells[i]);
-        text += (i == 0 ? u"\n    {"_qs : u",\n    {"_qs);
+        text += (i == 0 ? u"\n    {"_s : u",\n    {"_s);
         for (qsizetype k = 0; k < keys().size(); ++k) {
-            QString value = u"null"_qs;
+            QString value = u"null"_s;
             if (values[k])
                 value = k == kGoverningColumn ? jsonString(*values[k]) : *values[k];
-            text += (k == 0 ? u"\n        \""_qs : u",\n        \""_qs) + keys()[k] + u"\": " + value;
+            text += (k == 0 ? u"\n        \""_s : u",\n        \""_s) + keys()[k] + u"\": " + value;
         }
-        text += u"\n    }"_qs;
+        text += u"\n    }"_s;
     }
-    text += u"\n]\n"_qs;
+    text += u"\n]\n"_s;
     return text.toUtf8();
 }
 

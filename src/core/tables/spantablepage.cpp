@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A value as the field keeps it, without the field's closing point, which a right-to-left line
@@ -21,13 +23,13 @@ QString twoDecimals(double x) { return QString::number(x, 'f', 2); }
 
 QStringList cellLines(const SpanTableCell& cell, bool priced) {
     if (!cell.section)
-        return {u"—"_qs};
+        return {u"—"_s};
     const SectionNames names = SectionNames::of(cell.section->choice);
     QString weight = twoDecimals(cell.weightPerArea) + u" kg/m²";
     QStringList lines{weight};
     if (priced && cell.costPerArea)
-        lines << u"cost "_qs + twoDecimals(*cell.costPerArea);
-    lines << u"h "_qs + tableaxes::shownNumber(cell.height) + u" (min " + tableaxes::shownNumber(cell.minHeight) + u")"
+        lines << u"cost "_s + twoDecimals(*cell.costPerArea);
+    lines << u"h "_s + tableaxes::shownNumber(cell.height) + u" (min " + tableaxes::shownNumber(cell.minHeight) + u")"
           << names.plate + u" " + names.angle << names.topBar + u"/" + names.diagonalBar + u"/" + names.bottomBar;
     return lines;
 }
@@ -35,11 +37,11 @@ QStringList cellLines(const SpanTableCell& cell, bool priced) {
 SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, const QString& projectName,
                               const QDate& date) {
     SpanTablePage page;
-    page.heading = u"PLANOX   SPAN TABLE"_qs;
+    page.heading = u"PLANOX   SPAN TABLE"_s;
     page.projectName = projectName;
     page.madeOn = date;
     if (!projectName.isEmpty())
-        page.heading += u"   "_qs + projectName;
+        page.heading += u"   "_s + projectName;
 
     const double above =
         tableaxes::fieldValue(project, Field::FloorThickness) - tableaxes::fieldValue(project, Field::JoistHeight);
@@ -47,30 +49,30 @@ SpanTablePage spanTablePageOf(const SpanTable& table, const FormState& project, 
     for (double height : table.heights)
         heights << tableaxes::shownNumber(height);
     page.inputs = {
-        u"فاصله محور تا محور تيرچه ها بر حسب سانتيمتر="_qs + value(project, Field::Spacing),
-        u"بار مرده بر حسب کيلوگرم بر متر مربع="_qs + value(project, Field::DeadLoad),
-        u"بار موقت قبل از گرفتن بتن بر حسب کيلوگرم بر متر مربع="_qs + value(project, Field::ConstructionLoad),
-        u"ضخامت دال بتني سقف بر حسب سانتيمتر="_qs + value(project, Field::SlabThickness),
-        u"ضخامت سقف بالاي نبشي بر حسب سانتيمتر="_qs +
+        u"فاصله محور تا محور تيرچه ها بر حسب سانتيمتر="_s + value(project, Field::Spacing),
+        u"بار مرده بر حسب کيلوگرم بر متر مربع="_s + value(project, Field::DeadLoad),
+        u"بار موقت قبل از گرفتن بتن بر حسب کيلوگرم بر متر مربع="_s + value(project, Field::ConstructionLoad),
+        u"ضخامت دال بتني سقف بر حسب سانتيمتر="_s + value(project, Field::SlabThickness),
+        u"ضخامت سقف بالاي نبشي بر حسب سانتيمتر="_s +
             tableaxes::shownNumber(tableaxes::asField(above, Field::FloorThickness)),
-        u"زاويه ميلگرد قطري با افق بر حسب درجه="_qs + value(project, Field::DiagonalAngle),
-        u"مقاومت فشاري بتن بر حسب کيلوگرم بر سانتيمتر مربع="_qs + value(project, Field::ConcreteStrength),
-        u"نوع فولاد ميلگردها="_qs + project.selectedText(List::BarSteel),
-        u"نوع فولاد ورق و نبشي="_qs + project.selectedText(List::PlateSteel),
-        u"ارتفاع تيرچه بر حسب سانتيمتر="_qs + heights.join(u", "),
+        u"زاويه ميلگرد قطري با افق بر حسب درجه="_s + value(project, Field::DiagonalAngle),
+        u"مقاومت فشاري بتن بر حسب کيلوگرم بر سانتيمتر مربع="_s + value(project, Field::ConcreteStrength),
+        u"نوع فولاد ميلگردها="_s + project.selectedText(List::BarSteel),
+        u"نوع فولاد ورق و نبشي="_s + project.selectedText(List::PlateSteel),
+        u"ارتفاع تيرچه بر حسب سانتيمتر="_s + heights.join(u", "),
     };
     if (table.pricePerKg)
-        page.inputs << u"قيمت فولاد براي هر کيلوگرم="_qs + tableaxes::shownNumber(*table.pricePerKg);
-    page.date = u"تاريخ="_qs + date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali)) + u" (" +
+        page.inputs << u"قيمت فولاد براي هر کيلوگرم="_s + tableaxes::shownNumber(*table.pricePerKg);
+    page.date = u"تاريخ="_s + date.toString(u"yyyy/MM/dd", QCalendar(QCalendar::System::Jalali)) + u" (" +
                 date.toString(u"yyyy/MM/dd") + u")";
 
-    page.legend = {u"Each cell: the lightest section that passes every check"_qs +
-                       (table.vibration ? u" and the floor-vibration estimate"_qs : QString()) +
+    page.legend = {u"Each cell: the lightest section that passes every check"_s +
+                       (table.vibration ? u" and the floor-vibration estimate"_s : QString()) +
                        u" at one of the heights; steel per m² of floor" +
-                       (table.pricePerKg ? u" and its cost per m²;"_qs : u";"_qs),
+                       (table.pricePerKg ? u" and its cost per m²;"_s : u";"_s),
                    u"joist height (minimum height) in cm; bottom plate and top angle; top/diagonal/bottom bar (mm); "
-                   u"— where no section passes."_qs};
-    page.corner = {u"live kg/m² →"_qs, u"span m ↓"_qs};
+                   u"— where no section passes."_s};
+    page.corner = {u"live kg/m² →"_s, u"span m ↓"_s};
     for (double live : table.liveLoads)
         page.columnHeadings << tableaxes::shownNumber(live);
     for (double span : table.spans)

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace tableaxes {
 
 namespace {
@@ -37,7 +39,7 @@ std::optional<QList<double>> spansOf(const QString& range, QString* problem) {
     for (qsizetype i = 0; i < parts.size() && i < 3; ++i)
         values[i] = strictNumber(parts[i]);
     if (parts.size() != 3 || !values[0] || !values[1] || !values[2]) {
-        *problem = u"needs FROM:TO:STEP, three numbers in metres such as 3:8:0.25"_qs;
+        *problem = u"needs FROM:TO:STEP, three numbers in metres such as 3:8:0.25"_s;
         return std::nullopt;
     }
     return spansOf(*values[0], *values[1], *values[2], problem);
@@ -45,19 +47,19 @@ std::optional<QList<double>> spansOf(const QString& range, QString* problem) {
 
 std::optional<QList<double>> spansOf(double from, double to, double step, QString* problem) {
     if (!(step > 0)) {
-        *problem = u"STEP must be a positive number of metres"_qs;
+        *problem = u"STEP must be a positive number of metres"_s;
         return std::nullopt;
     }
     if (!(asField(from, Field::Span) > 0)) {
-        *problem = u"FROM must be a span of at least 0.01 m"_qs;
+        *problem = u"FROM must be a span of at least 0.01 m"_s;
         return std::nullopt;
     }
     if (to < from) {
-        *problem = u"TO must not be below FROM"_qs;
+        *problem = u"TO must not be below FROM"_s;
         return std::nullopt;
     }
     if ((to - from) / step >= double(kMaxSpans)) {
-        *problem = u"gives more than "_qs + QString::number(kMaxSpans) + u" spans";
+        *problem = u"gives more than "_s + QString::number(kMaxSpans) + u" spans";
         return std::nullopt;
     }
     QList<double> spans;
@@ -69,8 +71,8 @@ std::optional<QList<double>> spansOf(double from, double to, double step, QStrin
             break;
         const double kept = asField(span, Field::Span);
         if (!spans.isEmpty() && kept <= spans.last()) {
-            *problem = u"STEP is finer than the span field's 0.01 m: "_qs + fieldText(kept, Field::Span) +
-                       u" would come twice";
+            *problem =
+                u"STEP is finer than the span field's 0.01 m: "_s + fieldText(kept, Field::Span) + u" would come twice";
             return std::nullopt;
         }
         spans << kept;
@@ -79,14 +81,14 @@ std::optional<QList<double>> spansOf(double from, double to, double step, QStrin
 }
 
 std::optional<QList<double>> valuesOf(const QString& list, Field field, QString* problem) {
-    const QString unit = field == Field::LiveLoad ? u"kg/m²"_qs : u"cm"_qs;
+    const QString unit = field == Field::LiveLoad ? u"kg/m²"_s : u"cm"_s;
     QList<double> values;
     const QStringList parts = list.split(u',');
     for (const QString& part : parts) {
         const std::optional<double> value = strictNumber(part);
         if (!value) {
-            *problem = u"needs numbers in "_qs + unit + u" separated by commas, such as " +
-                       (field == Field::LiveLoad ? u"200,300,400"_qs : u"20,22.5,25"_qs);
+            *problem = u"needs numbers in "_s + unit + u" separated by commas, such as " +
+                       (field == Field::LiveLoad ? u"200,300,400"_s : u"20,22.5,25"_s);
             return std::nullopt;
         }
         const double kept = asField(*value, field);
@@ -106,7 +108,7 @@ std::optional<QList<double>> valuesOf(const QString& list, Field field, QString*
 std::optional<double> priceOf(const QString& text, QString* problem) {
     const std::optional<double> price = strictNumber(text);
     if (!price || !(*price > 0)) {
-        *problem = u"needs a positive price of steel per kg"_qs;
+        *problem = u"needs a positive price of steel per kg"_s;
         return std::nullopt;
     }
     return price;

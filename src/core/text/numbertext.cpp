@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString withSignSlot(bool negative, const QString& magnitude) { return (negative ? u'-' : u' ') + magnitude; }
@@ -40,14 +42,14 @@ QString toHundredthsText(double x) {
             text += QString::number(fraction % 10);
     }
     if (text.isEmpty())
-        text = u"0"_qs;
+        text = u"0"_s;
     return withSignSlot(scaled < 0, text);
 }
 
 QString toPlainText(double x) {
     const DecimalForm form = DecimalForm::of(x);
     if (form.isZero())
-        return u" 0"_qs;
+        return u" 0"_s;
     return withSignSlot(x < 0, form.positional(false));
 }
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 using namespace design;
 
 namespace {
@@ -15,9 +17,9 @@ constexpr double kDynamicModulusFactor = 1.35;
 constexpr double kGravity = 981; // cm/s²
 constexpr double kKilonewtonsPerKilogram = 0.00981;
 
-const QString kAccelerationLabel = u"برآورد ارتعاش کف: شتاب حداکثر ناشي از راه رفتن (ap/g)"_qs;
-const QString kFrequencyLabel = u"برآورد ارتعاش کف: فرکانس طبيعي کف، حداقل 3 هرتز (fn)"_qs;
-const QString kStiffnessLabel = u"برآورد ارتعاش کف: تغيير مکان زير بار متمرکز 454 کيلوگرم، حداکثر 0.1 سانتيمتر"_qs;
+const QString kAccelerationLabel = u"برآورد ارتعاش کف: شتاب حداکثر ناشي از راه رفتن (ap/g)"_s;
+const QString kFrequencyLabel = u"برآورد ارتعاش کف: فرکانس طبيعي کف، حداقل 3 هرتز (fn)"_s;
+const QString kStiffnessLabel = u"برآورد ارتعاش کف: تغيير مکان زير بار متمرکز 454 کيلوگرم، حداکثر 0.1 سانتيمتر"_s;
 
 } // namespace
 
