@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt Widgets window that shows one Persian label in the faces the desktop program uses,
 // closed once it has been painted: what any Persian Qt program pays before its first window, with
 // nothing of PLANOX but the choice of faces.

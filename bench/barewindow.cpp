@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt Widgets program does before its first window is on screen: one empty main
 // window, closed once it has been painted, as the desktop program does with --benchmark-startup.
 #include "quitafterfirstpaint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One design run of the start-up joist, what every new project shows.
 #include "quietprompter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28-line project file of the start-up joist, encoded and decoded in memory, and saved and
 // opened through the disk as the desktop program does.
 #include "project/projectfile.h"

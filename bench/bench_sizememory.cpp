@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak memory of `planox-cli size` as a whole process: the ten lightest sections against every
 // passing section of the catalogue (--top 1000000) as JSON, each row written as it is found.
 #include "childprocess.h"

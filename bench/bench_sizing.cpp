@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizing search for the start-up inputs over all 1,053,000 sections, and what the same
 // question costs answered the plain way: one full design run per section, with its report file
 // as RUN writes it and with the report in memory.

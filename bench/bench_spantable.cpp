@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A span table of 21 spans (3 to 8 m), 6 live loads and 4 joist heights for the start-up
 // project, 504 sizing searches, against the plain way: one sizing search for each span, live load
 // and height, one after another, keeping the lightest of each cell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the programs as whole processes, each beside the bare Qt program of its kind: the
 // command line's design of the start-up project beside a bare QCoreApplication, and the desktop
 // program to its first paint beside a bare Qt Widgets window and beside one that shows a Persian

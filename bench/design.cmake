@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A design run of the start-up joist: with its report file, with the report stream closed, and the
 # computations alone.
 planox_benchmark(bench_design

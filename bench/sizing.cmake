@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sizing search over the whole catalogue, against designing sections one run at a time.
 planox_benchmark(bench_sizing
     ${CMAKE_CURRENT_LIST_DIR}/bench_sizing.cpp

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the programs, each launched afresh, beside the bare Qt program of its kind, so that
 # what Qt itself costs can be told apart from what PLANOX adds.
 planox_benchmark(bench_startup ${CMAKE_CURRENT_LIST_DIR}/bench_startup.cpp ${CMAKE_CURRENT_LIST_DIR}/childprocess.h)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Replays of the fuzz targets as ordinary tests, built by the normal compiler without libFuzzer:
 # each runs its target over every file of its corpus, which also keeps every input that once
 # broke a property.

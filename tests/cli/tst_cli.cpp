@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real planox-cli on project fixtures: exit codes, messages and the files it writes.
 #include "support/clirun.h"
 #include "text/codepage.h"

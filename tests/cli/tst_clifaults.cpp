@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line where files and streams fail: full disks, special files, endless input,
 // standard output that cannot be written, outputs that name the project, and the exit codes and
 // arguments every command shares. Each case leaves what was on disk before whole.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF report of the command line: the print file's lines read back from the PDF in order, the
 // drawing and the utilisation summary on its first page, a footer on every page and nothing
 // within 15 mm of a page's edge, and the same refusals as the text print file.

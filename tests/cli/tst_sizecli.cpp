@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // planox-cli size and design --summary, run as the real program on projects in a temporary folder.
 #include "design/design.h"
 #include "design/rundesign.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // planox-cli table, run as the real program on projects in a temporary folder: its three outputs
 // hold the table the core computes, bad ranges are usage errors naming their option, and the exit
 // code says whether any cell has a section.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // planox-cli vibration: every value of the floor-vibration estimate as text or JSON, the settings
 // of the project and of the options, the exit codes; and a project's settings through design.
 #include "design/design.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the kill test: saves without end, until it is killed, the project file, the report and the
 // print file of two joists in turn, each over the other.
 #include "savedjoists.h"

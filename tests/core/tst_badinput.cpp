@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input everywhere a user or a file can put it: every typed field with texts that are not
 // numbers, not positive or not holdable, and project files that do not fit their form. Each case
 // gives its exact message, ends as it should and leaves the files already on disk as they were.

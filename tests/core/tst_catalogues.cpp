@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue rows, list texts and the list read operations.
 #include "design/design.h"
 #include "model/catalogues.h"

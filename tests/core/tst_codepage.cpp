@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1256 code page of every file the system writes.
 #include "text/codepage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The golden cases of tests/data: for each folder, its project designed and printed as RUN and
 // PRINT TABLES do, the report "natayej" and each print file compared byte for byte with the files
 // the folder holds, and the messages of the run line by line.

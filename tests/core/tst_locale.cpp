@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's locale plays no part: the report, the print file and the project file have the
 // same bytes, and a number field reads the same, in the "C", German and Persian locales. German
 // writes a decimal comma, Persian its own digits and decimal separator, so any number written or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No lost work: a process killed (SIGKILL) at any moment while it saves a project file, a report
 // or a print file over an existing one leaves each file either whole as it was or whole as new.
 #include "savedjoists.h"

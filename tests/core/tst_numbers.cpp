@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader, the field patterns and the three number texts of the report.
 #include "model/numberreader.h"
 #include "text/numbertext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print file's closing lines of the adequacy flags, a rerun that follows the design of
 // another joist, and a printout of nothing. The sections themselves are golden cases of
 // tests/data (tst_golden).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 28-line project file: its path, its bytes, reading it back and refusing a damaged one.
 #include "project/projectfile.h"
 

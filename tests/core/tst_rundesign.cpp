@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design run: its verdict, the report file it leaves and the runs it refuses.
 #include "design/design.h"
 #include "design/rundesign.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizing search: its verdict is the design run's, its first result the lightest, and its
 // progress and cancel behave as a worker thread needs.
 #include "design/barejoist.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Span tables: every cell's section is the lightest that a full design run passes at some height
 // (and the floor-vibration estimate, when asked for), the heights shift the floor with them, and the floor's steel and
 // cost, the exports, progress and cancel behave as the command line and the window need.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design steps on the worked joists of the design tables: values, report lines and verdicts.
 #include "support/designfixture.h"
 #include "text/numbertext.h"

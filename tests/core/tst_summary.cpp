@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The utilisation summary: each check's demand and capacity are the numbers its report line shows.
 #include "design/design.h"
 #include "design/rundesign.h"

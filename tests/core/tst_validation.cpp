@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the typed fields and the cross-field rules of validateAll.
 #include "design/design.h"
 #include "design/rundesign.h"

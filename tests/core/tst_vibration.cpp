@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor-vibration estimate on joists worked by hand from the method: every intermediate value,
 // the verdict, and the rows it adds beside the code checks without ever governing.
 #include "design/rundesign.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The main window with its print dialog and save-and-open dialog, in a fresh temporary working

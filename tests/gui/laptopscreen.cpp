@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test that links this sees, headless, a laptop's screen of 1366×768 in place of the offscreen
 // platform's default square, so that what fits on a laptop is tested at a laptop's size. It is
 // set before the program's first window; under a real display it changes nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box: it holds the main window disabled while it is open, OK (also Enter and Escape)
 // gives it back, and every ABOUT builds a fresh box.
 #include "aboutbox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save-and-open dialog over the main window: the 28 lines a save writes, a project that comes
 // back from a file unchanged, the names a request forms, the overwrite question, the four
 // refusals, CANCEL, the file types, the title, and what opening a file sets off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NEW and EXIT on the main window: the question each asks, what only Yes changes, and that No
 // leaves the program as it was.
 #include "mainwindowdriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's inputs as a user meets them: a typed field is rewritten and stored when the
 // focus leaves it, a refused value shows its message and takes the focus back, Enter and the
 // arrows walk the fields, and the lists are read when they lose focus (the angle list at once).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Messages as their boxes show them: paths, numbers and the system's words read in order inside the
 // Persian sentence, while the message's own characters stay as they are.
 #include "messagetext.h"

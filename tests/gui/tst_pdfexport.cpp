@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // EXPORT PDF REPORT of the TOOLS menu: the window's PDF is the command line's, page for page; a
 // refused field writes none and is said before any name is asked; the name offered is the
 // project's; a written file is said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog as a user drives it: the text-file tick and its rule, SELECT ALL and DESELECT
 // ALL, CANCEL back to the state of the opening, OK writing the print file of the ticked sections
 // and showing it, the printer path (printed to PDF files here), and the failures that bring the

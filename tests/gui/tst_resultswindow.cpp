@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RUN and the results window: the verdict message, the report "natayej" shown whole and in
 // reading order, a later run replacing it, and a refused run leaving it as it was.
 #include "mainwindowdriver.h"

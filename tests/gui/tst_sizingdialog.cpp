@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIZE JOIST in the desktop program: the search runs beside a responsive window, cancelling it
 // leaves the member lists as they were, and the section chosen from the results goes into them.
 // On a laptop's screen every column of the results is seen without scrolling, with the steel per

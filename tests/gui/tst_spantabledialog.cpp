@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SPAN TABLE in the desktop program: the dialog is prefilled from the main window, fills its grid
 // with the core's table, cancels, remembers the price, exports, and puts a double-clicked cell
 // into the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No lost work in the main window: the mark of changes not saved, the offer to save them before
 // NEW, OPEN, EXIT and the close box, the close box of a window a dialog holds, a number typed in
 // Persian digits and saved before its field is left, the recent projects, a project opened from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The utilisation page of the results window: after each run, every check of that run as demand
 // over capacity and after them the floor-vibration estimates, the governing check's ratio named on
 // the page's tab, red while a check fails (an estimate, failing or not, does neither).

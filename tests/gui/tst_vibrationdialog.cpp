@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FLOOR VIBRATION in the desktop program: the dialog shows the project's settings and every value of
 // the estimate for the window's joist, follows the settings as they change, and on OK puts them into
 // the project, which SAVE writes, OPEN brings back and NEW resets.

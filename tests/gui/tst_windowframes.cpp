@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each window's frame as the engineer meets it: the buttons its title bar may offer, a fixed size
 // where nothing is to be resized, a close that a window manager still sends (Alt+F4) taken as the
 // dialog's own way out so that the main window is never left disabled, and a dialog hidden between

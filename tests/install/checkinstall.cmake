@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a folder of its own (DESTDIR) as a package would, checks that every file
 # lands in its XDG place, and that the installed command line finds its PDF module there.
 # Called with BUILD (the build folder), DESTDIR (the folder to install into) and PROJECT (a project).

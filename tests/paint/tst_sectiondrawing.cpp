@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The joist picture is drawn to scale: every member measures its input at the picture's one
 // scale, the web bar climbs at its angle, the two views stay apart and inside the picture, and
 // inputs that are zero, huge or not numbers never give a layout that cannot be drawn.

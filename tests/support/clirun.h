@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one way tests start the real planox-cli: arguments, a working folder, and what the child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one way tests read a PDF back: poppler's pdftotext, when it is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Joists whose typed fields and grades the sizing tests design, each chosen for what it exercises.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the characters of a laid-out line stand on the screen, for tests of reading order: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/design.h"
 
 bool openReportStream(Design& design, const QString& fileName) { return design.report.openFile(fileName); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One equal-leg steel angle of the top chord. Lengths in cm, areas in cm², second moments in cm⁴.

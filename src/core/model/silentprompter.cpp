@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/silentprompter.h"
 
 void SilentPrompter::showMessage(const QString& text, const QString&) { messages_ << text; }

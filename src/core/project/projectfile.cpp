@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "project/projectfile.h"
 
 #include "files/filemessage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the steel of a floor weighs and costs per square metre of floor, as every view shows it:
