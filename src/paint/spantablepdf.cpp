@@ -36,8 +36,9 @@ QTextOption centred() {
 qreal paintRightToLeft(QPainter& painter, const QRectF& area, const QStringList& lines) {
     const qreal height = QFontMetricsF(painter.font(), painter.device()).height() * 1.15;
     for (qsizetype i = 0; i < lines.size(); ++i)
-        painter.drawText(QRectF(area.left(), area.top() + i * height, area.width(), height), lines[i], rightToLeft());
-    return lines.size() * height;
+        painter.drawText(QRectF(area.left(), area.top() + qreal(i) * height, area.width(), height), lines[i],
+                         rightToLeft());
+    return qreal(lines.size()) * height;
 }
 
 void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page) {
@@ -46,7 +47,7 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
     for (const QList<QStringList>& row : page.cells)
         for (const QStringList& cell : row)
             lines = std::max(lines, cell.size());
-    const qreal rowHeight = area.height() / rows, columnWidth = area.width() / columns;
+    const qreal rowHeight = area.height() / qreal(rows), columnWidth = area.width() / qreal(columns);
 
     // The largest face of at most 9 points in which every cell's lines fit their cell, by the
     // face's own line spacing. The cells hold no Persian: a Latin face first keeps its lines close,
@@ -61,7 +62,8 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
         for (const QStringList& cell : row)
             for (const QString& line : cell)
                 widest = std::max(widest, nine.horizontalAdvance(line));
-    const qreal scale = std::min({1.0, rowHeight / (nine.height() * (lines + 0.3)), columnWidth * 0.94 / widest});
+    const qreal scale =
+        std::min({1.0, rowHeight / (nine.height() * (qreal(lines) + 0.3)), columnWidth * 0.94 / widest});
     font.setPointSizeF(9 * scale);
     painter.setFont(font);
     const qreal lineHeight = QFontMetricsF(font, painter.device()).height();
@@ -69,12 +71,14 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
 
     painter.setPen(QPen(Qt::black, dotsPerPoint * 0.4));
     auto cellRect = [&](qsizetype row, qsizetype column) {
-        return QRectF(area.left() + column * columnWidth, area.top() + row * rowHeight, columnWidth, rowHeight);
+        return QRectF(area.left() + qreal(column) * columnWidth, area.top() + qreal(row) * rowHeight, columnWidth,
+                      rowHeight);
     };
     auto paintLines = [&](const QRectF& rect, const QStringList& text) {
-        const qreal top = rect.center().y() - lineHeight * text.size() / 2;
+        const qreal top = rect.center().y() - lineHeight * qreal(text.size()) / 2;
         for (qsizetype i = 0; i < text.size(); ++i)
-            painter.drawText(QRectF(rect.left(), top + i * lineHeight, rect.width(), lineHeight), text[i], centred());
+            painter.drawText(QRectF(rect.left(), top + qreal(i) * lineHeight, rect.width(), lineHeight), text[i],
+                             centred());
     };
 
     painter.fillRect(QRectF(area.left(), area.top(), area.width(), rowHeight), QColor(0xe6, 0xe6, 0xe6));
@@ -93,11 +97,11 @@ void paintGrid(QPainter& painter, const QRectF& area, const SpanTablePage& page)
         }
     }
     for (qsizetype r = 0; r <= rows; ++r)
-        painter.drawLine(QPointF(area.left(), area.top() + r * rowHeight),
-                         QPointF(area.right(), area.top() + r * rowHeight));
+        painter.drawLine(QPointF(area.left(), area.top() + qreal(r) * rowHeight),
+                         QPointF(area.right(), area.top() + qreal(r) * rowHeight));
     for (qsizetype c = 0; c <= columns; ++c)
-        painter.drawLine(QPointF(area.left() + c * columnWidth, area.top()),
-                         QPointF(area.left() + c * columnWidth, area.bottom()));
+        painter.drawLine(QPointF(area.left() + qreal(c) * columnWidth, area.top()),
+                         QPointF(area.left() + qreal(c) * columnWidth, area.bottom()));
 }
 
 } // namespace

@@ -44,7 +44,9 @@ qsizetype utilisationRows(const QList<UtilisationItem>& items) {
     return items.size() + (estimates ? 1 : 0);
 }
 
-qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype rows) { return (rows + 1) * metrics.height() * 1.6; }
+qreal utilisationHeight(const QFontMetricsF& metrics, qsizetype rows) {
+    return qreal(rows + 1) * metrics.height() * 1.6;
+}
 
 void paintUtilisation(QPainter& painter, const QRectF& area, const QList<UtilisationItem>& items) {
     painter.save();

@@ -11,7 +11,7 @@
 // The desktop program keeps one for its whole run; a test may run several side by side.
 class Design {
 public:
-    explicit Design(Prompter& prompter) : input(startupInput()), prompter(prompter) {}
+    explicit Design(Prompter& messages) : input(startupInput()), prompter(messages) {}
     Design(const Design&) = delete;
     Design& operator=(const Design&) = delete;
 

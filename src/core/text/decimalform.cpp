@@ -73,7 +73,7 @@ QString DecimalForm::positional(bool alwaysPoint) const {
             fraction.append(digits[i]);
     }
     if (!digits.isEmpty()) {
-        for (int i = digits.size(); i <= exponent; ++i)
+        for (qsizetype i = digits.size(); i <= exponent; ++i)
             integer.append('0');
         if (exponent < -1)
             fraction.prepend(QByteArray(-exponent - 1, '0'));
