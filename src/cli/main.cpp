@@ -4,6 +4,7 @@
 #include "pdfpainter.h"
 
 #include "files/standardstreams.h"
+#include "model/version.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,10 @@ int main(int argc, char* argv[]) {
         arguments << QString::fromLocal8Bit(argv[i]);
     if (asksForHelp(arguments))
         return printUsage();
+    if (arguments.contains(u"--version"_s)) {
+        standardstreams::writeOut(versionText(u"planox-cli"_s).toUtf8());
+        return finished(kExitAcceptable);
+    }
     QString problem;
     const std::optional<Options> options = readOptions(arguments, &problem);
     if (!options)

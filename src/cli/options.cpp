@@ -39,6 +39,7 @@ const char kUsage[] = "usage:\n"
                       "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
                       "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
                       "  planox-cli --help\n"
+                      "  planox-cli --version\n"
                       "Spans in m, loads in kg/m², heights in cm, the price of steel per kg.\n"
                       "A FILE of - is standard output.\n";
 

@@ -3,8 +3,10 @@
 #include "mainwindow.h"
 #include "qtprompter.h"
 #include "quitafterfirstpaint.h"
+#include "startoptions.h"
 
 #include "model/application.h"
+#include "model/version.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,18 +14,27 @@
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[]) {
+    // Read before the application object exists, which would need a display: help, the version
+    // and a usage error are answered without one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const StartOptions options = readStartOptions(arguments);
+    if (options.answer != StartOptions::Answer::OpenWindow)
+        return answerWithoutWindow(options);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    QApplication::setApplicationVersion(programVersion());
     QApplication::setFont(persianFont(9.5));
 
     QtPrompter prompter;
     Form1 window(prompter);
-    QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.removeAll(u"--benchmark-startup"_s) > 0)
+    if (options.quitAfterFirstPaint)
         window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
     // planox PROJECT.plx opens the project, once the window is there to show its messages over.
-    if (!arguments.isEmpty())
-        QTimer::singleShot(0, &window, [&window, path = arguments.first()] { window.openProjectFile(path); });
+    if (!options.projects.isEmpty())
+        QTimer::singleShot(0, &window, [&window, path = options.projects.first()] { window.openProjectFile(path); });
     return app.exec();
 }

@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 
 struct CliRun {
     QStringList arguments;
+    QString program = QStringLiteral(PLANOX_CLI); // another of the build's programs, started the same way
     QString workingDirectory;
     qint64 fileSizeLimit = -1; // bytes; -1 for none
     bool closeStandardOutput = false;
@@ -72,7 +73,7 @@ inline CliResult runCli(const CliRun& run) {
             ::close(ends[1]);
         }
     });
-    process.start(QStringLiteral(PLANOX_CLI), run.arguments);
+    process.start(run.program, run.arguments);
     CliResult result;
     if (!process.waitForStarted())
         return result;

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the desktop program reads its arguments: its own options, Qt's, the project; and the real
+// planox answering --help, --version and a wrong option with no display and no platform plugin
+// to be had.
+#include "startoptions.h"
+
+#include "support/clirun.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Any attempt to load a platform plugin ends the program, so an answer proves there was none.
+CliResult runDesktopWithoutDisplay(const QStringList& arguments) {
+    CliRun run;
+    run.program = QStringLiteral(PLANOX_DESKTOP);
+    run.arguments = arguments;
+    run.environment = {
+        {u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s}, {u"DISPLAY"_s, QString()}, {u"WAYLAND_DISPLAY"_s, QString()}};
+    run.timeoutMs = 30000;
+    return runCli(run);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StartOptions::Answer)
+
+class TestDesktopStart : public QObject {
+    Q_OBJECT
+private slots:
+    void readArguments_data();
+    void readArguments();
+    void help();
+    void version();
+    void wrongOptions_data();
+    void wrongOptions();
+    void qtOptionsStillOpenTheWindow();
+};
+
+void TestDesktopStart::readArguments_data() {
+    using Answer = StartOptions::Answer;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("projects");
+    QTest::addColumn<bool>("quitAfterFirstPaint");
+    QTest::newRow("nothing") << QStringList() << Answer::OpenWindow << QStringList() << false;
+    QTest::newRow("a project") << QStringList{u"beam.plx"_s} << Answer::OpenWindow << QStringList{u"beam.plx"_s}
+                               << false;
+    QTest::newRow("Qt's options around the project")
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"-reverse"_s, u"beam.plx"_s, u"-style"_s, u"fusion"_s}
+        << Answer::OpenWindow << QStringList{u"beam.plx"_s} << false;
+    QTest::newRow("Qt's options with two dashes and an equals sign")
+        << QStringList{u"--platform"_s, u"offscreen"_s, u"-style=fusion"_s, u"--reverse"_s, u"a.plx"_s}
+        << Answer::OpenWindow << QStringList{u"a.plx"_s} << false;
+    QTest::newRow("a value that looks like a project is the option's")
+        << QStringList{u"-qwindowtitle"_s, u"x.plx"_s} << Answer::OpenWindow << QStringList() << false;
+    QTest::newRow("start-up timed") << QStringList{u"--benchmark-startup"_s, u"b.plx"_s} << Answer::OpenWindow
+                                    << QStringList{u"b.plx"_s} << true;
+    QTest::newRow("a project named like an option, after --")
+        << QStringList{u"--"_s, u"-odd.plx"_s} << Answer::OpenWindow << QStringList{u"-odd.plx"_s} << false;
+    QTest::newRow("two projects, in order")
+        << QStringList{u"a.plx"_s, u"b.plx"_s} << Answer::OpenWindow << QStringList{u"a.plx"_s, u"b.plx"_s} << false;
+    QTest::newRow("help") << QStringList{u"--help"_s} << Answer::Help << QStringList() << false;
+    QTest::newRow("help, short") << QStringList{u"a.plx"_s, u"-h"_s} << Answer::Help << QStringList{u"a.plx"_s}
+                                 << false;
+    QTest::newRow("help wins over a wrong option after it")
+        << QStringList{u"--help"_s, u"--bogus"_s} << Answer::Help << QStringList() << false;
+    QTest::newRow("version") << QStringList{u"--version"_s} << Answer::Version << QStringList() << false;
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << Answer::UsageError << QStringList() << false;
+    QTest::newRow("unknown single-dash option")
+        << QStringList{u"-x"_s, u"a.plx"_s} << Answer::UsageError << QStringList() << false;
+    QTest::newRow("a flag of Qt's given a value")
+        << QStringList{u"-reverse=yes"_s} << Answer::UsageError << QStringList() << false;
+    QTest::newRow("Qt's option without its value")
+        << QStringList{u"a.plx"_s, u"-platform"_s} << Answer::UsageError << QStringList{u"a.plx"_s} << false;
+}
+
+void TestDesktopStart::readArguments() {
+    QFETCH(QStringList, arguments);
+    QFETCH(StartOptions::Answer, answer);
+    QFETCH(QStringList, projects);
+    QFETCH(bool, quitAfterFirstPaint);
+    const StartOptions options = readStartOptions(arguments);
+    QCOMPARE(options.answer, answer);
+    QCOMPARE(options.projects, projects);
+    QCOMPARE(options.quitAfterFirstPaint, quitAfterFirstPaint);
+    QCOMPARE(options.problem.isEmpty(), answer != StartOptions::Answer::UsageError);
+}
+
+void TestDesktopStart::help() {
+    const CliResult result = runDesktopWithoutDisplay({u"--help"_s});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.out, QByteArray(kDesktopUsage));
+    QVERIFY(result.out.startsWith("usage: planox [OPTION...] [PROJECT.plx]\n"));
+    for (const char* option : {"--help", "--version", "-platform", "-style", "-reverse"})
+        QVERIFY2(result.out.contains(option), option);
+}
+
+void TestDesktopStart::version() {
+    const CliResult result = runDesktopWithoutDisplay({u"--version"_s});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QString());
+    const QList<QByteArray> lines = result.out.split('\n');
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines[0], "planox " PLANOX_EXPECTED_VERSION);
+    QCOMPARE(lines[1], "License GPLv3+: GNU GPL version 3 or later");
+}
+
+void TestDesktopStart::wrongOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown") << QStringList{u"--bogus"_s} << u"planox: unknown option --bogus"_s;
+    QTest::newRow("no value") << QStringList{u"-style"_s} << u"planox: -style needs a value"_s;
+}
+
+void TestDesktopStart::wrongOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const CliResult result = runDesktopWithoutDisplay(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QCOMPARE(result.messages().value(0), message);
+    QVERIFY(result.err.contains(u"usage: planox"_s));
+}
+
+void TestDesktopStart::qtOptionsStillOpenTheWindow() {
+    // Qt's own options reach the application object: the platform named here is the one used,
+    // the window opens, is painted and the program ends by itself.
+    CliRun run;
+    run.program = QStringLiteral(PLANOX_DESKTOP);
+    run.arguments = {u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s, u"--benchmark-startup"_s};
+    run.environment = {{u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s}};
+    const CliResult result = runCli(run);
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.exitCode, 0);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopStart)
+#include "tst_desktopstart.moc"
