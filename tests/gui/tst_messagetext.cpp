@@ -3,10 +3,14 @@
 // Persian sentence, while the message's own characters stay as they are.
 #include "messagetext.h"
 
+#include "files/filemessage.h"
 #include "support/visualorder.h"
 
 #include <QTest>
 #include <QTextLayout>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +38,7 @@ class TestMessageText : public QObject {
 private slots:
     void readsInOrder_data();
     void readsInOrder();
+    void systemReasonsReadInOrder();
     void marksOnlyForTheScreen();
 };
 
@@ -48,6 +53,20 @@ void TestMessageText::readsInOrder_data() {
     QTest::newRow("the system's words after a Persian cause")
         << u"روي ديسک جاي خالي نمانده است (No space left on device)"_s
         << QStringList{u"No"_s, u"space"_s, u"device"_s, u"است"_s, u"روي"_s};
+    // The bracket that closes a number's stretch pairs with the one before the Persian word.
+    QTest::newRow("a number in brackets") << u"عرض کف بايد عددي بزرگتر از 0 بر حسب متر با نقطه اعشار (مثلا 6.5) باشد"_s
+                                          << QStringList{u"باشد"_s, u")"_s, u"6.5"_s, u"مثلا"_s, u"("_s, u"اعشار"_s};
+    QTest::newRow("a bracket opening before a number")
+        << u"ارتفاع بايد (6.5 سانتيمتر) باشد"_s
+        << QStringList{u"باشد"_s, u")"_s, u"سانتيمتر"_s, u"6.5"_s, u"("_s, u"بايد"_s};
+    QTest::newRow("a Latin word and a number in one pair of brackets")
+        << u"واحد بار (kg/m^2 10) است"_s << QStringList{u"است"_s, u"("_s, u"kg"_s, u"10"_s, u")"_s, u"واحد"_s};
+    QTest::newRow("nested brackets around a number")
+        << u"مقدار [حداکثر (12)] است"_s << QStringList{u"است"_s, u"]"_s, u"12"_s, u"حداکثر"_s, u"["_s};
+    // The system's reason on a line of its own keeps its punctuation where the system put it.
+    QTest::newRow("a system reason alone on its line")
+        << u".lib section in a.out corrupted"_s
+        << QStringList{u"."_s, u"lib"_s, u"section"_s, u"a.out"_s, u"corrupted"_s};
 }
 
 void TestMessageText::readsInOrder() {
@@ -57,6 +76,31 @@ void TestMessageText::readsInOrder() {
     const RightToLeftLine laid(shown);
     QString failure;
     QVERIFY2(standLeftToRight(laid.line, shown, leftToRight, &failure), qPrintable(failure));
+}
+
+void TestMessageText::systemReasonsReadInOrder() {
+    // Every reason the C library gives, as the line of a file's message that carries it: its words
+    // stand from left to right as the system wrote them, with the Persian cause on their right.
+    for (int code = 1; code < 134; ++code) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(code));
+        const QString message = filemessage::notWritten(u"/tmp/a.plx"_s, reason);
+        const QString shown = isolatedForDisplay(message).split(u'\n').last();
+        const RightToLeftLine laid(shown);
+        const qsizetype reasonAt = shown.lastIndexOf(reason);
+        QVERIFY2(reasonAt >= 0, qPrintable(reason));
+        qreal previous = -1e9;
+        for (qsizetype at = reasonAt; at < reasonAt + reason.size();) {
+            qsizetype end = at;
+            while (end < reasonAt + reason.size() && shown[end] != u' ')
+                ++end;
+            const qreal x = centreOfRange(laid.line, at, end - at);
+            QVERIFY2(x > previous, qPrintable(reason + u": "_s + shown.mid(at, end - at)));
+            previous = x;
+            at = end + 1;
+        }
+        if (const qsizetype persian = shown.indexOf(u"است"_s); persian >= 0)
+            QVERIFY2(centreOfRange(laid.line, persian, 3) > previous, qPrintable(reason));
+    }
 }
 
 void TestMessageText::marksOnlyForTheScreen() {

@@ -11,16 +11,20 @@
 
 using namespace Qt::StringLiterals;
 
+// The horizontal middle of the glyphs of the `length` characters from `start` of the line's text;
+// -1 when they have none.
+inline qreal centreOfRange(const QTextLine& line, qsizetype start, qsizetype length) {
+    QRectF glyphs;
+    for (const QGlyphRun& run : line.glyphRuns(int(start), int(length)))
+        glyphs = glyphs.united(run.boundingRect());
+    return glyphs.isNull() ? -1 : glyphs.center().x();
+}
+
 // The horizontal middle of the glyphs of the first occurrence of `fragment` in the line's text;
 // -1 when the text does not hold it.
 inline qreal centreOfFragment(const QTextLine& line, const QString& text, const QString& fragment) {
     const qsizetype start = text.indexOf(fragment);
-    if (start < 0)
-        return -1;
-    QRectF glyphs;
-    for (const QGlyphRun& run : line.glyphRuns(int(start), int(fragment.size())))
-        glyphs = glyphs.united(run.boundingRect());
-    return glyphs.isNull() ? -1 : glyphs.center().x();
+    return start < 0 ? -1 : centreOfRange(line, start, fragment.size());
 }
 
 // True when the fragments stand on the line from left to right in the order given; `failure`
