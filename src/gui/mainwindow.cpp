@@ -169,11 +169,10 @@ void Form1::buildControls() {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
             form_.selections[i] = index;
             // The angle follows its list at once, whether the mouse, the keyboard or the program
-            // changed it.
-            if (static_cast<List>(i) == List::Angle) {
+            // changed it; the drawing follows every list at once, the others being read later.
+            if (static_cast<List>(i) == List::Angle)
                 loadAngleSection(design_.input, form_);
-                redrawSection();
-            }
+            redrawSection();
         });
         connect(combo, &QComboBox::activated, this, &Form1::markProjectChanged);
         lists_[i] = combo;

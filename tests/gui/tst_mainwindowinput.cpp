@@ -3,9 +3,14 @@
 // focus leaves it, a refused value shows its message and takes the focus back, Enter and the
 // arrows walk the fields, and the lists are read when they lose focus (the angle list at once).
 #include "mainwindowdriver.h"
+#include "picture1.h"
 
 #include <QAbstractItemView>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +36,19 @@ void leave(MainWindowDriver& d, Field from, const QString& how) {
         QTest::keyClick(edit, Qt::Key_Up);
     else // a click into another field
         QTest::mouseClick(d.field(from == Field::Span ? Field::Spacing : Field::Span), Qt::LeftButton);
+}
+
+// Turns the mouse wheel over the middle of `widget` by `notches`, a negative count towards the user,
+// as the window system sends it: a list that ignores it leaves it to the widgets around it.
+void turnWheel(QWidget* widget, int notches) {
+    const QPointF at = QRectF(widget->rect()).center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Delivered as QTest delivers its mouse events: sending would take the window system's mark.
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(widget, &wheel);
+    }
 }
 
 // The value a list's read operation stores, in calculation units.
@@ -71,6 +89,11 @@ private slots:
     void otherListsAreReadOnLeaving_data();
     void otherListsAreReadOnLeaving();
     void openListShowsEntriesOnTheRight();
+    void drawingFollowsTheSelection_data();
+    void drawingFollowsTheSelection();
+    void wheelOverAClosedListScrollsTheForm_data();
+    void wheelOverAClosedListScrollsTheForm();
+    void wheelOverTheListInUseChangesIt();
 };
 
 void TestMainWindowInput::leavingAFieldRewritesAndStores_data() {
@@ -301,6 +324,83 @@ void TestMainWindowInput::openListShowsEntriesOnTheRight() {
             }
     QVERIFY2(firstInk > painted.width() / 2, qPrintable(QString::number(firstInk)));
     combo->hidePopup();
+}
+
+void TestMainWindowInput::drawingFollowsTheSelection_data() {
+    QTest::addColumn<List>("list");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("drawn");
+    QTest::newRow("plate width 11") << List::PlateWidth << int(Qt::Key_Down) << 11.0;
+    QTest::newRow("plate thickness 5 mm") << List::PlateThickness << int(Qt::Key_Down) << 0.5;
+    QTest::newRow("top bar 20") << List::TopBar << int(Qt::Key_Up) << 3.14;
+    QTest::newRow("diagonal bar 10") << List::DiagonalBar << int(Qt::Key_Down) << 0.785;
+    QTest::newRow("bottom bar 20") << List::BottomBar << int(Qt::Key_Up) << 3.14;
+}
+
+void TestMainWindowInput::drawingFollowsTheSelection() {
+    QFETCH(List, list);
+    QFETCH(int, key);
+    QFETCH(double, drawn);
+
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    const auto* picture = d.window.findChild<Picture1*>(u"Picture1"_s);
+    QVERIFY(picture);
+    QComboBox* combo = d.list(list);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key(key));
+    // The drawing shows the member chosen while the list still has the focus and is not yet read.
+    QCOMPARE(QApplication::focusWidget(), combo);
+    QCOMPARE(listValue(d.window.design().input, list), 0.0);
+    QCOMPARE(listValue(picture->input(), list), drawn);
+}
+
+void TestMainWindowInput::wheelOverAClosedListScrollsTheForm_data() {
+    QTest::addColumn<List>("list");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("plate width, ten notches away") << List::PlateWidth << -10;
+    QTest::newRow("angle, three notches away") << List::Angle << -3;
+    QTest::newRow("plate steel, one notch towards") << List::PlateSteel << 1;
+}
+
+void TestMainWindowInput::wheelOverAClosedListScrollsTheForm() {
+    QFETCH(List, list);
+    QFETCH(int, notches);
+
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    // A window smaller than its form, as on a small screen, so that the form scrolls.
+    d.window.resize(d.window.width(), 360);
+    auto* area = d.window.findChild<QScrollArea*>(u"FormArea"_s);
+    QVERIFY(area);
+    QScrollBar* scroll = area->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    const int scrolledTo = notches < 0 ? 0 : scroll->maximum();
+    scroll->setValue(scrolledTo);
+    d.field(Field::Span)->setFocus(Qt::MouseFocusReason);
+    QComboBox* combo = d.list(list);
+    const int selected = combo->currentIndex();
+    const JoistInput drawnBefore = d.window.findChild<Picture1*>(u"Picture1"_s)->input();
+
+    turnWheel(combo, notches);
+    QCOMPARE(combo->currentIndex(), selected);
+    QVERIFY(!d.window.projectModified());
+    // The field keeps the focus and its text: it is not read, "4.0" is not rewritten to "4.".
+    QCOMPARE(d.focusName(), u"Text1"_s);
+    QCOMPARE(d.field(Field::Span)->text(), u"4.0"_s);
+    QCOMPARE(d.window.findChild<Picture1*>(u"Picture1"_s)->input().span, drawnBefore.span);
+    QVERIFY(scroll->value() != scrolledTo);
+}
+
+void TestMainWindowInput::wheelOverTheListInUseChangesIt() {
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    QComboBox* combo = d.list(List::PlateWidth);
+    combo->setFocus(Qt::TabFocusReason);
+    const int selected = combo->currentIndex();
+    turnWheel(combo, -2);
+    QCOMPARE(combo->currentIndex(), selected + 2);
+    QVERIFY(d.window.projectModified());
 }
 
 QTEST_MAIN(TestMainWindowInput)
