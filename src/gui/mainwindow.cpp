@@ -545,6 +545,7 @@ void Form1::applyMainForm(const FormState& form) {
         form_.texts = wanted.texts;
         form_.selections = wanted.selections;
         form_.vibration = wanted.vibration;
+        form_.fabrication = wanted.fabrication;
         // Selecting the angle loads it, also when the selection was already there.
         loadAngleSection(design_.input, form_);
     }

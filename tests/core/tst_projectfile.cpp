@@ -52,6 +52,8 @@ private slots:
     void settingRefused_data();
     void settingRefused();
     void unreadableSettingNotSaved();
+    void bearingAfterLine28_data();
+    void bearingAfterLine28();
 };
 
 void TestProjectFile::paths_data() {
@@ -325,6 +327,14 @@ void TestProjectFile::settingRefused_data() {
                                        << u"vibration.occupancy"_s;
     QTest::newRow("a key twice") << QStringList{u"vibration.live=20"_s, u"vibration.live=20"_s} << 30
                                  << u"vibration.live"_s;
+    QTest::newRow("bearing beyond 100 cm")
+        << QStringList{u"fabrication.bearing=100.5"_s} << 29 << u"fabrication.bearing"_s;
+    QTest::newRow("negative bearing") << QStringList{u"fabrication.bearing=-1"_s} << 29 << u"fabrication.bearing"_s;
+    QTest::newRow("bearing in metres with a unit")
+        << QStringList{u"fabrication.bearing=0.1m"_s} << 29 << u"fabrication.bearing"_s;
+    QTest::newRow("bearing twice") << QStringList{u"fabrication.bearing=5"_s, u"vibration.live=20"_s,
+                                                  u"fabrication.bearing=5"_s}
+                                   << 31 << u"fabrication.bearing"_s;
 }
 
 void TestProjectFile::settingRefused() {
@@ -363,6 +373,41 @@ void TestProjectFile::unreadableSettingNotSaved() {
     QVERIFY2(message.contains(u"vibration.damping"_s), qPrintable(message));
     QVERIFY(message.contains(u"سطر 30"_s));
     QCOMPARE(readAll(path), before);
+}
+
+void TestProjectFile::bearingAfterLine28_data() {
+    QTest::addColumn<double>("bearing");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("the default bearing: the 28 lines alone") << 10.0 << QStringList();
+    QTest::newRow("the whole length entered as the span") << 0.0 << QStringList{u"fabrication.bearing=0"_s};
+    QTest::newRow("a wide seat") << 12.5 << QStringList{u"fabrication.bearing=12.5"_s};
+    QTest::newRow("the longest bearing") << 100.0 << QStringList{u"fabrication.bearing=100"_s};
+}
+
+void TestProjectFile::bearingAfterLine28() {
+    QFETCH(double, bearing);
+    QFETCH(QStringList, lines);
+    FormState form = FormState::startup();
+    form.fabrication.bearing = bearing;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"floor.plx"_s);
+    QString message;
+    QVERIFY2(saveProjectFile(path, form, &message), qPrintable(message));
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes, linesToBytes(kStartupLines + lines));
+    const std::optional<FormState> read = readProjectFile(path, &message);
+    QVERIFY2(read, qPrintable(message));
+    QCOMPARE(*read, form);
+
+    // After the vibration settings, whatever else the file holds.
+    form.vibration = settings(Occupancy::Shopping);
+    QVERIFY2(saveProjectFile(path, form, &message), qPrintable(message));
+    QCOMPARE(readAll(path), linesToBytes(kStartupLines + QStringList{u"vibration.occupancy=shopping"_s} + lines));
+
+    // A bearing no file could give back is not written.
+    form.fabrication.bearing = 101;
+    QVERIFY(!saveProjectFile(path, form, &message));
+    QVERIFY2(message.contains(u"fabrication.bearing"_s), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestProjectFile)

@@ -67,6 +67,7 @@ private slots:
 
     void startupSave();
     void saveOpenSaveKeepsTheLines();
+    void bearingSurvivesOpenAndSave();
     void namesFormThePath_data();
     void namesFormThePath();
     void rootFolderTakesNoSecondSeparator();
@@ -195,6 +196,23 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     QCOMPARE(linesOfFile(fileBytes(second)), lines);
     QCOMPARE(fileBytes(second), fileBytes(first));
     QCOMPARE(session_->prompter.messages.size(), 0);
+}
+
+void TestFileDialog::bearingSurvivesOpenAndSave() {
+    Form1& window = *session_->window;
+    // A project that sets how its joist sits on the supports keeps it through the window.
+    QFile file(session_->path(u"seat.plx"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fileFormOf(kStartupLines + QStringList{u"fabrication.bearing=12.5"_s}));
+    file.close();
+    request(true, u"seat"_s);
+    QCOMPARE(window.formState().fabrication.bearing, 12.5);
+    request(false, u"again"_s);
+    QCOMPARE(fileBytes(session_->path(u"again.plx"_s)), fileBytes(session_->path(u"seat.plx"_s)));
+
+    session_->prompter.answer = true;
+    window.newProject();
+    QCOMPARE(window.formState().fabrication, FabricationSettings());
 }
 
 void TestFileDialog::namesFormThePath_data() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/fabricationsettings.h"
 #include "model/vibrationsettings.h"
 
 #include <QString>
@@ -44,14 +45,15 @@ struct PrintState {
     bool operator==(const PrintState&) const = default;
 };
 
-// The texts and selections the main window shows, with the print dialog's state and the settings
-// of the floor-vibration estimate: what the read operations read and rewrite and what a project
-// file keeps. A selection of -1 means none.
+// The texts and selections the main window shows, with the print dialog's state, the settings
+// of the floor-vibration estimate and how the joist is made: what the read operations read and
+// rewrite and what a project file keeps. A selection of -1 means none.
 struct FormState {
     std::array<QString, kFieldCount> texts;
     std::array<int, kListCount> selections{};
     PrintState print;
     VibrationSettings vibration;
+    FabricationSettings fabrication;
 
     QString& text(Field field) { return texts[static_cast<int>(field)]; }
     const QString& text(Field field) const { return texts[static_cast<int>(field)]; }

@@ -4,6 +4,7 @@
 #include "files/filemessage.h"
 #include "files/inputfile.h"
 #include "files/outputfile.h"
+#include "model/fabricationsettings.h"
 #include "model/numberreader.h"
 #include "model/vibrationsettings.h"
 #include "text/codepage.h"
@@ -67,6 +68,8 @@ QString badValueMessage(VibrationSetting setting) {
     return u"مقدار "_s + keyOf(setting) + u" بايد " + acceptedValuesText(setting) + u" باشد";
 }
 
+QString bearingMessage() { return u"مقدار "_s + kBearingKey + u" بايد " + bearingAcceptedText() + u" باشد"; }
+
 // The settings that differ from their defaults, in file order, each with its value's text and
 // whether its reader would take that value back.
 struct SettingLine {
@@ -91,9 +94,9 @@ QList<SettingLine> settingLines(const VibrationSettings& v) {
 
 // The settings held by the lines after the 28th. A line that names a known key must hold a value
 // that the setting accepts, once; every other line is passed over.
-std::optional<VibrationSettings> settingsOf(const QList<QByteArray>& raw, ProjectError* error) {
+bool settingsOf(const QList<QByteArray>& raw, FormState& form, ProjectError* error) {
     std::optional<Occupancy> occupancy;
-    std::optional<double> damping, liveLoad, floorWidth;
+    std::optional<double> damping, liveLoad, floorWidth, bearing;
     QList<VibrationSetting> seen;
     for (qsizetype i = kProjectLineCount; i < raw.size(); ++i) {
         QByteArray lineBytes = raw[i];
@@ -103,15 +106,24 @@ std::optional<VibrationSettings> settingsOf(const QList<QByteArray>& raw, Projec
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0)
             continue;
-        const std::optional<VibrationSetting> setting = settingNamed(line.left(equals).trimmed());
-        if (!setting)
-            continue;
+        const QString key = line.left(equals).trimmed();
         const int number = int(i + 1);
-        auto refuse = [&](const QString& message) -> std::optional<VibrationSettings> {
+        auto refuse = [&](const QString& message) {
             if (error)
                 *error = {number, message};
-            return std::nullopt;
+            return false;
         };
+        if (key == kBearingKey) {
+            if (bearing)
+                return refuse(kBearingKey + u" بيش از يک بار آمده است");
+            bearing = bearingOf(line.mid(equals + 1).trimmed());
+            if (!bearing)
+                return refuse(bearingMessage());
+            continue;
+        }
+        const std::optional<VibrationSetting> setting = settingNamed(key);
+        if (!setting)
+            continue;
         if (seen.contains(*setting))
             return refuse(keyOf(*setting) + u" بيش از يک بار آمده است");
         seen << *setting;
@@ -146,7 +158,9 @@ std::optional<VibrationSettings> settingsOf(const QList<QByteArray>& raw, Projec
     if (liveLoad)
         settings.liveLoad = *liveLoad;
     settings.floorWidth = floorWidth;
-    return settings;
+    form.vibration = settings;
+    form.fabrication.bearing = bearing.value_or(FabricationSettings().bearing);
+    return true;
 }
 
 bool holdsControlCharacters(const QString& line) {
@@ -180,6 +194,8 @@ QStringList projectLines(const FormState& form) {
           << p.fileName << enabledText(p.fileNameEnabled) << enabledText(p.okEnabled) << enabledText(p.browseEnabled);
     for (const SettingLine& setting : settingLines(form.vibration))
         lines << keyOf(setting.setting) + u'=' + setting.value;
+    if (form.fabrication != FabricationSettings())
+        lines << kBearingKey + u'=' + settingNumberText(form.fabrication.bearing);
     return lines;
 }
 
@@ -192,6 +208,11 @@ std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* err
                 *error = {int(kProjectLineCount + i + 1), badValueMessage(settings[i].setting)};
             return std::nullopt;
         }
+    }
+    if (!isBearingAccepted(form.fabrication.bearing)) {
+        if (error)
+            *error = {int(kProjectLineCount + settings.size() + 1), bearingMessage()};
+        return std::nullopt;
     }
     QByteArray bytes;
     const QStringList lines = projectLines(form);
@@ -276,10 +297,8 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
             }
         }
     }
-    const std::optional<VibrationSettings> settings = settingsOf(raw, error);
-    if (!settings)
+    if (!settingsOf(raw, form, error))
         return std::nullopt;
-    form.vibration = *settings;
     return form;
 }
 

@@ -14,8 +14,8 @@
 // 1-10 are the typed fields' texts, 11-18 the lists' selected positions, 19-28 the print
 // dialog's ticks, enabled states and file name. After them come the settings that differ from
 // their defaults, one "key=value" line each (vibration.occupancy, vibration.damping,
-// vibration.live, vibration.floorWidth, in this order), so that a project without any stays the
-// 28-line file.
+// vibration.live, vibration.floorWidth, fabrication.bearing, in this order), so that a project
+// without any stays the 28-line file.
 inline constexpr int kProjectLineCount = 28;
 
 // The path a save or open request names: the folder, a separator unless the folder already ends
