@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshop/cuttingplan.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+qint64 roomOf(qint64 piece, qint64 stock, qint64 kerf) { return std::min(piece + kerf, stock); }
+
+qint64 offcutOf(const QList<qint64>& pieces, qint64 stock, qint64 kerf) {
+    qint64 left = stock;
+    for (qint64 piece : pieces)
+        left -= piece + kerf;
+    return std::max<qint64>(left, 0);
+}
+
+namespace {
+
+// Pieces of one length, with the room each takes; longest first.
+struct Group {
+    qint64 piece = 0;
+    qint64 room = 0;
+    qint64 count = 0;
+};
+
+std::vector<Group> groupsOf(const CuttingProblem& problem) {
+    std::map<qint64, qint64, std::greater<>> counts;
+    for (qint64 piece : problem.pieces)
+        ++counts[piece];
+    std::vector<Group> groups;
+    for (const auto& [piece, count] : counts)
+        groups.push_back({piece, roomOf(piece, problem.stock, problem.kerf), count});
+    return groups;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b) { return a <= 0 ? 0 : (a + b - 1) / b; }
+
+// L2 of the pieces still to cut, `left[g]` of each group. For each K from 0 up to half the stock
+// (only the rooms themselves matter): J1 the pieces that leave less than K, J2 the other pieces of
+// more than half the stock, J3 those from K to half; no two of J1 ∪ J2 share a stock length, and
+// J3 fills at most what J2 leaves free.
+qint64 l2Bound(const std::vector<Group>& groups, const std::vector<qint64>& left, qint64 stock) {
+    // Counts and rooms of the pieces left, by room, longest first.
+    std::vector<std::pair<qint64, qint64>> byRoom;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (left[g] > 0) {
+            if (!byRoom.empty() && byRoom.back().first == groups[g].room)
+                byRoom.back().second += left[g];
+            else
+                byRoom.emplace_back(groups[g].room, left[g]);
+        }
+    const std::size_t n = byRoom.size();
+    std::vector<qint64> count(n + 1, 0), room(n + 1, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        count[i + 1] = count[i] + byRoom[i].second;
+        room[i + 1] = room[i] + byRoom[i].first * byRoom[i].second;
+    }
+    // The first index whose room is at most `limit` (rooms fall with the index).
+    auto firstAtMost = [&](qint64 limit) {
+        return std::size_t(
+            std::partition_point(byRoom.begin(), byRoom.end(), [&](const auto& r) { return r.first > limit; }) -
+            byRoom.begin());
+    };
+    const std::size_t half = firstAtMost(stock / 2); // rooms above half the stock come before it
+    qint64 best = 0;
+    auto tryK = [&](qint64 k) {
+        const std::size_t j1 = firstAtMost(stock - k); // [0, j1): J1
+        const std::size_t j2 = std::max(j1, half);     // [j1, j2): J2
+        const std::size_t j3 = firstAtMost(k - 1);     // [j2, j3): J3
+        const qint64 big = count[j2];
+        const qint64 j2Free = (count[j2] - count[j1]) * stock - (room[j2] - room[j1]);
+        const qint64 j3Room = j3 > j2 ? room[j3] - room[j2] : 0;
+        best = std::max(best, big + ceilDiv(j3Room - j2Free, stock));
+    };
+    tryK(0);
+    for (std::size_t i = half; i < n; ++i)
+        tryK(byRoom[i].first);
+    return best;
+}
+
+CuttingPlan planOf(const std::vector<std::vector<qint64>>& stocks, const CuttingProblem& problem) {
+    CuttingPlan plan;
+    for (const std::vector<qint64>& pieces : stocks) {
+        StockCut cut;
+        cut.pieces = QList<qint64>(pieces.begin(), pieces.end());
+        std::sort(cut.pieces.begin(), cut.pieces.end(), std::greater<>());
+        cut.offcut = offcutOf(cut.pieces, problem.stock, problem.kerf);
+        plan.stocks << cut;
+    }
+    return plan;
+}
+
+// The search's state: the pieces left of each group and the patterns of the stock lengths filled
+// so far, as counts per group.
+class PatternSearch {
+public:
+    PatternSearch(const CuttingProblem& problem, qint64 workBound, qint64 target, qint64 incumbent)
+        : stock_(problem.stock), groups_(groupsOf(problem)), workBound_(workBound), target_(target), best_(incumbent) {
+        left_.resize(groups_.size());
+        for (std::size_t g = 0; g < groups_.size(); ++g)
+            left_[g] = groups_[g].count;
+    }
+
+    void run() { next(); }
+
+    bool improved() const { return !bestPatterns_.empty(); }
+    bool exhausted() const { return !stopped_; }
+    qint64 work() const { return work_; }
+
+    std::vector<std::vector<qint64>> bestStocks() const {
+        std::vector<std::vector<qint64>> stocks;
+        for (const std::vector<qint64>& pattern : bestPatterns_) {
+            std::vector<qint64> pieces;
+            for (std::size_t g = 0; g < groups_.size(); ++g)
+                pieces.insert(pieces.end(), std::size_t(pattern[g]), groups_[g].piece);
+            stocks.push_back(std::move(pieces));
+        }
+        return stocks;
+    }
+
+private:
+    bool done() const { return stopped_ || best_ <= target_; }
+
+    // Opens the next stock length with the longest piece left.
+    void next() {
+        if (done())
+            return;
+        std::size_t first = 0;
+        while (first < groups_.size() && left_[first] == 0)
+            ++first;
+        const qint64 used = qint64(patterns_.size());
+        if (first == groups_.size()) {
+            if (used < best_) {
+                best_ = used;
+                bestPatterns_ = patterns_;
+            }
+            return;
+        }
+        if (used + l2Bound(groups_, left_, stock_) >= best_)
+            return;
+        --left_[first];
+        pattern_.assign(groups_.size(), 0);
+        pattern_[first] = 1;
+        fill(first, stock_ - groups_[first].room);
+        ++left_[first];
+    }
+
+    // Chooses how many pieces of group g and after go into the open stock length's `room`.
+    void fill(std::size_t g, qint64 room) {
+        if (done())
+            return;
+        if (++work_ > workBound_) {
+            stopped_ = true;
+            return;
+        }
+        if (g == groups_.size()) {
+            // Only patterns that leave no room for one more piece: any other is beaten by one that
+            // adds it.
+            for (std::size_t k = 0; k < groups_.size(); ++k)
+                if (left_[k] > 0 && groups_[k].room <= room)
+                    return;
+            patterns_.push_back(pattern_);
+            std::vector<qint64> saved = pattern_;
+            next();
+            pattern_ = std::move(saved);
+            patterns_.pop_back();
+            return;
+        }
+        const qint64 most = std::min(left_[g], room / groups_[g].room);
+        for (qint64 take = most; take >= 0 && !done(); --take) {
+            left_[g] -= take;
+            pattern_[g] += take;
+            fill(g + 1, room - take * groups_[g].room);
+            pattern_[g] -= take;
+            left_[g] += take;
+        }
+    }
+
+    qint64 stock_;
+    std::vector<Group> groups_;
+    qint64 workBound_;
+    qint64 target_;
+    qint64 best_;
+    std::vector<qint64> left_;
+    std::vector<qint64> pattern_;
+    std::vector<std::vector<qint64>> patterns_;
+    std::vector<std::vector<qint64>> bestPatterns_;
+    qint64 work_ = 0;
+    bool stopped_ = false;
+};
+
+} // namespace
+
+qint64 continuousBound(const CuttingProblem& problem) {
+    qint64 room = 0;
+    for (qint64 piece : problem.pieces)
+        room += roomOf(piece, problem.stock, problem.kerf);
+    return ceilDiv(room, problem.stock);
+}
+
+qint64 martelloTothBound(const CuttingProblem& problem) {
+    if (problem.pieces.isEmpty())
+        return 0;
+    const std::vector<Group> groups = groupsOf(problem);
+    std::vector<qint64> left;
+    for (const Group& group : groups)
+        left.push_back(group.count);
+    return std::max(l2Bound(groups, left, problem.stock), continuousBound(problem));
+}
+
+CuttingPlan firstFitDecreasing(const CuttingProblem& problem) {
+    QList<qint64> pieces = problem.pieces;
+    std::sort(pieces.begin(), pieces.end(), std::greater<>());
+    std::vector<std::vector<qint64>> stocks;
+    std::vector<qint64> free;
+    for (qint64 piece : pieces) {
+        const qint64 room = roomOf(piece, problem.stock, problem.kerf);
+        std::size_t s = 0;
+        while (s < free.size() && free[s] < room)
+            ++s;
+        if (s == free.size()) {
+            stocks.emplace_back();
+            free.push_back(problem.stock);
+        }
+        stocks[s].push_back(piece);
+        free[s] -= room;
+    }
+    CuttingPlan plan = planOf(stocks, problem);
+    plan.lowerBound = martelloTothBound(problem);
+    plan.proven = qint64(plan.stocks.size()) == plan.lowerBound;
+    return plan;
+}
+
+CuttingPlan planCutting(const CuttingProblem& problem, qint64 workBound) {
+    CuttingPlan plan = firstFitDecreasing(problem);
+    if (plan.proven)
+        return plan;
+    PatternSearch search(problem, workBound, plan.lowerBound, qint64(plan.stocks.size()));
+    search.run();
+    if (search.improved()) {
+        const qint64 bound = plan.lowerBound;
+        plan = planOf(search.bestStocks(), problem);
+        plan.lowerBound = bound;
+    }
+    plan.work = search.work();
+    plan.proven = qint64(plan.stocks.size()) == plan.lowerBound || search.exhausted();
+    return plan;
+}
