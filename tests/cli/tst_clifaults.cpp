@@ -64,6 +64,10 @@ private slots:
     void standardOutputErrors_data();
     void standardOutputErrors();
     void brokenPipeEndsQuietly();
+    void closedStandardOutput_data();
+    void closedStandardOutput();
+    void standardOutputByItsName_data();
+    void standardOutputByItsName();
     void help_data();
     void help();
     void repeatedOption_data();
@@ -422,6 +426,71 @@ void TestCliFaults::brokenPipeEndsQuietly() {
     const CliResult result = runCli(run);
     QVERIFY(result.crashed || result.exitCode == 2);
     QCOMPARE(result.err, QString());
+}
+
+// What each command writes to standard output, or to FILE given as `target` ("" for none).
+QStringList toStandardOutput(const QString& command, const QString& target) {
+    const QString startup = fixture(u"startup"_s);
+    if (command == u"table") {
+        QStringList arguments{u"table"_s, startup, u"--spans"_s, u"3:4:1"_s, u"--live"_s, u"200"_s};
+        return target.isEmpty() ? arguments : arguments + QStringList{u"--output"_s, target};
+    }
+    if (command == u"print")
+        return {u"print"_s, startup, u"--output"_s, target, u"--sections"_s, u"input,elastic"_s};
+    if (command == u"design")
+        return target.isEmpty() ? QStringList{u"design"_s, startup, u"--summary"_s}
+                                : QStringList{u"design"_s, startup, u"--report"_s, target};
+    if (command == u"design --summary")
+        return {u"design"_s, startup, u"--summary"_s, u"--report"_s, target};
+    return {command, startup};
+}
+
+void TestCliFaults::closedStandardOutput_data() {
+    // Standard output closed by the caller: whatever names it, a command that must write there
+    // ends with exit code 2 and says so, and no file takes the stream's place.
+    QTest::addColumn<QStringList>("arguments");
+    for (const QString& target : {u"-"_s, u"/dev/stdout"_s}) {
+        for (const QString& command : {u"table"_s, u"print"_s, u"design"_s, u"design --summary"_s})
+            QTest::newRow(qPrintable(command + u" into " + target)) << toStandardOutput(command, target);
+    }
+    for (const QString& command : {u"table"_s, u"design"_s, u"size"_s, u"vibration"_s})
+        QTest::newRow(qPrintable(command + u" onto standard output")) << toStandardOutput(command, QString());
+}
+
+void TestCliFaults::closedStandardOutput() {
+    QFETCH(QStringList, arguments);
+    CliRun run;
+    run.arguments = arguments;
+    run.workingDirectory = dir_->path();
+    run.closeStandardOutput = true;
+    const CliResult result = runCli(run);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(u"Bad file descriptor"_s), qPrintable(result.err));
+    // Only a design's own report, where no other is named, is left in the working folder.
+    QStringList left = QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(u"natayej"_s);
+    QCOMPARE(left, QStringList());
+}
+
+void TestCliFaults::standardOutputByItsName_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("table") << u"table"_s;
+    QTest::newRow("print") << u"print"_s;
+    QTest::newRow("design --report") << u"design"_s;
+}
+
+void TestCliFaults::standardOutputByItsName() {
+    // Standard output into a file, named /dev/stdout: the same bytes as "-" gives, through the stream.
+    QFETCH(QString, command);
+    const CliResult dash = runCli(toStandardOutput(command, u"-"_s), dir_->path());
+    CliRun run;
+    run.arguments = toStandardOutput(command, u"/dev/stdout"_s);
+    run.workingDirectory = dir_->path();
+    run.standardOutputFile = path(u"captured"_s);
+    const CliResult named = runCli(run);
+    QCOMPARE(named.exitCode, dash.exitCode);
+    QVERIFY(!dash.out.isEmpty());
+    QCOMPARE(contentsOf(run.standardOutputFile), dash.out);
 }
 
 void TestCliFaults::help_data() {

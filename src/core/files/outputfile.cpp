@@ -7,6 +7,8 @@
 
 OutputFile::OutputFile(const QString& path) : path_(path) {}
 
+bool OutputFile::namesStandardOutput(const QString& path) { return standardstreams::namesStandardOutput(path); }
+
 OutputFile::~OutputFile() { discard(); }
 
 void OutputFile::fail(const QString& reason) {

@@ -16,7 +16,8 @@
 //   the old file whole;
 // - a target that exists and is not a regular file (a device, a FIFO) is written straight into,
 //   never replaced, with everything at once when the writing is committed;
-// - "-" is standard output, written the same way.
+// - "-", or any name of standard output's own file (/dev/stdout), is standard output, written
+//   through the stream the same way.
 // The content is held in memory until commit (a report, a printout or a PDF is small), then
 // written in one loop of checked writes; the first failure is kept in errorText().
 class OutputFile {
@@ -40,7 +41,8 @@ public:
     const QString& path() const { return path_; }
     const QString& errorText() const { return error_; }
 
-    static bool namesStandardOutput(const QString& path) { return path == u"-"; }
+    // "-", or a name of the file that standard output is (standardstreams::namesStandardOutput).
+    static bool namesStandardOutput(const QString& path);
 
 private:
     enum class Kind { Replaced, WrittenInto, StandardOutput };

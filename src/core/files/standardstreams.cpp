@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/standardstreams.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace standardstreams {
@@ -11,6 +14,23 @@ namespace standardstreams {
 namespace {
 
 int outputErrno = 0;
+bool outputClosedAtStart = false;
+
+// A name that leads to the program's own descriptor 1 through the system's links ("/dev/stdout",
+// "/dev/fd/1", "/proc/self/fd/1"), followed link by link.
+bool leadsThroughDescriptorOne(const QString& path) {
+    QString current = path;
+    for (int hop = 0; hop < 16; ++hop) {
+        if (current == u"/dev/fd/1" || current == u"/proc/self/fd/1" ||
+            current == u"/proc/" + QString::number(::getpid()) + u"/fd/1")
+            return true;
+        const QString target = QFile::symLinkTarget(current);
+        if (target.isEmpty())
+            return false;
+        current = target;
+    }
+    return false;
+}
 
 bool writeAll(int fd, const QByteArray& bytes, int* failure) {
     const char* data = bytes.data();
@@ -33,6 +53,8 @@ bool writeAll(int fd, const QByteArray& bytes, int* failure) {
 } // namespace
 
 bool writeOut(const QByteArray& bytes) {
+    if (outputClosedAtStart && outputErrno == 0)
+        outputErrno = EBADF;
     if (outputErrno != 0)
         return false;
     return writeAll(STDOUT_FILENO, bytes, &outputErrno);
@@ -54,12 +76,33 @@ void reserveClosedStreams() {
     for (const auto& stream : streams) {
         if (::fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF)
             continue;
+        if (stream.fd == STDOUT_FILENO)
+            outputClosedAtStart = true;
         const int fd = ::open("/dev/null", stream.flags | O_CLOEXEC);
         if (fd >= 0 && fd != stream.fd) {
             ::dup2(fd, stream.fd);
             ::close(fd);
         }
     }
+}
+
+bool namesStandardOutput(const QString& path) {
+    if (path == u"-")
+        return true;
+    if (outputClosedAtStart)
+        return leadsThroughDescriptorOne(path);
+    struct stat named {};
+    struct stat out {};
+    return ::stat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
+           named.st_dev == out.st_dev && named.st_ino == out.st_ino;
+}
+
+bool closeOut() {
+    if (outputClosedAtStart)
+        return outputErrno == 0;
+    if (::close(STDOUT_FILENO) != 0 && errno != EINTR && outputErrno == 0)
+        outputErrno = errno;
+    return outputErrno == 0;
 }
 
 } // namespace standardstreams

@@ -21,6 +21,17 @@ bool outputPipeClosed();
 // A standard stream that the program was started without (closed by its caller) is reserved
 // before any file is opened, so that no file can take its place and receive what was meant for
 // the stream; every write to it then fails.
+// A standard output closed at start-up is remembered: every write to it then fails.
 void reserveClosedStreams();
+
+// True when `path` is standard output: "-", or a name of the very file standard output is (a
+// link such as /dev/stdout included), so that what goes there is written through the stream and
+// its failures are seen. A standard output closed at start-up is named only by "-" and the links
+// that lead through the stream's own descriptor.
+bool namesStandardOutput(const QString& path);
+
+// Closes standard output at the end of a command, so that a failure the system reports only on
+// closing is known; false when any write or the close failed.
+bool closeOut();
 
 } // namespace standardstreams
