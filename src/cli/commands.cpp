@@ -20,6 +20,7 @@
 #include "model/application.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
+#include "text/visibletext.h"
 #include "vibration/floorvibration.h"
 
 #include <QFileInfo>
@@ -92,7 +93,7 @@ std::optional<PrintSections> parseSections(const QString& list, QString* problem
         else if (name == u"ultimate")
             sections.ultimate = true;
         else {
-            *problem = u"unknown section "_s + name + u" (input, elastic, ultimate)";
+            *problem = u"unknown section "_s + withVisibleControls(name) + u" (input, elastic, ultimate)";
             return std::nullopt;
         }
     }
@@ -156,6 +157,7 @@ std::optional<FormState> projectWriting(const Options& options, const QString& o
 }
 
 int finished(int code) {
+    standardstreams::closeOut();
     const QString failure = standardstreams::outputError();
     if (failure.isEmpty())
         return code;

@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include "files/standardstreams.h"
+#include "text/visibletext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +62,7 @@ std::optional<Options> readOptions(const QStringList& arguments, QString* proble
         if (options.command == QStringView(known.name))
             command = &known;
     if (!command)
-        return refuse(u"unknown command "_s + options.command);
+        return refuse(u"unknown command "_s + withVisibleControls(options.command));
 
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -72,15 +73,17 @@ std::optional<Options> readOptions(const QStringList& arguments, QString* proble
         } else if (command->valued.contains(argument)) {
             if (options.values.contains(argument))
                 return refuse(argument + u" given twice");
-            if (i + 1 >= arguments.size())
-                return refuse(argument + u" needs a value");
+            // An option's name is never taken as the value of the one before it; a FILE whose name
+            // begins with "--" is given as ./--name. A negative number is a value.
+            if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--"_s))
+                return refuse(u"option "_s + argument + u" needs a value");
             options.values.insert(argument, arguments[++i]);
         } else if (argument.startsWith(u"--"_s)) {
-            return refuse(u"unknown option "_s + argument);
+            return refuse(u"unknown option "_s + withVisibleControls(argument));
         } else if (options.project.isEmpty()) {
             options.project = argument;
         } else {
-            return refuse(u"unexpected argument "_s + argument);
+            return refuse(u"unexpected argument "_s + withVisibleControls(argument));
         }
     }
     if (options.project.isEmpty())

@@ -8,14 +8,18 @@
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/formstate.h"
+#include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "sizing/floorcost.h"
 #include "sizing/sizing.h"
 #include "tables/tableaxes.h"
+#include "text/boundednumber.h"
+#include "text/visibletext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -23,17 +27,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDefaultCount = 10;
+// More than every section of the member lists.
+constexpr int kMostCount = 1000000000;
 
 std::optional<int> countOf(const Options& options, QString* problem) {
     if (!options.values.contains(u"--top"_s))
         return kDefaultCount;
-    bool ok = false;
-    const int count = options.value(u"--top"_s).toInt(&ok);
-    if (!ok || count < 1) {
-        *problem = u"--top needs a whole number of at least 1"_s;
+    const QString text = options.value(u"--top"_s);
+    const std::optional<double> count = readWholeNumber(text);
+    if (!count || !(*count >= 1 && *count <= kMostCount) || *count != std::floor(*count)) {
+        *problem = u"--top needs a whole number from 1 to "_s + QString::number(kMostCount) + u", not \"" +
+                   withVisibleControls(text.trimmed()) + u"\"";
         return std::nullopt;
     }
-    return count;
+    return int(*count);
 }
 
 // Steel and cost per m² of floor of a section, for the project's joist spacing (cm) and an
@@ -56,16 +63,17 @@ struct FloorShare {
 QByteArray jsonElementOf(const SizedSection& section, const FloorShare& share) {
     const SectionChoice& c = section.choice;
     const std::optional<double> cost = share.costPerArea(section);
-    const QJsonObject object{{u"plateWidth"_s, c.plateWidth},
-                             {u"plateThickness"_s, c.plateThickness},
-                             {u"angle"_s, c.angle},
-                             {u"topBar"_s, c.topBar},
-                             {u"diagonalBar"_s, c.diagonalBar},
-                             {u"bottomBar"_s, c.bottomBar},
-                             {u"weight"_s, section.weight},
-                             {u"governing"_s, section.governing},
-                             {u"weightPerArea"_s, share.weightPerArea(section)},
-                             {u"costPerArea"_s, cost ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
+    const QJsonObject object{
+        {u"plateWidth"_s, c.plateWidth},
+        {u"plateThickness"_s, c.plateThickness},
+        {u"angle"_s, c.angle},
+        {u"topBar"_s, c.topBar},
+        {u"diagonalBar"_s, c.diagonalBar},
+        {u"bottomBar"_s, c.bottomBar},
+        {u"weight"_s, section.weight},
+        {u"governing"_s, section.governing},
+        {u"weightPerArea"_s, share.weightPerArea(section)},
+        {u"costPerArea"_s, cost && std::isfinite(*cost) ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
     QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
     text.chop(1); // the document's closing line end
     text.replace("\n", "\n    ");
@@ -74,26 +82,29 @@ QByteArray jsonElementOf(const SizedSection& section, const FloorShare& share) {
 
 QString column(const QString& text, int width) { return text.leftJustified(width); }
 
+// A cost per m² of floor takes the digits of any currency's prices.
+constexpr int kCostWidth = 14;
+
 // The members as their lists show them: plate width in cm, thickness and bars in mm; the cost per
 // m² of floor only with a price.
 QString tableHeader(const FloorShare& share) {
     return column(u"rank"_s, 6) + column(u"kg/m"_s, 10) + column(u"kg/m²"_s, 10) +
-           (share.price ? column(u"cost/m²"_s, 10) : QString()) + column(u"plate"_s, 7) + column(u"thick"_s, 7) +
-           column(u"angle"_s, 12) + column(u"top"_s, 7) + column(u"web"_s, 5) + column(u"bottom"_s, 8) +
-           u"ratio  governing\n";
+           (share.price ? column(u"cost/m²"_s, kCostWidth) : QString()) + column(u"plate"_s, 7) +
+           column(u"thick"_s, 7) + column(u"angle"_s, 12) + column(u"top"_s, 7) + column(u"web"_s, 5) +
+           column(u"bottom"_s, 8) + u"ratio  governing\n";
 }
 
 QString tableRow(int rank, const SizedSection& section, const FloorShare& share) {
     FormState form;
     section.choice.applyTo(form);
     const std::optional<double> cost = share.costPerArea(section);
-    return column(QString::number(rank), 6) + column(QString::number(section.weight, 'f', 3), 10) +
-           column(QString::number(share.weightPerArea(section), 'f', 2), 10) +
-           (cost ? column(QString::number(*cost, 'f', 2), 10) : QString()) +
+    return column(QString::number(rank), 6) + column(boundedNumber(section.weight, 3, 9), 10) +
+           column(boundedNumber(share.weightPerArea(section), 2, 9), 10) +
+           (cost ? column(boundedNumber(*cost, 2, kCostWidth - 2), kCostWidth) : QString()) +
            column(form.selectedText(List::PlateWidth), 7) + column(form.selectedText(List::PlateThickness), 7) +
            column(form.selectedText(List::Angle), 12) + column(form.selectedText(List::TopBar), 7) +
            column(form.selectedText(List::DiagonalBar), 5) + column(form.selectedText(List::BottomBar), 8) +
-           column(QString::number(section.governingRatio, 'f', 3), 7) + section.governing + u"\n";
+           column(boundedNumber(section.governingRatio, 3, 6), 7) + section.governing + u"\n";
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "summarytable.h"
 
+#include "text/boundednumber.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Numbers are written with a fixed number of decimals and "." as the point whatever the locale.
-QString number(double value, int decimals) { return QString::number(value, 'f', decimals); }
+// Numbers are written with a fixed number of decimals and "." as the point whatever the locale,
+// in scientific form beyond a width that any sensible joist stays within.
+QString number(double value, int decimals) { return boundedNumber(value, decimals, 14); }
 
 // An estimate's values are small fractions and frequencies, which want more decimals.
 int decimalsOf(const UtilisationItem& item) { return item.estimate ? 4 : 2; }

@@ -7,9 +7,12 @@
 
 #include "files/standardstreams.h"
 #include "model/application.h"
+#include "tables/spanreach.h"
 #include "tables/spantable.h"
 #include "tables/spantableexport.h"
 #include "tables/tableaxes.h"
+#include "text/boundednumber.h"
+#include "text/visibletext.h"
 
 #include <algorithm>
 
@@ -95,7 +98,7 @@ template <typename Text> QString grid(const SpanTable& table, const QString& tit
 QString plainText(const SpanTable& table) {
     const bool heights = table.heights.size() > 1;
     auto weight = [heights](const SpanTableCell& cell) {
-        QString text = QString::number(cell.weightPerArea, 'f', 2);
+        QString text = boundedNumber(cell.weightPerArea, 2);
         if (heights)
             text += u" (" + tableaxes::shownNumber(cell.height) + u")";
         return text;
@@ -110,7 +113,7 @@ QString plainText(const SpanTable& table) {
         out +=
             u"\n"_s +
             grid(table, u"cost per m² of floor at "_s + tableaxes::shownNumber(*table.pricePerKg) + u" per kg of steel",
-                 [](const SpanTableCell& cell) { return QString::number(*cell.costPerArea, 'f', 2); });
+                 [](const SpanTableCell& cell) { return boundedNumber(*cell.costPerArea, 2); });
     }
     return out;
 }
@@ -130,6 +133,11 @@ int tableCommand(const Options& options) {
         return kExitUsage;
     SpanTableRequest request = *asked;
     request.project = *project;
+    // A span the design itself cannot serve is a bad range, not a cell without a section.
+    if (const std::optional<UncomputableSpan> beyond = firstUncomputableSpan(request))
+        return usageError(u"--spans "_s + withVisibleControls(options.value(u"--spans"_s)) +
+                          u": the design cannot be computed at a span of " + tableaxes::shownNumber(beyond->span) +
+                          u" m: " + beyond->reason);
     const SpanTable table = computeSpanTable(request);
     // Each message once: a field of the project refused, or a rule that leaves cells empty.
     for (const QString& message : table.messages)
@@ -146,7 +154,11 @@ int tableCommand(const Options& options) {
         return kExitUsage;
     }
     if (!table.anySection()) {
-        standardstreams::writeErr("planox-cli: no section of the member lists passes in any cell of the table\n");
+        // Where a rule left cells empty, its message above says why; only a table whose cells were
+        // all searched can say that no section passes.
+        standardstreams::writeErr(table.messages.isEmpty()
+                                      ? "planox-cli: no section of the member lists passes in any cell of the table\n"
+                                      : "planox-cli: no cell of the table has a section\n");
         return kExitNotAcceptable;
     }
     return kExitAcceptable;

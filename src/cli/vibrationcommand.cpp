@@ -10,11 +10,15 @@
 #include "design/validateall.h"
 #include "files/standardstreams.h"
 #include "model/application.h"
+#include "model/numberreader.h"
 #include "project/projectfile.h"
+#include "text/boundednumber.h"
+#include "text/visibletext.h"
 #include "vibration/floorvibration.h"
 
 #include <QLocale>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -27,28 +31,31 @@ bool applyOptions(const Options& options, VibrationSettings& settings, QString* 
     if (options.values.contains(u"--occupancy"_s)) {
         const std::optional<Occupancy> occupancy = occupancyNamed(options.value(u"--occupancy"_s));
         if (!occupancy) {
-            *problem = u"--occupancy must be office, residence, shopping or outdoor"_s;
+            *problem = u"--occupancy must be office, residence, shopping or outdoor, not \""_s +
+                       withVisibleControls(options.value(u"--occupancy"_s)) + u"\"";
             return false;
         }
         settings = settings.withOccupancy(*occupancy);
     }
-    auto number = [&](const QString& option, VibrationSetting setting, const QString& rule, double& into) {
+    // Read as every numeric option is, with the fields' syntax; the setting's own rule then judges it.
+    auto number = [&](const QString& option, bool (*accepted)(double), const QString& rule, double& into) {
         if (!options.values.contains(option))
             return true;
-        const std::optional<double> value = settingValueOf(setting, options.value(option));
-        if (!value) {
-            *problem = option + u" needs " + rule;
+        const QString text = options.value(option);
+        const std::optional<double> value = readWholeNumber(text);
+        if (!value || !accepted(*value)) {
+            *problem = option + u" needs " + rule + u", not \"" + withVisibleControls(text.trimmed()) + u"\"";
             return false;
         }
         into = *value;
         return true;
     };
     double floorWidth = 0;
-    if (!number(u"--damping"_s, VibrationSetting::Damping, u"a fraction above 0 and below 1, such as 0.03"_s,
+    if (!number(u"--damping"_s, isDampingAccepted, u"a fraction above 0 and below 1, such as 0.03"_s,
                 settings.damping) ||
-        !number(u"--live"_s, VibrationSetting::LiveLoad, u"a load of 0 kg/m2 or more, such as 50"_s,
+        !number(u"--live"_s, isLiveLoadAccepted, u"a finite load of 0 kg/m2 or more, such as 50"_s,
                 settings.liveLoad) ||
-        !number(u"--floor-width"_s, VibrationSetting::FloorWidth, u"a width above 0 in metres, such as 6.5"_s,
+        !number(u"--floor-width"_s, isFloorWidthAccepted, u"a finite width above 0 in metres, such as 6.5"_s,
                 floorWidth))
         return false;
     if (options.values.contains(u"--floor-width"_s))
@@ -56,20 +63,29 @@ bool applyOptions(const Options& options, VibrationSettings& settings, QString* 
     return true;
 }
 
-QByteArray fixed(double value, int decimals) { return QByteArray::number(value, 'f', decimals); }
+// A figure with its decimals, bounded in width whatever the inputs.
+QByteArray fixed(double value, int decimals) { return boundedNumber(value, decimals).toUtf8(); }
+
+// A setting as given, in the file's syntax while that is short, otherwise in scientific form.
+QByteArray setting(double value) {
+    const QString text = settingNumberText(value);
+    return (text.size() <= 12 ? text : QString::number(value, 'g', 6)).toUtf8();
+}
 
 // The shortest digits that give the value back, "." as the point whatever the locale.
-QByteArray exact(double value) { return QByteArray::number(value, 'g', QLocale::FloatingPointShortest); }
+QByteArray exact(double value) {
+    return std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest) : "null";
+}
 
 QByteArray row(const char* name, const QByteArray& value) { return QByteArray(name).leftJustified(34) + value + '\n'; }
 
 QByteArray textOf(const VibrationSettings& s, const FloorVibration& r) {
     QByteArray text = "floor vibration under walking: a serviceability estimate beside the code checks\n";
     text += row("occupancy", occupancyName(s.occupancy).toUtf8());
-    text += row("damping ratio", settingNumberText(s.damping).toUtf8());
-    text += row("live load present", settingNumberText(s.liveLoad).toUtf8() + " kg/m2");
-    text += row("floor width across the joists",
-                s.floorWidth ? settingNumberText(*s.floorWidth).toUtf8() + " m" : QByteArray("not given"));
+    text += row("damping ratio", setting(s.damping));
+    text += row("live load present", setting(s.liveLoad) + " kg/m2");
+    text +=
+        row("floor width across the joists", s.floorWidth ? setting(*s.floorWidth) + " m" : QByteArray("not given"));
     text += row("modular ratio nd", fixed(r.modularRatio, 4));
     text += row("moment of inertia Iv", fixed(r.inertia, 2) + " cm4");
     text += row("weight per length w", fixed(r.weightPerLength, 4) + " kg/cm");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader, the field patterns and the three number texts of the report.
 #include "model/numberreader.h"
+#include "text/boundednumber.h"
 #include "text/numbertext.h"
 
 #include <QTest>
@@ -16,6 +17,10 @@ private slots:
     void reader_data();
     void reader();
     void readerOverflow();
+    void wholeNumber_data();
+    void wholeNumber();
+    void boundedFigures_data();
+    void boundedFigures();
     void patterns_data();
     void patterns();
     void wholeText_data();
@@ -65,6 +70,64 @@ void TestNumbers::readerOverflow() {
     QCOMPARE(readNumber(u"1e999"_s), std::numeric_limits<double>::infinity());
     QCOMPARE(readNumber(u"-1e999"_s), -std::numeric_limits<double>::infinity());
     QCOMPARE(readNumber(QString(400, u'9')), std::numeric_limits<double>::infinity());
+}
+
+void TestNumbers::wholeNumber_data() {
+    // The syntax of the fields, the whole text: "!" for a text that holds anything else.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << u"200"_s << u"200"_s;
+    QTest::newRow("blanks around") << u" \t22.5 "_s << u"22.5"_s;
+    QTest::newRow("exponent") << u"1e3"_s << u"1000"_s;
+    QTest::newRow("negative") << u"-0.1"_s << u"-0.1"_s;
+    QTest::newRow("leading point") << u".5"_s << u"0.5"_s;
+    QTest::newRow("Persian digits") << u"۲۰۰"_s << u"200"_s;
+    QTest::newRow("Persian decimal separator") << u"۶٫۵"_s << u"6.5"_s;
+    QTest::newRow("Arabic-Indic digits") << u"٢٠٠"_s << u"200"_s;
+    QTest::newRow("beyond a double") << u"1e400"_s << u"inf"_s;
+    QTest::newRow("empty") << QString() << u"!"_s;
+    QTest::newRow("a unit after it") << u"50kg"_s << u"!"_s;
+    QTest::newRow("decimal comma") << u"0,03"_s << u"!"_s;
+    QTest::newRow("letter e without digits") << u"4e"_s << u"!"_s;
+    QTest::newRow("inner blank") << u"1 2"_s << u"!"_s;
+    QTest::newRow("nan") << u"nan"_s << u"!"_s;
+    QTest::newRow("inf") << u"inf"_s << u"!"_s;
+    QTest::newRow("sign alone") << u"-"_s << u"!"_s;
+}
+
+void TestNumbers::wholeNumber() {
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    const std::optional<double> read = readWholeNumber(text);
+    if (value == u"!") {
+        QVERIFY(!read);
+        return;
+    }
+    QVERIFY(read);
+    QCOMPARE(*read, value == u"inf" ? std::numeric_limits<double>::infinity() : value.toDouble());
+}
+
+void TestNumbers::boundedFigures_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("fits") << 1234.5678 << 2 << 12 << u"1234.57"_s;
+    QTest::newRow("negative, fits") << -6380489.14 << 2 << 12 << u"-6380489.14"_s;
+    QTest::newRow("too wide") << 4.0111429e299 << 3 << 14 << u"4.0111429e+299"_s;
+    QTest::newRow("too wide, narrow") << 2e7 << 2 << 9 << u"2.000e+07"_s;
+    QTest::newRow("negative, too wide") << -1.5e300 << 2 << 12 << u"-1.5000e+300"_s;
+    QTest::newRow("not finite") << std::numeric_limits<double>::infinity() << 2 << 12 << u"-"_s;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 2 << 12 << u"-"_s;
+}
+
+void TestNumbers::boundedFigures() {
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QCOMPARE(boundedNumber(value, decimals, width), text);
+    QVERIFY(boundedNumber(value, decimals, width).size() <= width);
 }
 
 void TestNumbers::patterns_data() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/filemessage.h"
 
+#include "text/visibletext.h"
+
 #include <QFileInfo>
 
 #include <utility>
@@ -10,8 +12,9 @@ using namespace Qt::StringLiterals;
 namespace filemessage {
 
 QString shownPath(const QString& path) {
-    // "-" is standard output, which has no path of its own.
-    return path == u"-" ? path : QFileInfo(path).absoluteFilePath();
+    // "-" is standard output, which has no path of its own. A name is the user's text: a control
+    // character in it is shown, never sent to the terminal or the message box.
+    return withVisibleControls(path == u"-" ? path : QFileInfo(path).absoluteFilePath());
 }
 
 QString reasonInPersian(const QString& reason) {

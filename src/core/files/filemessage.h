@@ -8,6 +8,7 @@
 // words after it. The command line joins the two lines with ": ".
 namespace filemessage {
 
+// The file's absolute path as messages show it, control characters as visible escapes.
 QString shownPath(const QString& path);
 
 // "فايل «path» ساخته يا نوشته نشد", then the reason.

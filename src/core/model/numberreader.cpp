@@ -29,7 +29,12 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-double readNumber(QStringView text) {
+namespace {
+
+// The number `text` begins with, and where it ends (the index after its last character); the end
+// stays 0 when the text does not begin with a number.
+double scanNumber(QStringView text, qsizetype* end) {
+    *end = 0;
     qsizetype i = 0;
     while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
         ++i;
@@ -89,8 +94,10 @@ double readNumber(QStringView text) {
             if (negativeExponent)
                 exponent = -exponent;
             number += exponentText;
+            i = j;
         }
     }
+    *end = i;
 
     const char* first = number.data();
     if (*first == '+')
@@ -105,6 +112,24 @@ double readNumber(QStringView text) {
         const double magnitude = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
         return negative ? -magnitude : magnitude;
     }
+    return value;
+}
+
+} // namespace
+
+double readNumber(QStringView text) {
+    qsizetype end = 0;
+    return scanNumber(text, &end);
+}
+
+std::optional<double> readWholeNumber(QStringView text) {
+    qsizetype end = 0;
+    const double value = scanNumber(text, &end);
+    if (end == 0)
+        return std::nullopt;
+    for (qsizetype i = end; i < text.size(); ++i)
+        if (text[i] != u' ' && text[i] != u'\t')
+            return std::nullopt;
     return value;
 }
 

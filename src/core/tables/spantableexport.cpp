@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLocale>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -31,8 +32,9 @@ QString jsonString(const QString& text) {
 Values valuesOf(const SpanTableCell& cell) {
     Values values;
     const bool found = cell.section.has_value();
+    // A figure that is not finite is no number JSON or a spreadsheet can hold: null, or an empty cell.
     auto add = [&](std::optional<double> value) {
-        values << (value ? std::optional<QString>(number(*value)) : std::nullopt);
+        values << (value && std::isfinite(*value) ? std::optional<QString>(number(*value)) : std::nullopt);
     };
     auto ifFound = [&](double value) { return found ? std::optional<double>(value) : std::nullopt; };
     const SectionChoice c = found ? cell.section->choice : SectionChoice{};

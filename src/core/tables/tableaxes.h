@@ -14,12 +14,13 @@
 // refused with the problem in `problem` (English, naming no option: the caller names it).
 namespace tableaxes {
 
-// FROM:TO:STEP: FROM, FROM + STEP, ... while not beyond TO by more than STEP / 1000.
+// FROM:TO:STEP in the span field's precision: FROM, FROM + STEP, ... each as the field keeps it,
+// up to TO as the field keeps it, at most 1000 spans. Each number is read as a field reads one.
 std::optional<QList<double>> spansOf(const QString& range, QString* problem);
 std::optional<QList<double>> spansOf(double from, double to, double step, QString* problem);
 // A comma-separated list of live loads, or of joist heights.
 std::optional<QList<double>> valuesOf(const QString& list, Field field, QString* problem);
-// A price of steel per kg: a positive number.
+// A price of steel per kg: a positive number, at most kMaxPrice.
 std::optional<double> priceOf(const QString& text, QString* problem);
 
 // The most sizing searches (spans × live loads × heights) one table may ask for: ten times a
@@ -27,6 +28,10 @@ std::optional<double> priceOf(const QString& text, QString* problem);
 // section passes anywhere, each search walking every chord combination, then takes under half a
 // minute on two cores.
 inline constexpr qsizetype kMaxSearches = 5000;
+
+// The dearest steel a price may name, per kg: far above any currency's, and low enough that the
+// cost of every section's steel per m² of floor stays a finite number.
+inline constexpr double kMaxPrice = 1e12;
 
 // The value `x` as the field keeps it.
 double asField(double x, Field field);
