@@ -61,8 +61,8 @@ void TestCliOptions::optionNameIsNoValue_data() {
     QTest::addColumn<QStringList>("arguments"); // after the command and its project
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("message");
-    QTest::newRow("--output --csv") << QStringList{u"--spans"_s, u"3:4:1"_s, u"--live"_s, u"200"_s, u"--output"_s,
-                                                   u"--csv"_s}
+    QTest::newRow("--output --csv") << QStringList{u"--spans"_s, u"3:4:1"_s,    u"--live"_s,
+                                                   u"200"_s,     u"--output"_s, u"--csv"_s}
                                     << u"table"_s << u"planox-cli: option --output needs a value"_s;
     QTest::newRow("--spans --live 150") << QStringList{u"--spans"_s, u"--live"_s, u"150"_s} << u"table"_s
                                         << u"planox-cli: option --spans needs a value"_s;
@@ -97,14 +97,13 @@ void TestCliOptions::numberSyntax_data() {
     QTest::newRow("vibration, Persian digits")
         << QStringList{u"vibration"_s, p, u"--live"_s, u"200"_s, u"--floor-width"_s, u"6.5"_s, u"--json"_s}
         << QStringList{u"vibration"_s, p, u"--live"_s, u"۲۰۰"_s, u"--floor-width"_s, u"۶٫۵"_s, u"--json"_s};
-    QTest::newRow("vibration --damping 3e-2")
-        << QStringList{u"vibration"_s, p, u"--damping"_s, u"0.03"_s, u"--json"_s}
-        << QStringList{u"vibration"_s, p, u"--damping"_s, u"3e-2"_s, u"--json"_s};
+    QTest::newRow("vibration --damping 3e-2") << QStringList{u"vibration"_s, p, u"--damping"_s, u"0.03"_s, u"--json"_s}
+                                              << QStringList{u"vibration"_s, p, u"--damping"_s, u"3e-2"_s, u"--json"_s};
     QTest::newRow("table, Arabic-Indic digits and an exponent")
-        << QStringList{u"table"_s, p, u"--spans"_s, u"3:4:0.5"_s, u"--live"_s, u"200,300"_s,
-                       u"--heights"_s,  u"25"_s, u"--price"_s, u"2000"_s, u"--json"_s}
-        << QStringList{u"table"_s, p, u"--spans"_s, u"٣:٤:٠٫٥"_s, u"--live"_s, u"٢٠٠,3e2"_s,
-                       u"--heights"_s,  u"۲۵"_s, u"--price"_s, u"2e3"_s, u"--json"_s};
+        << QStringList{u"table"_s,     p,       u"--spans"_s, u"3:4:0.5"_s, u"--live"_s, u"200,300"_s,
+                       u"--heights"_s, u"25"_s, u"--price"_s, u"2000"_s,    u"--json"_s}
+        << QStringList{u"table"_s,     p,       u"--spans"_s, u"٣:٤:٠٫٥"_s, u"--live"_s, u"٢٠٠,3e2"_s,
+                       u"--heights"_s, u"۲۵"_s, u"--price"_s, u"2e3"_s,     u"--json"_s};
     QTest::newRow("size --top and --price") << QStringList{u"size"_s, p, u"--top"_s, u"3"_s, u"--price"_s, u"1500"_s}
                                             << QStringList{u"size"_s, p, u"--top"_s, u"۳"_s, u"--price"_s, u"1.5e3"_s};
 }
@@ -226,8 +225,8 @@ void TestCliOptions::boundedWidths_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("design --summary") << QStringList{u"--summary"_s} << u"design"_s;
     QTest::newRow("vibration") << QStringList{} << u"vibration"_s;
-    QTest::newRow("table, priced") << QStringList{u"--spans"_s, u"3:4:1"_s, u"--live"_s, u"200"_s, u"--price"_s,
-                                                  u"1e12"_s}
+    QTest::newRow("table, priced") << QStringList{u"--spans"_s, u"3:4:1"_s,   u"--live"_s,
+                                                  u"200"_s,     u"--price"_s, u"1e12"_s}
                                    << u"table"_s;
     QTest::newRow("size, priced") << QStringList{u"--price"_s, u"1e12"_s} << u"size"_s;
 }
@@ -274,14 +273,22 @@ void TestCliOptions::controlCharactersShown_data() {
     const QString p = fixture(u"startup"_s);
     QTest::newRow("a project's path") << QStringList{u"design"_s, dir_.filePath(u"no\x1b[2Jsuch.plx"_s)}
                                       << u"no\\x1b[2Jsuch.plx"_s;
-    QTest::newRow("an output's path")
-        << QStringList{u"print"_s, p, u"--output"_s, u"missing\x07/out"_s, u"--sections"_s, u"input"_s} << u"missing\\x07/out"_s;
+    QTest::newRow("an output's path") << QStringList{u"print"_s,      p,         u"--output"_s, u"missing\x07/out"_s,
+                                                     u"--sections"_s, u"input"_s}
+                                      << u"missing\\x07/out"_s;
     QTest::newRow("an unknown option") << QStringList{u"size"_s, p, u"--to\x1bp"_s} << u"--to\\x1bp"_s;
     QTest::newRow("an unknown command") << QStringList{u"si\x08ze"_s, p} << u"si\\x08ze"_s;
-    QTest::newRow("a value") << QStringList{u"vibration"_s, p, u"--occupancy"_s, u"off\x1b" "ce"_s}
+    QTest::newRow("a value") << QStringList{u"vibration"_s, p, u"--occupancy"_s,
+                                            u"off\x1b"
+                                            "ce"_s}
                              << u"off\\x1bce"_s;
-    QTest::newRow("a list of live loads") << QStringList{u"table"_s, p, u"--spans"_s, u"3:4:1"_s, u"--live"_s,
-                                                         u"2\x7f" "00"_s}
+    QTest::newRow("a list of live loads") << QStringList{u"table"_s,
+                                                         p,
+                                                         u"--spans"_s,
+                                                         u"3:4:1"_s,
+                                                         u"--live"_s,
+                                                         u"2\x7f"
+                                                         "00"_s}
                                           << u"2\\x7f00"_s;
 }
 
