@@ -2,6 +2,7 @@
 // The design run: its verdict, the report file it leaves and the runs it refuses.
 #include "design/design.h"
 #include "design/rundesign.h"
+#include "design/summary.h"
 #include "support/recordingprompter.h"
 #include "text/codepage.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,8 @@ private slots:
     void init();
     void verdicts_data();
     void verdicts();
+    void flagsFollowDeclaredChecks_data();
+    void flagsFollowDeclaredChecks();
     void unreportedFlagsStayUntilNextRun();
     void refusedRunLeavesReport_data();
     void refusedRunLeavesReport();
@@ -85,6 +90,33 @@ void TestRunDesign::verdicts() {
     QCOMPARE(lines.last(), verdict.isEmpty() ? kLastTieLine : verdict);
     if (!verdict.isEmpty())
         QCOMPARE(lines.at(lines.size() - 2), kLastTieLine);
+}
+
+void TestRunDesign::flagsFollowDeclaredChecks_data() { verdicts_data(); }
+
+void TestRunDesign::flagsFollowDeclaredChecks() {
+    // The flags a run leaves and the checks its summary lists come from one declaration: a flag
+    // is cleared exactly when a check of a step that clears it fails.
+    QFETCH(FormState, form);
+    RecordingPrompter prompter;
+    Design design(prompter);
+    QVERIFY(prepareRun(design, form));
+    design.report.openInMemory();
+    QVERIFY(runAllSteps(design));
+    const QList<UtilisationItem> checks = utilisationSummary(design.input, design.state);
+    QCOMPARE(checks.size(), 14);
+    auto allPass = [&](std::initializer_list<UtilisationCheck> kinds) {
+        return std::all_of(checks.begin(), checks.end(), [&](const UtilisationItem& item) {
+            return item.passes || std::find(kinds.begin(), kinds.end(), item.check) == kinds.end();
+        });
+    };
+    using enum UtilisationCheck;
+    QCOMPARE(design.state.elasticAdequate,
+             allPass({BottomStressBefore, TopStressBefore, BottomStressTotal, ConcreteStress}));
+    QCOMPARE(design.state.ultimateAdequate, allPass({UltimateMoment}));
+    QCOMPARE(design.state.sectionAdequate,
+             allPass({BottomChordTension, TopChordCompression, DiagonalCompression, TopChordSlenderness,
+                      WebBarSlenderness, BottomChordSlenderness, Shear, LiveDeflection, TotalDeflection}));
 }
 
 void TestRunDesign::unreportedFlagsStayUntilNextRun() {

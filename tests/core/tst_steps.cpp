@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The design steps on the worked joists of the design tables: values, report lines and verdicts.
+#include "design/pipeline.h"
 #include "support/designfixture.h"
 #include "text/numbertext.h"
 
@@ -369,7 +370,7 @@ void TestSteps::stressControls() {
     c.modularRatio = 9.36844;
     design.state.bare = bare;
     design.state.composite = c;
-    writeStressControls(design);
+    checkStressControls(design);
     QCOMPARE_NEAR(design.state.stresses.bottomStressBefore, 502.90, 0.005);
     QCOMPARE_NEAR(design.state.stresses.topStressBefore, 1184.22, 0.005);
     QCOMPARE_NEAR(design.state.stresses.bottomStressTotal, 1064.65, 0.005);
@@ -406,7 +407,7 @@ void TestSteps::stressControlsAtEquality() {
     c.modularRatio = 1;
     design.state.bare = bare;
     design.state.composite = c;
-    writeStressControls(design);
+    checkStressControls(design);
     const QStringList lines = fixture.reportLines();
     QCOMPARE(lines.at(4), u"تنش خمشي در پايين مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_s);
     QCOMPARE(lines.at(5), u"تنش خمشي در بالاي مقطع تحت بارهاي اوليه قبل از گرفتن بتن: 1440> 1440 غير قابل قبول"_s);

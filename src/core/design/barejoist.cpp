@@ -151,12 +151,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const BareJoist& r) {
     return checks;
 }
 
-void designBareJoist(Design& d) {
-    const BareJoist r = computeBareJoist(d.input);
-    d.state.bare = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeBareJoist(Design& d, const BareJoist& r) {
     writeReportLine(d, u"واحد: کيلوگرم و سانتيمتر"_s);
     writeReportLine(d, u"طراحي به روش الاستيک"_s);
     writeReportLine(d, u":طراحي تيرچه فولادي قبل از گرفتن بتن"_s);
@@ -168,12 +163,10 @@ void designBareJoist(Design& d) {
 
     const QString tension = kTensionLabel + u":   " + toWholeText(r.bottomChordStress);
     const QString tensionLimit = u"0.6*"_s + toPlainText(d.input.plateYield);
-    if (r.bottomChordPasses) {
+    if (r.bottomChordPasses)
         writeReportLine(d, tension + u"<" + tensionLimit + u"   قابل قبول");
-    } else {
+    else
         writeReportLine(d, tension + u">" + tensionLimit + u"   غير قابل قبول");
-        d.state.sectionAdequate = false;
-    }
 
     writeReportLine(d, u"نيروي فشاري ماکسيمم در ميلگردهاي قطري:"_s + u"   " + toWholeText(r.diagonalForce));
     writeReportLine(d, u"تنش فشاري ماکسيمم در ميلگردهاي قطري:"_s + u"   " + toWholeText(r.diagonalStress));
@@ -181,7 +174,6 @@ void designBareJoist(Design& d) {
 
     if (r.nodeSpacingBeyondLimit) {
         d.prompter.showMessage(kNodeSpacingMessage, kAppTitle);
-        d.state.outOfScope = true;
         return;
     }
     writeReportLine(d, u"فاصله بين گره ها :"_s + toWholeText(r.nodeSpacing) + u"<60" +
@@ -189,20 +181,16 @@ void designBareJoist(Design& d) {
     writeReportLine(d, u"تنش فشاري در نبشي و ميلگرد بالا:"_s + u"  " + toWholeText(r.topChordStress));
 
     const QString top = kTopChordLabel + u":   " + toWholeText(r.allowableTopStress);
-    if (r.topChordPasses) {
+    if (r.topChordPasses)
         writeReportLine(d, top + u">" + toWholeText(r.topChordStress) + u"  " + u"قابل قبول");
-    } else {
+    else
         writeReportLine(d, top + u"<" + toWholeText(r.topChordStress) + u"  " + u"غير قابل قبول");
-        d.state.sectionAdequate = false;
-    }
 
     const QString diagonal = kDiagonalLabel + u":   " + toWholeText(r.allowableDiagonalStress);
-    if (r.diagonalPasses) {
+    if (r.diagonalPasses)
         writeReportLine(d, diagonal + u">" + toWholeText(r.diagonalStress) + u"   قابل قبول ");
-    } else {
+    else
         writeReportLine(d, diagonal + u"<" + toWholeText(r.diagonalStress) + u"  غير قابل قبول ");
-        d.state.sectionAdequate = false;
-    }
 
     writeReportLine(d, toWholeText(r.steelInertia) + u":ممان دوم اينرسي مقطع تيرچه حول محور خنثاي تيرچه (Is)");
     writeReportLine(d, toWholeText(r.steelSectionModulus) + u":اساس مقطع تيرچه نسبت به پايين آن(Ss)");

@@ -59,4 +59,5 @@ inline bool isWritable(const BareJoist& result) { return chordValuesWritable(res
 // bottom chord's tension, the one written before the limit's message.
 QList<UtilisationItem> checksOf(const JoistInput& input, const BareJoist& result);
 
-void designBareJoist(Design& design);
+// The step's lines; beyond the node-spacing limit, those before its message, and the message.
+void writeBareJoist(Design& design, const BareJoist& result);

@@ -3,7 +3,6 @@
 
 #include "design/constants.h"
 #include "design/design.h"
-#include "design/stresscontrols.h"
 #include "text/numbertext.h"
 
 #include <cmath>
@@ -86,15 +85,8 @@ bool isWritable(const CompositeSection& r) {
                       r.compositeInertia, r.unlimitedSectionModulus, r.sectionModulusLimit});
 }
 
-void computeCompositeSilently(Design& d) { d.state.composite = computeCompositeSection(d.input, d.state.bare); }
-
-void checkCompositeSection(Design& d) {
-    const CompositeSection r = computeCompositeSection(d.input, d.state.bare);
-    d.state.composite = r;
+void writeCompositeSection(Design& d, const CompositeSection& r) {
     const BareJoist& bare = d.state.bare;
-    if (!reportable(d, isWritable(r)))
-        return;
-
     writeReportLine(d, u"------------------------------------------------------"_s);
     writeReportLine(d, u"بررسي مقطع براي حالت پس از سخت شدن بتن:"_s);
     writeReportLine(d, u"D+L"_s + u":ترکيب بار  ");
@@ -126,6 +118,4 @@ void checkCompositeSection(Design& d) {
         writeReportLine(d, toWholeText(r.unlimitedSectionModulus) + u">" + rule + u"  غير قابل قبول");
         writeReportLine(d, u"Str="_s + toWholeText(r.sectionModulusLimit));
     }
-
-    writeStressControls(d);
 }

@@ -38,7 +38,4 @@ TransformedSection transformedSection(const JoistInput& input, double modularRat
 CompositeSection computeCompositeSection(const JoistInput& input, const BareJoist& bare);
 // Every value the step writes is finite.
 bool isWritable(const CompositeSection& result);
-// The composite section and then the elastic stress controls.
-void checkCompositeSection(Design& design);
-// The composite values of the current inputs, for a rerun that does not report them.
-void computeCompositeSilently(Design& design);
+void writeCompositeSection(Design& design, const CompositeSection& result);

@@ -47,12 +47,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const Deflection& r) {
             checkOf(UtilisationCheck::TotalDeflection, kTotalLabel, r.deflectionTotal, r.totalLimit, r.totalPasses)};
 }
 
-void checkDeflection(Design& d) {
-    const Deflection r = computeDeflection(d.input, d.state.bare, d.state.composite);
-    d.state.deflection = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeDeflection(Design& d, const Deflection& r) {
     writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, toHundredthsText(r.deflectionBefore) + u":مقدار تغيير مکان حاصل از بارهاي قبل از گرفتن بتن");
     writeReportLine(d, toHundredthsText(r.deflectionAfter) + u":مقدار تغيير مکان حاصل از بارهاي بعد از گرفتن بتن");
@@ -61,12 +56,10 @@ void checkDeflection(Design& d) {
 
     auto check = [&](const QString& label, double limitDivisor, double deflection, bool passes) {
         const QString head = label + limitText(d.input.span, limitDivisor);
-        if (passes) {
+        if (passes)
             writeReportLine(d, head + u">" + toHundredthsText(deflection) + u"قابل قبول");
-        } else {
+        else
             writeReportLine(d, head + u"<" + toHundredthsText(deflection) + u"غير قابل قبول");
-            d.state.sectionAdequate = false;
-        }
     };
     check(kLiveLabel + u":", 3.6, r.deflectionLive, r.livePasses);
     check(kTotalLabel + u":", 1.5, r.deflectionTotal, r.totalPasses);

@@ -19,4 +19,4 @@ Deflection computeDeflection(const JoistInput& input, const BareJoist& bare, con
 bool isWritable(const Deflection& result);
 // The two deflection checks, under the live load and under the whole load.
 QList<UtilisationItem> checksOf(const JoistInput& input, const Deflection& result);
-void checkDeflection(Design& design);
+void writeDeflection(Design& design, const Deflection& result);

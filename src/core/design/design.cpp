@@ -8,9 +8,3 @@ void writeReportLine(Design& design, const QString& line) {
 }
 
 void writeInputLine(Design& design, const QString& line) { design.report.writeLine(line, LineDirection::RightToLeft); }
-
-bool reportable(Design& design, bool writable) {
-    if (!writable)
-        design.state.notComputable = true;
-    return writable;
-}

@@ -28,7 +28,3 @@ bool openReportStream(Design& design, const QString& fileName);
 void writeReportLine(Design& design, const QString& line);
 // Appends a line of the input-data section: written label first, it reads right to left.
 void writeInputLine(Design& design, const QString& line);
-
-// A step writes its lines only when every value it writes is finite (`writable`); otherwise the
-// run stops there as one that cannot be computed. True when the step may write.
-bool reportable(Design& design, bool writable);

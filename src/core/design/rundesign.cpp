@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/rundesign.h"
 
-#include "design/barejoist.h"
-#include "design/compositesection.h"
-#include "design/deflection.h"
 #include "design/design.h"
-#include "design/shear.h"
-#include "design/slabties.h"
-#include "design/slenderness.h"
-#include "design/stresscontrols.h"
-#include "design/ultimate.h"
 #include "design/validateall.h"
 #include "files/filemessage.h"
 #include "model/application.h"
@@ -32,6 +24,19 @@ bool hasReport(RunOutcome outcome) {
     return false;
 }
 
+RunOutcome inadequate(Adequacy adequacy) {
+    switch (adequacy) {
+    case Adequacy::Elastic:
+        return RunOutcome::ElasticInadequate;
+    case Adequacy::Ultimate:
+        return RunOutcome::UltimateInadequate;
+    case Adequacy::Section:
+    case Adequacy::None:
+        break;
+    }
+    return RunOutcome::SectionInadequate;
+}
+
 QString sectionVerdictText() { return u"مقطع با مشخصات وارد شده جوابگو نميباشد"_s; }
 QString elasticVerdictText() {
     return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي الاستيک  نميباشد"_s;
@@ -43,17 +48,21 @@ QString ultimatePrintVerdictText() {
     return u"مقطع با مشخصات وارد شده جوابگوي بارهاي وارده براي روش طراحي نهايي  نميباشد"_s;
 }
 
-QString notComputableMessage() {
-    return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_s;
+QString verdictText(Adequacy adequacy, bool printout) {
+    switch (adequacy) {
+    case Adequacy::Elastic:
+        return elasticVerdictText();
+    case Adequacy::Ultimate:
+        return printout ? ultimatePrintVerdictText() : ultimateVerdictText();
+    case Adequacy::Section:
+    case Adequacy::None:
+        break;
+    }
+    return sectionVerdictText();
 }
 
-bool runSteps(Design& design, std::initializer_list<DesignStep> steps) {
-    for (DesignStep step : steps) {
-        step(design);
-        if (design.state.outOfScope || design.state.notComputable)
-            return false;
-    }
-    return true;
+QString notComputableMessage() {
+    return u"با مقادير وارد شده محاسبه ممکن نيست (تقسيم بر صفر يا عددي بي نهايت). لطفا ورودي ها را اصلاح نماييد"_s;
 }
 
 bool prepareRun(Design& d, FormState& form) {
@@ -67,8 +76,10 @@ bool prepareRun(Design& d, FormState& form) {
 }
 
 bool runAllSteps(Design& d) {
-    return runSteps(d, {designBareJoist, checkCompositeSection, checkSlenderness, checkShear, checkDeflection,
-                        designUltimate, checkSlabAndTies});
+    for (const DesignStep& step : designPipeline())
+        if (!runDesignStep(d, step))
+            return false;
+    return true;
 }
 
 RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
@@ -91,18 +102,18 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
     if (d.state.outOfScope) {
         outcome = RunOutcome::OutOfScope;
     } else {
-        auto report = [&](bool& flag, const QString& text, RunOutcome failed) {
+        // Only the first flag that a check cleared is reported; the others stay as they are.
+        for (Adequacy adequacy : {Adequacy::Section, Adequacy::Elastic, Adequacy::Ultimate}) {
+            bool& flag = adequacyFlag(d.state, adequacy);
+            if (flag)
+                continue;
+            const QString text = verdictText(adequacy, false);
             d.prompter.showMessage(text, kAppTitle);
             writeReportLine(d, text);
             flag = true;
-            outcome = failed;
-        };
-        if (!d.state.sectionAdequate)
-            report(d.state.sectionAdequate, sectionVerdictText(), RunOutcome::SectionInadequate);
-        else if (!d.state.elasticAdequate)
-            report(d.state.elasticAdequate, elasticVerdictText(), RunOutcome::ElasticInadequate);
-        else if (!d.state.ultimateAdequate)
-            report(d.state.ultimateAdequate, ultimateVerdictText(), RunOutcome::UltimateInadequate);
+            outcome = inadequate(adequacy);
+            break;
+        }
     }
 
     if (!d.report.close()) {
@@ -110,17 +121,4 @@ RunOutcome runDesign(Design& d, FormState& form, const QString& reportPath) {
         return RunOutcome::ReportNotWritten;
     }
     return outcome;
-}
-
-DesignState computeDesign(const JoistInput& in) {
-    DesignState state;
-    state.bare = computeBareJoist(in);
-    state.composite = computeCompositeSection(in, state.bare);
-    state.stresses = computeStressControls(in, state.bare, state.composite);
-    state.slenderness = computeSlenderness(in, state.bare);
-    state.shear = computeShear(in, state.bare);
-    state.deflection = computeDeflection(in, state.bare, state.composite);
-    state.ultimate = computeUltimate(in, state.bare, state.composite);
-    state.slabAndTies = computeSlabAndTies(in, state.bare);
-    return state;
 }

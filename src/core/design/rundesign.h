@@ -2,6 +2,7 @@
 #pragma once
 
 #include "design/designstate.h"
+#include "design/pipeline.h"
 #include "model/formstate.h"
 #include "model/joistinput.h"
 
@@ -23,6 +24,8 @@ enum class RunOutcome {
 
 // True when the run left a report for the results window.
 bool hasReport(RunOutcome outcome);
+// The outcome of a run whose verdict is that `adequacy` failed.
+RunOutcome inadequate(Adequacy adequacy);
 
 inline const QString kReportFileName = QStringLiteral("natayej");
 
@@ -31,22 +34,17 @@ QString sectionVerdictText();
 QString elasticVerdictText();
 QString ultimateVerdictText();      // as a run reports it
 QString ultimatePrintVerdictText(); // as a print rerun closes with it
+// The message of a flag, as a run reports it or as a print rerun closes with it.
+QString verdictText(Adequacy adequacy, bool printout);
 
 // Validates the inputs, writes the report of every design step to `reportPath` and reports the
 // overall verdict. The caller shows the report when hasReport() and enables the print options
 // when the outcome is Acceptable.
 RunOutcome runDesign(Design& design, FormState& form, const QString& reportPath = kReportFileName);
 
-// The steps of a run after validation, in order; each stops the sequence when the run can go no
-// further (node spacing beyond the limit, or values that cannot be computed).
-using DesignStep = void (*)(Design&);
-bool runSteps(Design& design, std::initializer_list<DesignStep> steps);
-// Every step of a run, as RUN takes them; false when one stopped the sequence.
+// Every step of a run, as RUN takes them; false when one stopped the sequence (node spacing
+// beyond the limit, or values that cannot be computed).
 bool runAllSteps(Design& design);
-
-// Every step's values for `input`, computed without a line of report text: what a run that
-// reaches its last step leaves in its state. The flags of a run stay at their defaults.
-DesignState computeDesign(const JoistInput& input);
 
 // Sets the flags a run starts with and validates. False when the run must end there
 // (inputInvalid is then back to false). Every value validation accepts is designed: a run whose

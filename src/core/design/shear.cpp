@@ -32,12 +32,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const Shear& r) {
     return {checkOf(UtilisationCheck::Shear, kCapacityLabel, r.supportShear, r.capacity(), r.passes)};
 }
 
-void checkShear(Design& d) {
-    const Shear r = computeShear(d.input, d.state.bare);
-    d.state.shear = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeShear(Design& d, const Shear& r) {
     writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, u":کنترل برش در تيرچه"_s);
     writeReportLine(d, u"Vr=Vc+Vj"_s);
@@ -47,10 +42,8 @@ void checkShear(Design& d) {
     writeReportLine(d, toWholeText(r.diagonalShear) +
                            u":مقدار برش تحمل شده توسط ميلگرد قطري بر اساس تنش مجاز 66درصد تنش تسليم ميلگرد");
     const QString total = kCapacityLabel + u":" + toWholeText(r.capacity());
-    if (r.passes) {
+    if (r.passes)
         writeReportLine(d, total + u">" + toWholeText(r.supportShear) + u"قابل قبول");
-    } else {
+    else
         writeReportLine(d, total + u"<" + toWholeText(r.supportShear) + u"غير قابل قبول");
-        d.state.sectionAdequate = false;
-    }
 }

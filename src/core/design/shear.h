@@ -16,4 +16,4 @@ struct Shear {
 Shear computeShear(const JoistInput& input, const BareJoist& bare);
 bool isWritable(const Shear& result);
 QList<UtilisationItem> checksOf(const JoistInput& input, const Shear& result);
-void checkShear(Design& design);
+void writeShear(Design& design, const Shear& result);

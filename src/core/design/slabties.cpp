@@ -27,12 +27,7 @@ SlabAndTies computeSlabAndTies(const JoistInput& in, const BareJoist& bare) {
 
 bool isWritable(const SlabAndTies& r) { return allFinite({r.slabBarSpacing, r.tieSpacing}); }
 
-void checkSlabAndTies(Design& d) {
-    const SlabAndTies r = computeSlabAndTies(d.input, d.state.bare);
-    d.state.slabAndTies = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeSlabAndTies(Design& d, const SlabAndTies& r) {
     writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, d.state.slabRebarNote);
     if (r.slabBarSpacing > 30)

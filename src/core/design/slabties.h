@@ -13,4 +13,4 @@ struct SlabAndTies {
 
 SlabAndTies computeSlabAndTies(const JoistInput& input, const BareJoist& bare);
 bool isWritable(const SlabAndTies& result);
-void checkSlabAndTies(Design& design);
+void writeSlabAndTies(Design& design, const SlabAndTies& result);

@@ -54,12 +54,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const Slenderness& r) {
                 kBottomChordSlendernessLimit, r.bottomChordPasses)};
 }
 
-void checkSlenderness(Design& d) {
-    const Slenderness r = computeSlenderness(d.input, d.state.bare);
-    d.state.slenderness = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeSlenderness(Design& d, const Slenderness& r) {
     writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, u":کنترل لاغري در اعضاي تشکيل دهنده تيرچه"_s);
     writeReportLine(d, u":لاغري مجاز"_s);
@@ -76,7 +71,5 @@ void checkSlenderness(Design& d) {
         const QString verdict =
             check.passes ? QString(u"<" + limit + u"قابل قبول") : QString(u">" + limit + failures[i]);
         writeReportLine(d, check.label + u":" + toWholeText(check.demand) + verdict);
-        if (!check.passes)
-            d.state.sectionAdequate = false;
     }
 }

@@ -23,4 +23,4 @@ Slenderness computeSlenderness(const JoistInput& input, const BareJoist& bare);
 bool isWritable(const Slenderness& result);
 // The three slenderness checks, top chord, web bar, bottom chord.
 QList<UtilisationItem> checksOf(const JoistInput& input, const Slenderness& result);
-void checkSlenderness(Design& design);
+void writeSlenderness(Design& design, const Slenderness& result);

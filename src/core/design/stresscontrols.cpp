@@ -53,12 +53,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const StressControls& r) {
                     r.allowableConcrete, r.concretePasses)};
 }
 
-void writeStressControls(Design& d) {
-    const StressControls r = computeStressControls(d.input, d.state.bare, d.state.composite);
-    d.state.stresses = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeStressControls(Design& d, const StressControls& r) {
     writeReportLine(d, u":کنترل تنش ها"_s);
     writeReportLine(d, toWholeText(r.allowableBefore) +
                            u":تنش مجاز خمشي در مقطع تيرچه قبل از گرفتن بتن برابر60درصد تنش تسليم فولاد ورق و نبشي");
@@ -68,11 +63,9 @@ void writeStressControls(Design& d) {
 
     for (const UtilisationItem& check : checksOf(d.input, r)) {
         const QString line = check.label + u":" + toWholeText(check.demand);
-        if (check.passes) {
+        if (check.passes)
             writeReportLine(d, line + u"<" + toWholeText(check.capacity) + u"قابل قبول");
-        } else {
+        else
             writeReportLine(d, line + u">" + toWholeText(check.capacity) + u" غير قابل قبول");
-            d.state.elasticAdequate = false;
-        }
     }
 }

@@ -26,5 +26,5 @@ StressControls computeStressControls(const JoistInput& input, const BareJoist& b
 bool isWritable(const StressControls& result);
 // The four stress checks in report order.
 QList<UtilisationItem> checksOf(const JoistInput& input, const StressControls& result);
-// The tail of checkCompositeSection.
-void writeStressControls(Design& design);
+// The lines that follow the composite section's.
+void writeStressControls(Design& design, const StressControls& result);

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/summary.h"
 
+#include "design/pipeline.h"
+
 #include <cmath>
 
 QList<UtilisationItem> utilisationSummary(const JoistInput& in, const DesignState& state) {
-    // The tension line comes before the node-spacing limit, so even a run stopped there shows it.
-    QList<UtilisationItem> items = checksOf(in, state.bare);
-    if (state.outOfScope)
-        return items;
-    items << checksOf(in, state.stresses) << checksOf(in, state.slenderness) << checksOf(in, state.shear)
-          << checksOf(in, state.deflection) << checksOf(in, state.ultimate);
+    // A run that a step ended holds that step's checks written before it ended (the bare joist's
+    // tension line comes before the node-spacing limit), and none of the later steps.
+    QList<UtilisationItem> items;
+    for (const DesignStep& step : designPipeline()) {
+        if (step.checks)
+            items << step.checks(in, state);
+        if (step.endsRun && step.endsRun(state) && state.outOfScope)
+            break;
+    }
     return items;
 }
 

@@ -42,12 +42,7 @@ QList<UtilisationItem> checksOf(const JoistInput&, const Ultimate& r) {
     return {checkOf(UtilisationCheck::UltimateMoment, kCapacityLabel, r.maxMoment, r.ultimateMoment, r.passes)};
 }
 
-void designUltimate(Design& d) {
-    const Ultimate r = computeUltimate(d.input, d.state.bare, d.state.composite);
-    d.state.ultimate = r;
-    if (!reportable(d, isWritable(r)))
-        return;
-
+void writeUltimate(Design& d, const Ultimate& r) {
     writeReportLine(d, u"------------------------------------------------------------"_s);
     writeReportLine(d, u"طراحي به روش حد نهايي براي حالت بعد از گرفتن بتن"_s);
     writeReportLine(d, u"1.4D"_s + u":ترکيب بار1  ");
@@ -66,10 +61,8 @@ void designUltimate(Design& d) {
     }
     writeReportLine(d, u"a="_s + toHundredthsText(r.stressBlockDepth));
     const QString capacity = kCapacityLabel + u":" + toWholeText(r.ultimateMoment);
-    if (r.passes) {
+    if (r.passes)
         writeReportLine(d, capacity + u">" + toWholeText(r.maxMoment) + u" قابل قبول");
-    } else {
+    else
         writeReportLine(d, capacity + u"<" + toWholeText(r.maxMoment) + u"غير قابل قبول");
-        d.state.ultimateAdequate = false;
-    }
 }

@@ -17,4 +17,4 @@ struct Ultimate {
 Ultimate computeUltimate(const JoistInput& input, const BareJoist& bare, const CompositeSection& composite);
 bool isWritable(const Ultimate& result);
 QList<UtilisationItem> checksOf(const JoistInput& input, const Ultimate& result);
-void designUltimate(Design& design);
+void writeUltimate(Design& design, const Ultimate& result);

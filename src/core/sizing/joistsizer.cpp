@@ -1,16 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sizing/joistsizer.h"
 
-#include "design/compositesection.h"
-#include "design/deflection.h"
 #include "design/design.h"
-#include "design/rundesign.h"
-#include "design/shear.h"
-#include "design/slabties.h"
-#include "design/slenderness.h"
-#include "design/stresscontrols.h"
+#include "design/pipeline.h"
 #include "design/summary.h"
-#include "design/ultimate.h"
 #include "design/validateall.h"
 #include "model/silentprompter.h"
 #include "model/validation.h"
@@ -416,31 +409,26 @@ std::uint16_t JoistSizer::webBarsOf(int width, int thickness, int angle) const {
 
 bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int bottomBar,
                             std::uint8_t* verdict) const {
-    // No value below reads the web bar, so its first entry stands for all of them. The cheap bare
-    // joist checks come first, so the composite section is found only for sections that can pass;
-    // its two chord checks read the construction load, not the live load.
+    // No value below reads the web bar, so its first entry stands for all of them. The steps go in
+    // their order, so the cheap bare joist checks come first and the composite section is found
+    // only for sections that can pass; the bare joist's chord checks read the construction load,
+    // not the live load, and are the verdict kept for other live loads.
     if (verdict && *verdict == BareChordVerdicts::kFail)
         return false;
     const JoistInput in = inputOf(width, thickness, angle, topBar, 0, bottomBar);
-    const BareJoist bare = computeBareJoist(in);
-    const bool chordsHold = bare.bottomChordPasses && bare.topChordPasses;
-    if (verdict)
-        *verdict = chordsHold ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
-    if (!chordsHold || !chordValuesWritable(bare))
-        return false;
-    const CompositeSection composite = computeCompositeSection(in, bare);
-    if (!isWritable(composite))
-        return false;
-    const StressControls stresses = computeStressControls(in, bare, composite);
-    if (!stresses.allPass() || !isWritable(stresses))
-        return false;
-    const Deflection deflection = computeDeflection(in, bare, composite);
-    if (!deflection.livePasses || !deflection.totalPasses || !isWritable(deflection))
-        return false;
-    const Ultimate ultimate = computeUltimate(in, bare, composite);
-    if (!ultimate.passes || !isWritable(ultimate))
-        return false;
-    return isWritable(computeSlabAndTies(in, bare));
+    DesignState state;
+    for (const DesignStep& step : designPipeline()) {
+        const ChordVerdict& chords = step.chords;
+        if (!chords.checksPass && !chords.writable)
+            continue;
+        step.compute(in, state);
+        const bool checksPass = !chords.checksPass || chords.checksPass(state);
+        if (verdict && step.id == DesignStepId::BareJoist)
+            *verdict = checksPass ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
+        if (!checksPass || (chords.writable && !chords.writable(state)))
+            return false;
+    }
+    return true;
 }
 
 double JoistSizer::chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const {
