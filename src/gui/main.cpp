@@ -5,6 +5,7 @@
 #include "quitafterfirstpaint.h"
 #include "startoptions.h"
 
+#include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/version.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[]) {
     const StartOptions options = readStartOptions(arguments);
     if (options.answer != StartOptions::Answer::OpenWindow)
         return answerWithoutWindow(options);
+    if (const QString ignored = ignoredProjectsMessage(options); !ignored.isEmpty())
+        standardstreams::writeErr(ignored.toUtf8());
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);

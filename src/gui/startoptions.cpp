@@ -85,6 +85,13 @@ StartOptions readStartOptions(const QStringList& arguments) {
     return options;
 }
 
+QString ignoredProjectsMessage(const StartOptions& options) {
+    QString message;
+    for (qsizetype i = 1; i < options.projects.size(); ++i)
+        message += u"planox: only one project opens at a time; "_s + options.projects[i] + u" is ignored\n";
+    return message;
+}
+
 int answerWithoutWindow(const StartOptions& options) {
     using Answer = StartOptions::Answer;
     if (options.answer == Answer::UsageError) {

@@ -27,6 +27,10 @@ extern const char kDesktopUsage[];
 // Reads the arguments, the program's name left out.
 StartOptions readStartOptions(const QStringList& arguments);
 
+// One line for each project named after the first, which is not opened: the window holds one
+// project at a time. Empty when at most one is named.
+QString ignoredProjectsMessage(const StartOptions& options);
+
 // Writes the help, the version or the usage error that `options` asks for, where it belongs
 // (standard output, or standard error for a problem); its exit code: 0, or 2 for a usage error or
 // a standard output that cannot be written.

@@ -6,6 +6,7 @@
 
 #include "support/clirun.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +38,9 @@ private slots:
     void wrongOptions_data();
     void wrongOptions();
     void qtOptionsStillOpenTheWindow();
+    void projectsAfterTheFirstAreIgnored_data();
+    void projectsAfterTheFirstAreIgnored();
+    void secondProjectSaidOnStandardError();
 };
 
 void TestDesktopStart::readArguments_data() {
@@ -136,6 +140,45 @@ void TestDesktopStart::qtOptionsStillOpenTheWindow() {
     const CliResult result = runCli(run);
     QVERIFY(!result.crashed);
     QCOMPARE(result.exitCode, 0);
+}
+
+void TestDesktopStart::projectsAfterTheFirstAreIgnored_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one project") << QStringList{u"a.plx"_s} << QString();
+    QTest::newRow("two projects") << QStringList{u"a.plx"_s, u"b.plx"_s}
+                                  << u"planox: only one project opens at a time; b.plx is ignored\n"_s;
+    QTest::newRow("three, Qt's options between them")
+        << QStringList{u"a.plx"_s, u"-style"_s, u"fusion"_s, u"b.plx"_s, u"--"_s, u"-c.plx"_s}
+        << u"planox: only one project opens at a time; b.plx is ignored\n"
+           u"planox: only one project opens at a time; -c.plx is ignored\n"_s;
+}
+
+void TestDesktopStart::projectsAfterTheFirstAreIgnored() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const StartOptions options = readStartOptions(arguments);
+    QCOMPARE(options.projects.value(0), u"a.plx"_s);
+    QCOMPARE(ignoredProjectsMessage(options), message);
+}
+
+void TestDesktopStart::secondProjectSaidOnStandardError() {
+    // The window opens with the first project and the program goes on; the second is named.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    CliRun run;
+    run.program = QStringLiteral(PLANOX_DESKTOP);
+    run.arguments = {u"-platform"_s, u"offscreen"_s, u"--benchmark-startup"_s,
+                     QStringLiteral(PLANOX_TEST_DATA) + u"/acceptable/project.plx"_s, u"second.plx"_s};
+    run.workingDirectory = folder.path();
+    // An opened project goes into the recent projects: into the test's folder, not the user's.
+    run.environment = {{u"XDG_CONFIG_HOME"_s, folder.path()}};
+    const CliResult result = runCli(run);
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.exitCode, 0);
+    // The offscreen platform's own warnings aside.
+    const QStringList own = result.messages().filter(QRegularExpression(u"^planox"_s));
+    QCOMPARE(own, QStringList{u"planox: only one project opens at a time; second.plx is ignored"_s});
 }
 
 QTEST_GUILESS_MAIN(TestDesktopStart)
