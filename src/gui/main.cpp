@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "mainwindow.h"
 #include "qtprompter.h"
+#include "qttranslation.h"
 #include "quitafterfirstpaint.h"
 #include "startoptions.h"
 
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(programVersion());
     QApplication::setFont(persianFont(9.5));
+    // Without Qt's Persian the standard buttons read English; the program still works.
+    qttranslation::installPersian(app);
 
     QtPrompter prompter;
     Form1 window(prompter);
