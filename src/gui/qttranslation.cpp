@@ -10,9 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace qttranslation {
 
-QString persianFile() {
-    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(u"qtbase_fa.qm"_s);
-}
+QString persianFile() { return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath(u"qtbase_fa.qm"_s); }
 
 bool installPersian(QCoreApplication& app) {
     auto* translator = new QTranslator(&app);

@@ -70,8 +70,9 @@ void paintCover(QPainter& painter, const QRectF& page, const PdfReport& report) 
 
 bool paintPdfReport(const PdfReport& report, QIODevice& out) {
     QPdfWriter writer(&out);
-    // Letter, as the printer's page, fine enough for every line to keep its character cells.
-    writer.setPageLayout(pdfpageframe::pageLayout(QPageSize::Letter));
+    // A4, the paper of the offices that file these reports (the printer keeps its Letter), fine
+    // enough for every line to keep its character cells.
+    writer.setPageLayout(pdfpageframe::pageLayout(QPageSize::A4));
     writer.setResolution(kResolution);
     writer.setCreator(u"PLANOX"_s);
     writer.setTitle(report.heading.isEmpty() ? u"PLANOX"_s : report.heading);

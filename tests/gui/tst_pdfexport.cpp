@@ -23,6 +23,8 @@ private slots:
     void refusedFieldIsSaidBeforeAnyNameIsAsked();
     void offersTheProjectsNameAndSaysWhenWritten();
     void cancelledChoiceWritesNothing();
+    void pagesAreA4_data();
+    void pagesAreA4();
 };
 
 namespace {
@@ -34,6 +36,24 @@ void openProject(DialogSession& session, const QString& name) {
     lineEdit(session.files(), "Text1")->setText(name);
     button(session.files(), "OK")->click();
     QCOMPARE(session.window->projectName(), QFileInfo(name).fileName());
+}
+
+// Whether every page of the PDF at `pdf` is A4 (210 × 297 mm) to within half a point; `failure`
+// names the first that is not.
+bool everyPageIsA4(const QString& pdf, QString* failure) {
+    const QList<PdfPageBoxes> pages = pdfWordBoxes(pdf);
+    if (pages.isEmpty()) {
+        *failure = u"no pages"_s;
+        return false;
+    }
+    const QSizeF a4(210 / 25.4 * 72, 297 / 25.4 * 72);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (qAbs(pages[i].size.width() - a4.width()) > 0.5 || qAbs(pages[i].size.height() - a4.height()) > 0.5) {
+            *failure = u"page %1 is %2 × %3 pt"_s.arg(i + 1).arg(pages[i].size.width()).arg(pages[i].size.height());
+            return false;
+        }
+    }
+    return true;
 }
 
 // Stands for the file dialog: remembers what it was offered and answers `answer`.
@@ -121,6 +141,35 @@ void TestPdfExport::cancelledChoiceWritesNothing() {
     QCOMPARE(cancelled.offered.size(), 1);
     QVERIFY(QDir(session.dir.path()).entryList(QDir::Files).isEmpty());
     QCOMPARE(session.prompter.messages.size(), 0);
+}
+
+void TestPdfExport::pagesAreA4_data() {
+    QTest::addColumn<bool>("fromWindow");
+    QTest::newRow("EXPORT PDF REPORT") << true;
+    QTest::newRow("print --pdf") << false;
+}
+
+void TestPdfExport::pagesAreA4() {
+    // The offices' paper: every page of a PDF report, its cover and its report pages alike.
+    QFETCH(bool, fromWindow);
+    if (!canReadPdfText())
+        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's pages");
+    DialogSession session;
+    QVERIFY(session.ready());
+    const QString pdf = session.path(u"report.pdf"_s);
+    if (fromWindow) {
+        QVERIFY(exportPdfReport(*session.window, pdf));
+    } else {
+        const QString project = session.path(u"beam.plx"_s);
+        QVERIFY(saveProjectFile(project, FormState::startup(), nullptr));
+        const CliResult cli =
+            runCli({u"print"_s, project, u"--output"_s, pdf, u"--sections"_s, u"input,elastic,ultimate"_s, u"--pdf"_s},
+                   session.dir.path());
+        QCOMPARE(cli.exitCode, 1);
+    }
+    QVERIFY(pdfWordBoxes(pdf).size() > 2);
+    QString failure;
+    QVERIFY2(everyPageIsA4(pdf, &failure), qPrintable(failure));
 }
 
 QTEST_MAIN(TestPdfExport)
