@@ -3,8 +3,8 @@
 
 #include "dialoghost.h"
 #include "fonts.h"
-#include "printdialog.h"
 
+#include "document/projectdocument.h"
 #include "model/application.h"
 #include "model/prompter.h"
 #include "project/projectfile.h"
@@ -30,9 +30,8 @@ QString rootOf(const QString& path) { return QDir::toNativeSeparators(QStorageIn
 
 } // namespace
 
-Form4::Form4(DialogHost& host, Form3& printDialog, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), host_(host),
-      printDialog_(printDialog) {
+Form4::Form4(ProjectDocument& document, DialogHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), document_(document), host_(host) {
     setObjectName(u"Form4"_s);
     setModal(false);
     setFont(persianFont(9));
@@ -164,7 +163,7 @@ void Form4::openDialog(FileRequest request) {
     def();
 }
 
-void Form4::def() { snapshot_ = {fileFolder_, drive(), folder_, host_.currentFilePath(), Text1->text()}; }
+void Form4::def() { snapshot_ = {fileFolder_, drive(), folder_, document_.currentFilePath(), Text1->text()}; }
 
 void Form4::candef() {
     fileFolder_ = snapshot_.fileFolder;
@@ -172,13 +171,13 @@ void Form4::candef() {
     const int index = Drive1->findText(snapshot_.drive);
     if (index >= 0)
         Drive1->setCurrentIndex(index);
-    host_.setCurrentFilePath(snapshot_.currentFilePath);
+    document_.setCurrentFilePath(snapshot_.currentFilePath);
     Text1->setText(snapshot_.name);
 }
 
 QString Form4::formPath() {
     const QString path = formProjectPath(folder_, Text1->text(), QDir::separator());
-    host_.setCurrentFilePath(path);
+    document_.setCurrentFilePath(path);
     return path;
 }
 
@@ -196,10 +195,8 @@ void Form4::savefile() {
         stayOpen = true;
         return;
     }
-    FormState form = host_.mainForm();
-    form.print = printDialog_.state();
     QString message;
-    if (!saveProjectFile(path, form, &message)) {
+    if (!saveProjectFile(path, document_.form(), &message)) {
         prompter.showMessage(message, kAppTitle);
         stayOpen = true;
         return;
@@ -230,10 +227,7 @@ void Form4::openfile() {
         stayOpen = true;
         return;
     }
-    host_.applyMainForm(*form);
-    printDialog_.setState(form->print);
-    host_.setHasFileName(true);
-    host_.projectOpened(path);
+    document_.open(path, *form);
     refreshFiles();
     host_.setMainEnabled(true);
     host_.bringMainToFront();
@@ -252,27 +246,29 @@ void Form4::okClicked() {
     host_.setMainEnabled(true);
     host_.bringMainToFront();
     hide();
-    host_.setHasFileName(true);
-    host_.showProjectTitle(host_.currentFilePath());
+    // An open has taken the project's file already.
     if (request_ == FileRequest::Save)
-        host_.projectSaved(host_.currentFilePath());
+        document_.markSaved(document_.currentFilePath());
 }
 
 bool Form4::openProject(const QString& path) {
     const QFileInfo file(path);
+    // A refused file leaves the folder and name of the project's own file, to which the direct
+    // SAVE writes.
+    def();
     setFolder(file.absolutePath());
     Text1->setText(file.fileName());
     openfile();
     if (stayOpen) {
         stayOpen = false;
+        candef();
         return false;
     }
-    host_.showProjectTitle(host_.currentFilePath());
     return true;
 }
 
 void Form4::cancelClicked() {
-    host_.dropPendingCommand();
+    emit cancelled();
     candef();
     host_.setMainEnabled(true);
     host_.bringMainToFront();

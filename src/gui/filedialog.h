@@ -6,7 +6,7 @@
 #include <QDialog>
 
 class DialogHost;
-class Form3;
+class ProjectDocument;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -17,12 +17,13 @@ class QPushButton;
 enum class FileRequest { Save, Open };
 
 // The save-and-open dialog: a drive (mounted volume), a folder, the files of that folder that match
-// the chosen type, and a name. It lives as long as the main window, so its folder and name carry
-// over from one use to the next; the direct SAVE of a named project writes to them.
+// the chosen type, and a name. It saves and opens the project it is given, and lives as long as the
+// main window, so its folder and name carry over from one use to the next; the direct SAVE of a
+// named project writes to them.
 class Form4 : public QDialog {
     Q_OBJECT
 public:
-    Form4(DialogHost& host, Form3& printDialog, QWidget* parent = nullptr);
+    Form4(ProjectDocument& document, DialogHost& host, QWidget* parent = nullptr);
 
     // The caption of each request: "SAVE AS..." or "OPEN FILE...".
     static QString captionOf(FileRequest request);
@@ -49,6 +50,10 @@ public:
 
     bool stayOpen = false;
 
+signals:
+    // CANCEL, or the window's close box: nothing was saved or opened.
+    void cancelled();
+
 protected:
     void hideEvent(QHideEvent* event) override;
 
@@ -71,8 +76,8 @@ private:
     QPushButton* OK;
     QPushButton* CANCEL;
 
+    ProjectDocument& document_;
     DialogHost& host_;
-    Form3& printDialog_;
     FileRequest request_ = FileRequest::Save;
     QString folder_;
     QString fileFolder_;

@@ -106,7 +106,7 @@ void Form1::FocusingPrompter::focusField(Field field) {
 Form1::Form1(Prompter& prompter, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      prompter_(prompter, *this), design_(prompter_), form_(FormState::startup()) {
+      prompter_(prompter, *this), document_(prompter_) {
     setObjectName(u"Form1"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFont(persianFont(9.5));
@@ -116,11 +116,12 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     setTabOrder();
     setTitle(untitledTitle());
 
+    const FormState& form = document_.form();
     for (int i = 0; i < kFieldCount; ++i)
-        fields_[i]->setText(form_.texts[i]);
+        fields_[i]->setText(form.texts[i]);
     for (int i = 0; i < kListCount; ++i)
-        lists_[i]->setCurrentIndex(form_.selections[i]);
-    loadAngleSection(design_.input, form_);
+        lists_[i]->setCurrentIndex(form.selections[i]);
+    followDocument();
     redrawSection();
     fitToScreen();
     fields_[0]->setFocus();
@@ -151,8 +152,9 @@ void Form1::buildControls() {
         edit->setAlignment(Qt::AlignCenter);
         edit->setFixedWidth(92);
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this, i](const QString& text) { form_.texts[i] = text; });
-        connect(edit, &QLineEdit::textEdited, this, &Form1::markProjectChanged);
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { document_.setText(static_cast<Field>(i), text); });
+        connect(edit, &QLineEdit::textEdited, &document_, &ProjectDocument::markChanged);
         fields_[i] = edit;
         inputs->addWidget(captionLabel(info.label, central), row, 0);
         inputs->addWidget(edit, row, 1);
@@ -167,14 +169,12 @@ void Form1::buildControls() {
         combo->setFixedWidth(112);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
-            form_.selections[i] = index;
             // The angle follows its list at once, whether the mouse, the keyboard or the program
             // changed it; the drawing follows every list at once, the others being read later.
-            if (static_cast<List>(i) == List::Angle)
-                loadAngleSection(design_.input, form_);
+            document_.setSelection(static_cast<List>(i), index);
             redrawSection();
         });
-        connect(combo, &QComboBox::activated, this, &Form1::markProjectChanged);
+        connect(combo, &QComboBox::activated, &document_, &ProjectDocument::markChanged);
         lists_[i] = combo;
         return combo;
     };
@@ -289,20 +289,22 @@ void Form1::showProjectTitle(const QString& filePath) { setTitle(fileTitle(fileP
 
 void Form1::setTitle(const QString& title) {
     title_ = title;
-    setWindowTitle(modified_ ? title_ + u'*' : title_);
-    setWindowModified(modified_);
+    const bool modified = document_.isModified();
+    setWindowTitle(modified ? title_ + u'*' : title_);
+    setWindowModified(modified);
 }
 
-void Form1::markProjectChanged() {
-    if (modified_)
-        return;
-    modified_ = true;
-    setTitle(title_);
+void Form1::followDocument() {
+    connect(&document_, &ProjectDocument::changed, this, &Form1::showChangedMark);
+    connect(&document_, &ProjectDocument::saved, this, &Form1::projectSaved);
+    connect(&document_, &ProjectDocument::opened, this, &Form1::projectOpened);
+    connect(&document_, &ProjectDocument::inputsReplaced, this, &Form1::showInputs);
 }
+
+void Form1::showChangedMark() { setTitle(title_); }
 
 void Form1::projectSaved(const QString& filePath) {
-    modified_ = false;
-    setTitle(title_);
+    showProjectTitle(filePath);
     rememberProject(filePath);
     // A command that waited for the save goes on once it is done.
     if (const std::function<void()> command = std::exchange(afterSave_, {}))
@@ -310,13 +312,12 @@ void Form1::projectSaved(const QString& filePath) {
 }
 
 void Form1::projectOpened(const QString& filePath) {
-    modified_ = false;
-    setTitle(title_);
+    showProjectTitle(filePath);
     rememberProject(filePath);
 }
 
 void Form1::offerToSave(std::function<void()> command) {
-    if (!modified_)
+    if (!document_.isModified())
         return command();
     SaveChoice choice = SaveChoice::Cancel;
     {
@@ -332,13 +333,13 @@ void Form1::offerToSave(std::function<void()> command) {
     case SaveChoice::Save:
         break;
     }
-    if (!hasFileName_) {
+    if (!document_.hasFileName()) {
         // The dialog saves later, when the user has named the file.
         afterSave_ = std::move(command);
         return saveAsCommand();
     }
     saveCommand();
-    if (!modified_)
+    if (!document_.isModified())
         command();
 }
 
@@ -480,8 +481,10 @@ void Form1::readTypedField(Field field) {
     bool accepted = false;
     {
         const BusyScope busy(busy_);
-        accepted = readField(design_.input, design_.prompter, form_, field);
-        showFormTexts();
+        Design& design = document_.design();
+        FormState form = document_.inputs();
+        accepted = readField(design.input, design.prompter, form, field);
+        document_.setInputs(form);
     }
     if (!accepted) {
         swallowPress_ = true;
@@ -491,7 +494,7 @@ void Form1::readTypedField(Field field) {
 }
 
 void Form1::readListOnLeaving(List list) {
-    readList(design_.input, form_, list);
+    readList(document_.design().input, document_.form(), list);
     redrawSection();
 }
 
@@ -501,55 +504,32 @@ void Form1::focusField(Field field) {
     returningFocus_ = false;
 }
 
-void Form1::showFormTexts() {
-    for (int i = 0; i < kFieldCount; ++i)
-        if (fields_[i]->text() != form_.texts[i])
-            fields_[i]->setText(form_.texts[i]);
+void Form1::showInputs() {
+    // Only what differs is set again: a field keeps its cursor, a list its open state.
+    {
+        const BusyScope busy(busy_);
+        const FormState form = document_.form();
+        for (int i = 0; i < kFieldCount; ++i)
+            if (fields_[i]->text() != form.texts[i])
+                fields_[i]->setText(form.texts[i]);
+        for (int i = 0; i < kListCount; ++i)
+            if (lists_[i]->currentIndex() != form.selections[i])
+                lists_[i]->setCurrentIndex(form.selections[i]);
+    }
+    redrawSection();
 }
 
-void Form1::redrawSection() { Picture1_->showInput(shownInput(design_.input, form_)); }
-
-FormState Form1::formState() const {
-    FormState form = form_;
-    form.print = printDialog_ ? printDialog_->state() : PrintState();
-    return form;
-}
+void Form1::redrawSection() { Picture1_->showInput(shownInput(document_.design().input, document_.form())); }
 
 void Form1::selectSection(const SectionChoice& section) {
-    markProjectChanged();
-    FormState form = form_;
+    document_.markChanged();
+    FormState form = document_.form();
     section.applyTo(form);
     const List members[] = {List::PlateWidth, List::PlateThickness, List::Angle,
                             List::TopBar,     List::DiagonalBar,    List::BottomBar};
     // Each list reacts as to a user's choice; the angle loads its section.
     for (List member : members)
         lists_[static_cast<int>(member)]->setCurrentIndex(form.selection(member));
-}
-
-QString Form1::projectName() const { return hasFileName_ ? QFileInfo(currentFilePath_).fileName() : QString(); }
-
-FormState Form1::mainForm() const {
-    FormState form = form_;
-    form.print = PrintState();
-    return form;
-}
-
-void Form1::applyMainForm(const FormState& form) {
-    {
-        const BusyScope busy(busy_);
-        const FormState wanted = form;
-        for (int i = 0; i < kFieldCount; ++i)
-            fields_[i]->setText(wanted.texts[i]);
-        for (int i = 0; i < kListCount; ++i)
-            lists_[i]->setCurrentIndex(wanted.selections[i]);
-        form_.texts = wanted.texts;
-        form_.selections = wanted.selections;
-        form_.vibration = wanted.vibration;
-        form_.fabrication = wanted.fabrication;
-        // Selecting the angle loads it, also when the selection was already there.
-        loadAngleSection(design_.input, form_);
-    }
-    redrawSection();
 }
 
 void Form1::newProject() {
@@ -561,12 +541,8 @@ void Form1::newProject() {
         }
         if (!yes)
             return;
-        modified_ = false;
+        document_.startNew();
         setTitle(untitledTitle());
-        applyMainForm(FormState::newProject());
-        if (printDialog_)
-            printDialog_->form3load();
-        hasFileName_ = false;
     });
 }
 
@@ -593,7 +569,7 @@ void Form1::closeEvent(QCloseEvent* event) {
         if (!isEnabled())
             return event->ignore();
         // Changes not saved are offered first; with none, the close box asks nothing.
-        if (modified_) {
+        if (document_.isModified()) {
             // The window is closing already: it ends once the event is done with.
             event->ignore();
             return offerToSave([this] { QTimer::singleShot(0, this, &Form1::endProgram); });
@@ -611,16 +587,18 @@ void Form1::closeEvent(QCloseEvent* event) {
 void Form1::runCommand() {
     {
         const BusyScope busy(busy_);
-        const RunOutcome outcome = runDesign(design_, form_);
-        showFormTexts();
+        Design& design = document_.design();
+        FormState form = document_.inputs();
+        const RunOutcome outcome = runDesign(design, form);
+        document_.setInputs(form);
         if (hasReport(outcome)) {
             if (!results_)
                 results_ = std::make_unique<Form2>();
-            results_->showResults(design_.report.lines());
-            results_->showUtilisation(utilisationWithEstimates(design_.input, design_.state, form_.vibration));
+            results_->showResults(design.report.lines());
+            results_->showUtilisation(utilisationWithEstimates(design.input, design.state, form.vibration));
         }
-        if (outcome == RunOutcome::Acceptable && printDialog_)
-            printDialog_->enableDesignOptions();
+        if (outcome == RunOutcome::Acceptable)
+            document_.allowDesignSections();
     }
     redrawSection();
 }
@@ -643,14 +621,14 @@ void Form1::bringMainToFront() {
 
 void Form1::saveCommand() {
     readFieldWithFocus();
-    if (!hasFileName_) {
+    if (!document_.hasFileName()) {
         saveAsCommand();
         return;
     }
     // A named project is written at once to the file the title names, without a question.
     fileDialog().savefile();
     if (!std::exchange(fileDialog().stayOpen, false))
-        projectSaved(currentFilePath_);
+        document_.markSaved(document_.currentFilePath());
 }
 
 void Form1::saveAsCommand() {
@@ -664,14 +642,17 @@ void Form1::openCommand() {
 
 Form3& Form1::printDialog() {
     if (!printDialog_)
-        printDialog_ = std::make_unique<Form3>(*this, this);
+        printDialog_ = std::make_unique<Form3>(document_, *this, this);
     return *printDialog_;
 }
 
 Form4& Form1::fileDialog() {
     // Listing the volumes and folders waits until the dialog is wanted, so the window opens sooner.
-    if (!fileDialog_)
-        fileDialog_ = std::make_unique<Form4>(*this, printDialog(), this);
+    if (!fileDialog_) {
+        fileDialog_ = std::make_unique<Form4>(document_, *this, this);
+        // A save-and-open dialog cancelled drops the command that waited for its save.
+        connect(fileDialog_.get(), &Form4::cancelled, this, [this] { afterSave_ = {}; });
+    }
     return *fileDialog_;
 }
 
@@ -679,8 +660,9 @@ bool Form1::printTablesCommand() {
     bool valid = false;
     {
         const BusyScope busy(busy_);
-        valid = validateInputs(design_, form_);
-        showFormTexts();
+        FormState form = document_.inputs();
+        valid = validateInputs(document_.design(), form);
+        document_.setInputs(form);
     }
     redrawSection();
     if (!valid)

@@ -3,7 +3,7 @@
 
 #include "dialoghost.h"
 
-#include "design/design.h"
+#include "document/projectdocument.h"
 #include "model/formstate.h"
 #include "model/prompter.h"
 #include "sizing/sectionchoice.h"
@@ -26,10 +26,10 @@ class QMenu;
 class QPushButton;
 
 // The main window: the ten typed fields and eight lists of the joist's inputs, the drawing of the
-// joist, the FILE menu and the four buttons. It keeps the design session for the whole program
-// run and the form state it shows (the field texts, the list selections and the print dialog's
-// state), which the read operations rewrite and a project file stores. The print dialog and the
-// save-and-open dialog live as long as the window and reach it through DialogHost.
+// joist, the FILE menu and the four buttons. It shows and edits the open project (its form state,
+// file and design session, held by a ProjectDocument for the whole program run) and follows the
+// project's changes. The print dialog and the save-and-open dialog live as long as the window,
+// share its project and reach the window itself through DialogHost.
 class Form1 : public QMainWindow, public DialogHost {
     Q_OBJECT
 public:
@@ -49,36 +49,24 @@ public:
     // Validates first; false when the inputs were refused and no print dialog may open.
     bool printTablesCommand();
 
-    // The texts and selections shown, with the print dialog's state.
-    FormState formState() const;
+    // The open project: what the window shows, its file and its design session.
+    ProjectDocument& document() { return document_; }
+    const ProjectDocument& document() const { return document_; }
     // The print dialog, made at its first use.
     Form3& printDialog();
     // Selects a section in the six member lists, each list reacting as to the user's choice.
     void selectSection(const SectionChoice& section);
-    // The name of the project's file, or an empty text while it has none.
-    QString projectName() const;
     // Opens the project at `path` as OPEN would (the program's argument, a recent project); a
     // missing file says so, and leaves the list of recent projects.
     void openProjectFile(const QString& path);
-    // Whether the project has changes not saved: the title then ends in "*".
-    bool projectModified() const { return modified_; }
+    // The title that names the project's file, as after a successful save or open; while the
+    // project has changes not saved, the title ends in "*".
+    void showProjectTitle(const QString& filePath);
 
     // What the dialogs use of the window.
-    FormState mainForm() const override;
-    void applyMainForm(const FormState& form) override;
-    Design& design() override { return design_; }
     Prompter& prompter() override { return prompter_; }
     void setMainEnabled(bool enabled) override;
     void bringMainToFront() override;
-    void showProjectTitle(const QString& filePath) override;
-    void markProjectChanged() override;
-    void projectSaved(const QString& filePath) override;
-    void projectOpened(const QString& filePath) override;
-    void dropPendingCommand() override { afterSave_ = {}; }
-    bool hasFileName() const override { return hasFileName_; }
-    void setHasFileName(bool hasFileName) override { hasFileName_ = hasFileName; }
-    QString currentFilePath() const override { return currentFilePath_; }
-    void setCurrentFilePath(const QString& path) override { currentFilePath_ = path; }
 
     // "PLANOX......UNTITLED", or "PLANOX" and three spaces before the file a project was saved to
     // or opened from.
@@ -133,6 +121,13 @@ private:
     // would read it, so that what is saved is what the field will hold.
     void readFieldWithFocus();
     void setTitle(const QString& title);
+    // The project's changes reach the window: the mark of changes not saved, a save, an open, and
+    // texts or selections that others put into the project.
+    void followDocument();
+    void showChangedMark();
+    void projectSaved(const QString& filePath);
+    void projectOpened(const QString& filePath);
+    void showInputs();
     void rememberProject(const QString& filePath);
     void forgetProject(const QString& filePath);
     void refreshRecentProjects();
@@ -142,7 +137,6 @@ private:
     void readListOnLeaving(List list);
     void moveFocusFrom(Field field, bool forward);
     bool isMenuShortcut(const QKeyEvent& key) const;
-    void showFormTexts();
     void redrawSection();
     void endProgram();
     void focusField(Field field);
@@ -152,12 +146,8 @@ private:
     int listIndexOf(QObject* object) const;
 
     FocusingPrompter prompter_;
-    Design design_;
-    FormState form_;
-    bool hasFileName_ = false;
-    QString currentFilePath_;
+    ProjectDocument document_;
     QString title_; // the title without the mark of changes not saved
-    bool modified_ = false;
     std::function<void()> afterSave_;
     QMenu* recentProjects_ = nullptr;
 

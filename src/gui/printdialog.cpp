@@ -8,6 +8,7 @@
 #include "reportprinter.h"
 
 #include "design/design.h"
+#include "document/projectdocument.h"
 #include "model/application.h"
 #include "report/printfile.h"
 
@@ -18,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -41,9 +43,9 @@ bool askForPrinter(QPrinter& printer, QWidget* parent) {
 
 } // namespace
 
-Form3::Form3(DialogHost& host, QWidget* parent)
+Form3::Form3(ProjectDocument& document, DialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), chooseTextFile(askForTextFile),
-      choosePrinter(askForPrinter), host_(host) {
+      choosePrinter(askForPrinter), document_(document), host_(host) {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"PRINT TABLES"_s);
     setModal(false);
@@ -100,8 +102,30 @@ Form3::Form3(DialogHost& host, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, &Form3::browse);
     connect(OK, &QPushButton::clicked, this, &Form3::accept);
     connect(CANCEL, &QPushButton::clicked, this, &Form3::cancel);
+    for (QCheckBox* box : {Check1, Check2, Check3, Check11})
+        connect(box, &QCheckBox::toggled, this, &Form3::keepState);
+    connect(Text1, &QLineEdit::textChanged, this, &Form3::keepState);
 
-    form3load();
+    {
+        const QScopedValueRollback settling(settingState_, true);
+        form3load();
+    }
+    // A project opened before the dialog was first wanted brings its own print state.
+    if (state() != document_.form().print)
+        setState(document_.form().print);
+    followDocument();
+}
+
+void Form3::followDocument() {
+    connect(&document_, &ProjectDocument::printStateReplaced, this, [this] {
+        if (state() != document_.form().print)
+            setState(document_.form().print);
+    });
+}
+
+void Form3::keepState() {
+    if (!settingState_)
+        document_.setPrintState(state());
 }
 
 Form3::~Form3() = default;
@@ -111,17 +135,22 @@ void Form3::textFileTicked() {
     Text1->setEnabled(toFile);
     Command3->setEnabled(toFile);
     OK->setEnabled(!(toFile && Text1->text().isEmpty()));
+    keepState();
 }
 
 void Form3::form3load() {
-    for (QCheckBox* box : {Check1, Check2, Check3}) {
-        box->setChecked(false);
-        box->setEnabled(true);
+    {
+        const QScopedValueRollback settling(settingState_, true);
+        for (QCheckBox* box : {Check1, Check2, Check3}) {
+            box->setChecked(false);
+            box->setEnabled(true);
+        }
+        Check11->setChecked(false);
+        textFileTicked();
+        OK->setEnabled(true);
+        Text1->clear();
     }
-    Check11->setChecked(false);
-    textFileTicked();
-    OK->setEnabled(true);
-    Text1->clear();
+    keepState();
 }
 
 void Form3::def() {
@@ -130,14 +159,18 @@ void Form3::def() {
 }
 
 void Form3::candef() {
-    // The name goes back before the text-file tick, so that the tick's rule judges OK by the name
-    // of the opening and not by one typed since.
-    Text1->setText(snapshot_.fileName);
-    Check1->setChecked(snapshot_.check1);
-    Check2->setChecked(snapshot_.check2);
-    Check3->setChecked(snapshot_.check3);
-    Check11->setChecked(snapshot_.check11);
-    Text1->setEnabled(snapshot_.fileNameEnabled);
+    {
+        const QScopedValueRollback settling(settingState_, true);
+        // The name goes back before the text-file tick, so that the tick's rule judges OK by the
+        // name of the opening and not by one typed since.
+        Text1->setText(snapshot_.fileName);
+        Check1->setChecked(snapshot_.check1);
+        Check2->setChecked(snapshot_.check2);
+        Check3->setChecked(snapshot_.check3);
+        Check11->setChecked(snapshot_.check11);
+        Text1->setEnabled(snapshot_.fileNameEnabled);
+    }
+    keepState();
 }
 
 PrintState Form3::state() const {
@@ -156,21 +189,26 @@ PrintState Form3::state() const {
 }
 
 void Form3::setState(const PrintState& s) {
-    Check1->setChecked(s.inputData);
-    Check2->setChecked(s.elasticDesign);
-    Check3->setChecked(s.ultimateDesign);
-    Check11->setChecked(s.toTextFile);
-    Check2->setEnabled(s.elasticEnabled);
-    Check3->setEnabled(s.ultimateEnabled);
-    Text1->setText(s.fileName);
-    Text1->setEnabled(s.fileNameEnabled);
-    OK->setEnabled(s.okEnabled);
-    Command3->setEnabled(s.browseEnabled);
+    {
+        const QScopedValueRollback settling(settingState_, true);
+        Check1->setChecked(s.inputData);
+        Check2->setChecked(s.elasticDesign);
+        Check3->setChecked(s.ultimateDesign);
+        Check11->setChecked(s.toTextFile);
+        Check2->setEnabled(s.elasticEnabled);
+        Check3->setEnabled(s.ultimateEnabled);
+        Text1->setText(s.fileName);
+        Text1->setEnabled(s.fileNameEnabled);
+        OK->setEnabled(s.okEnabled);
+        Command3->setEnabled(s.browseEnabled);
+    }
+    keepState();
 }
 
 void Form3::enableDesignOptions() {
     Check2->setEnabled(true);
     Check3->setEnabled(true);
+    keepState();
 }
 
 void Form3::openDialog() {
@@ -189,6 +227,7 @@ void Form3::browse() {
         return;
     Text1->setText(path);
     OK->setEnabled(!(Check11->isChecked() && Text1->text().isEmpty()));
+    keepState();
 }
 
 void Form3::cancel() {
@@ -221,12 +260,13 @@ void Form3::showAgain() {
 void Form3::accept() {
     host_.setMainEnabled(true);
     hide();
+    keepState();
     if (state() != atOpening_)
-        host_.markProjectChanged();
+        document_.markChanged();
 
     const bool toTextFile = Check11->isChecked();
     const QString path = toTextFile ? Text1->text() : kPrintFileName;
-    host_.setCurrentFilePath(path);
+    document_.setCurrentFilePath(path);
     const PrintSections sections{Check1->isChecked(), Check2->isChecked(), Check3->isChecked()};
     if (!sections.any())
         return;
@@ -236,16 +276,16 @@ void Form3::accept() {
         return;
     }
 
-    FormState form = host_.mainForm();
-    const PrintOutcome outcome = writePrintFile(host_.design(), form, path, sections);
-    host_.applyMainForm(form);
+    FormState form = document_.inputs();
+    const PrintOutcome outcome = writePrintFile(document_.design(), form, path, sections);
+    document_.setInputs(form);
     if (outcome != PrintOutcome::Written) {
         showAgain();
         return;
     }
 
     // The print file's lines as written, not read back: the file may be a device or a FIFO.
-    const ReportLines lines = host_.design().report.lines();
+    const ReportLines lines = document_.design().report.lines();
     Form5& output = outputWindow();
     output.setReport(lines);
     if (toTextFile) {

@@ -12,18 +12,20 @@
 
 class DialogHost;
 class Form5;
+class ProjectDocument;
 class QCheckBox;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
 
 // The print dialog: which sections to print (input data, elastic design, ultimate design) and
-// whether to a text file or a printer. It lives as long as the main window and keeps its state
-// between openings; opening it takes a snapshot that CANCEL puts back.
+// whether to a text file or a printer. It shows and edits the print state of the project it is
+// given, follows that state when others change it, and lives as long as the main window; opening
+// it takes a snapshot that CANCEL puts back.
 class Form3 : public QDialog {
     Q_OBJECT
 public:
-    explicit Form3(DialogHost& host, QWidget* parent = nullptr);
+    Form3(ProjectDocument& document, DialogHost& host, QWidget* parent = nullptr);
     ~Form3() override;
 
     // Resets every control to the starting state.
@@ -76,13 +78,19 @@ private:
     void reject() override;
     void showAgain();
     bool printToPrinter(const ReportLines& lines);
+    // Puts the state the controls show into the project, unless the controls are being set as a
+    // whole and are not done yet.
+    void keepState();
+    void followDocument();
 
     struct Snapshot {
         int check1 = 0, check2 = 0, check3 = 0, check11 = 0;
         bool fileNameEnabled = false;
         QString fileName;
     };
+    ProjectDocument& document_;
     DialogHost& host_;
+    bool settingState_ = false;
     Snapshot snapshot_;
     KeptPlace place_;
     PrintState atOpening_; // what a project file would keep of the dialog when it was opened

@@ -22,18 +22,20 @@ namespace {
 
 // The inputs as PRINT TABLES validates them: a refused field says so and takes the focus.
 bool validateWindowInputs(Form1& window) {
-    FormState form = window.mainForm();
-    const bool valid = validateInputs(window.design(), form);
-    window.applyMainForm(form);
+    ProjectDocument& project = window.document();
+    FormState form = project.inputs();
+    const bool valid = validateInputs(project.design(), form);
+    project.setInputs(form);
     return valid;
 }
 
 // The PDF report of inputs already validated, and a message once it is written.
 bool writeValidatedPdfReport(Form1& window, const QString& path) {
-    FormState form = window.mainForm();
-    const PrintOutcome outcome = writePdfFile(window.design(), form, path, PrintSections{true, true, true},
-                                              window.projectName(), paintPdfReport);
-    window.applyMainForm(form);
+    ProjectDocument& project = window.document();
+    FormState form = project.inputs();
+    const PrintOutcome outcome = writePdfFile(project.design(), form, path, PrintSections{true, true, true},
+                                              project.projectName(), paintPdfReport);
+    project.setInputs(form);
     if (outcome != PrintOutcome::Written)
         return false;
     window.prompter().showMessage(filemessage::written(path), kAppTitle);
@@ -65,7 +67,7 @@ void addToolsMenu(Form1& window) {
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {
     auto* dialog = new SizingDialog(
-        window.formState(), [&window](const SectionChoice& choice) { window.selectSection(choice); }, &window);
+        window.document().form(), [&window](const SectionChoice& choice) { window.selectSection(choice); }, &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->start(options);
@@ -76,16 +78,17 @@ VibrationDialog* openVibrationDialog(Form1& window) {
     // The estimate is of the inputs the window shows, read and checked as a run reads them.
     if (!validateWindowInputs(window))
         return nullptr;
+    ProjectDocument& project = window.document();
     auto* dialog = new VibrationDialog(
-        window.design().input, window.mainForm().vibration, window.prompter(),
-        [&window](const VibrationSettings& settings) {
-            FormState project = window.mainForm();
-            if (project.vibration == settings)
+        project.design().input, project.form().vibration, window.prompter(),
+        [&project](const VibrationSettings& settings) {
+            FormState form = project.inputs();
+            if (form.vibration == settings)
                 return;
-            project.vibration = settings;
-            window.applyMainForm(project);
+            form.vibration = settings;
+            project.setInputs(form);
             // The settings belong to the project: changed, they are work to save.
-            window.markProjectChanged();
+            project.markChanged();
         },
         &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -94,12 +97,13 @@ VibrationDialog* openVibrationDialog(Form1& window) {
 }
 
 SpanTableDialog* openSpanTableDialog(Form1& window, const SpanTableOptions& options) {
+    ProjectDocument& project = window.document();
     auto* dialog = new SpanTableDialog(
-        window.formState(), window.projectName(),
-        [&window](const FormState& cell) {
-            window.applyMainForm(cell);
+        project.form(), project.projectName(),
+        [&project](const FormState& cell) {
+            project.setInputs(cell);
             // A cell taken into the window is the engineer's change, to be saved.
-            window.markProjectChanged();
+            project.markChanged();
         },
         window.prompter(), &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -116,9 +120,9 @@ bool exportPdfReport(Form1& window, const QString& path) {
 }
 
 QString proposedPdfPath(const Form1& window) {
-    if (window.projectName().isEmpty())
+    if (window.document().projectName().isEmpty())
         return QDir::current().absoluteFilePath(u"natayej.pdf"_s);
-    const QFileInfo project(window.currentFilePath());
+    const QFileInfo project(window.document().filePath());
     return project.dir().absoluteFilePath(project.completeBaseName() + u".pdf");
 }
 

@@ -141,8 +141,8 @@ void TestFileDialog::startupSave() {
     QCOMPARE(fileBytes(path), fileFormOf(kStartupLines));
     QVERIFY(!dialog().isVisible());
     QVERIFY(session_->window->isEnabled());
-    QVERIFY(session_->window->hasFileName());
-    QCOMPARE(session_->window->currentFilePath(), path);
+    QVERIFY(session_->window->document().hasFileName());
+    QCOMPARE(session_->window->document().currentFilePath(), path);
     QCOMPARE(session_->window->windowTitle(), title(path));
     QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
     QVERIFY(session_->prompter.messages.isEmpty());
@@ -185,10 +185,10 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
     request(true, u"first"_s);
     QVERIFY(!dialog().isVisible());
     QCOMPARE(window.windowTitle(), title(first));
-    QVERIFY(window.hasFileName());
+    QVERIFY(window.document().hasFileName());
     QCOMPARE(fieldOf(window, Field::Span)->text(), QString());
     QCOMPARE(listOf(window, List::PlateWidth)->currentIndex(), -1);
-    QCOMPARE(window.formState().print, print);
+    QCOMPARE(window.document().form().print, print);
 
     request(false, u"second"_s);
     const QString second = session_->path(u"second.plx"_s);
@@ -206,13 +206,13 @@ void TestFileDialog::bearingSurvivesOpenAndSave() {
     file.write(fileFormOf(kStartupLines + QStringList{u"fabrication.bearing=12.5"_s}));
     file.close();
     request(true, u"seat"_s);
-    QCOMPARE(window.formState().fabrication.bearing, 12.5);
+    QCOMPARE(window.document().form().fabrication.bearing, 12.5);
     request(false, u"again"_s);
     QCOMPARE(fileBytes(session_->path(u"again.plx"_s)), fileBytes(session_->path(u"seat.plx"_s)));
 
     session_->prompter.answer = true;
     window.newProject();
-    QCOMPARE(window.formState().fabrication, FabricationSettings());
+    QCOMPARE(window.document().form().fabrication, FabricationSettings());
 }
 
 void TestFileDialog::namesFormThePath_data() {
@@ -229,14 +229,14 @@ void TestFileDialog::namesFormThePath() {
     QFETCH(QString, file);
     request(false, name);
     const QString path = session_->folder() + QDir::separator() + file;
-    QCOMPARE(session_->window->currentFilePath(), path);
+    QCOMPARE(session_->window->document().currentFilePath(), path);
     QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files), QStringList{file});
     QCOMPARE(session_->window->windowTitle(), title(path));
 
     // Opening by the same name finds the same file.
     request(true, name);
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(session_->window->currentFilePath(), path);
+    QCOMPARE(session_->window->document().currentFilePath(), path);
     QVERIFY(session_->prompter.messages.isEmpty());
 }
 
@@ -246,7 +246,7 @@ void TestFileDialog::rootFolderTakesNoSecondSeparator() {
     QCOMPARE(dialog().folder(), root);
     const QString name = u"planox-no-such-project-8f3c"_s;
     request(true, name);
-    QCOMPARE(session_->window->currentFilePath(), root + name + u".plx"_s);
+    QCOMPARE(session_->window->document().currentFilePath(), root + name + u".plx"_s);
 }
 
 void TestFileDialog::overwriteQuestion_data() {
@@ -325,7 +325,7 @@ void TestFileDialog::refusals() {
         QVERIFY(writeBytes(session_->path(existing), "an older project\r\n"));
     const QStringList filesBefore = QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden);
     Form1& window = *session_->window;
-    window.setCurrentFilePath(u"before"_s);
+    window.document().setCurrentFilePath(u"before"_s);
     session_->prompter.answer = answer;
 
     request(forOpen, name);
@@ -344,11 +344,11 @@ void TestFileDialog::refusals() {
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), name);
     QCOMPARE(dialog().folder(), session_->folder());
     QCOMPARE(window.windowTitle(), kUntitled);
-    QVERIFY(!window.hasFileName());
+    QVERIFY(!window.document().hasFileName());
     QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     if (!existing.isEmpty())
         QCOMPARE(fileBytes(session_->path(existing)), QByteArray("an older project\r\n"));
-    QCOMPARE(window.currentFilePath(), formed.isEmpty() ? u"before"_s : session_->path(formed));
+    QCOMPARE(window.document().currentFilePath(), formed.isEmpty() ? u"before"_s : session_->path(formed));
 
     // The operation itself leaves stayOpen set for the dialog's OK to read.
     if (forOpen)
@@ -402,7 +402,7 @@ void TestFileDialog::unwritableSave() {
     // Nothing is written, nothing claims success, and a refused dialog stays open.
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(window.windowTitle(), titleBefore);
-    QCOMPARE(window.hasFileName(), direct);
+    QCOMPARE(window.document().hasFileName(), direct);
     QCOMPARE(dialog().isVisible(), !direct);
     QVERIFY(!dialog().stayOpen);
 }
@@ -474,7 +474,7 @@ void TestFileDialog::fullDiskSave() {
                              : u"فايل از بزرگترين اندازه اي که اجازه دارد بزرگتر ميشود (File too large)"_s);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(window.windowTitle(), titleBefore);
-    QVERIFY(window.hasFileName());
+    QVERIFY(window.document().hasFileName());
     QCOMPARE(dialog().isVisible(), !direct);
 }
 
@@ -483,13 +483,13 @@ void TestFileDialog::openRefusesWhatIsNotARegularFile() {
     const QString fifo = session_->path(u"bad.plx"_s);
     QVERIFY(makeFifo(fifo));
     Form1& window = *session_->window;
-    const FormState before = window.formState();
+    const FormState before = window.document().form();
     request(true, u"bad"_s);
     QCOMPARE(session_->prompter.messages.size(), 1);
     const QString message = session_->prompter.messages.first().text;
     QVERIFY2(message.contains(QFileInfo(fifo).absoluteFilePath()), qPrintable(message));
     QVERIFY2(message.contains(u"فايل عادي نيست"_s), qPrintable(message));
-    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.document().form(), before);
     QCOMPARE(window.windowTitle(), kUntitled);
     QVERIFY(dialog().isVisible());
 }
@@ -503,7 +503,7 @@ void TestFileDialog::cancelRestoresTheOpeningState() {
     // A refused open changes currentFilePath; moving elsewhere changes the folder.
     request(true, u"missing"_s);
     QVERIFY(dialog().isVisible());
-    QCOMPARE(window.currentFilePath(), session_->path(u"missing.plx"_s));
+    QCOMPARE(window.document().currentFilePath(), session_->path(u"missing.plx"_s));
     dialog().setFolder(session_->path(u"other"_s));
     typeName(lineEdit(dialog(), "Text1"), u"elsewhere"_s);
     QVERIFY(listed(listWidget(dialog(), "File1")).isEmpty());
@@ -511,12 +511,12 @@ void TestFileDialog::cancelRestoresTheOpeningState() {
     button(dialog(), "CANCEL")->click();
     QVERIFY(!dialog().isVisible());
     QVERIFY(window.isEnabled());
-    QCOMPARE(window.currentFilePath(), saved);
+    QCOMPARE(window.document().currentFilePath(), saved);
     QCOMPARE(dialog().folder(), session_->folder());
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"beam"_s);
     QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
     QCOMPARE(window.windowTitle(), title(saved));
-    QVERIFY(window.hasFileName());
+    QVERIFY(window.document().hasFileName());
 
     // The direct SAVE still writes to the file the title names.
     fieldOf(window, Field::Span)->setText(u"6.0"_s);
@@ -549,7 +549,7 @@ void TestFileDialog::fileTypes() {
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"notes.txt"_s);
     button(dialog(), "OK")->click();
     QCOMPARE(session_->prompter.texts(), QStringList{kMissingFileMessage});
-    QCOMPARE(session_->window->currentFilePath(), session_->path(u"notes.txt.plx"_s));
+    QCOMPARE(session_->window->document().currentFilePath(), session_->path(u"notes.txt.plx"_s));
 
     clickFile(listWidget(dialog(), "File1"), u"a.plx"_s);
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"a.plx"_s);
@@ -587,8 +587,8 @@ void TestFileDialog::malformedFileChangesNothing() {
     Form1& window = *session_->window;
     listOf(window, List::Angle)->setCurrentIndex(3);
     check(*printDialogOf(window), "Check2")->click();
-    const FormState before = window.formState();
-    const double angleArea = window.design().input.angle.area;
+    const FormState before = window.document().form();
+    const double angleArea = window.document().design().input.angle.area;
 
     request(true, u"damaged"_s);
     QCOMPARE(session_->prompter.messages.size(), 1);
@@ -596,10 +596,10 @@ void TestFileDialog::malformedFileChangesNothing() {
     QCOMPARE(message.title, kAppTitle);
     QVERIFY2(message.text.contains(QFileInfo(path).absoluteFilePath()), qPrintable(message.text));
     QVERIFY2(message.text.contains(QString::number(line)), qPrintable(message.text));
-    QCOMPARE(window.formState(), before);
-    QCOMPARE(window.design().input.angle.area, angleArea);
+    QCOMPARE(window.document().form(), before);
+    QCOMPARE(window.document().design().input.angle.area, angleArea);
     QCOMPARE(window.windowTitle(), kUntitled);
-    QVERIFY(!window.hasFileName());
+    QVERIFY(!window.document().hasFileName());
     QVERIFY(dialog().isVisible());
     QVERIFY(!dialog().stayOpen);
 }
@@ -611,13 +611,13 @@ void TestFileDialog::openLoadsTheAngleAndShowsNoMessage() {
     QVERIFY(writeBytes(session_->path(u"angle.plx"_s), fileFormOf(lines)));
     Form1& window = *session_->window;
     const AngleSection& wanted = catalogues::angles()[4].section;
-    QVERIFY(window.design().input.angle.area != wanted.area);
+    QVERIFY(window.document().design().input.angle.area != wanted.area);
 
     request(true, u"angle"_s);
     QVERIFY(!dialog().isVisible());
     QCOMPARE(listOf(window, List::Angle)->currentIndex(), 4);
-    QCOMPARE(window.design().input.angle.area, wanted.area);
-    QCOMPARE(window.design().input.angle.inertia, wanted.inertia);
+    QCOMPARE(window.document().design().input.angle.area, wanted.area);
+    QCOMPARE(window.document().design().input.angle.inertia, wanted.inertia);
     QCOMPARE(fieldOf(window, Field::Span)->text(), u"abc"_s);
     QVERIFY(session_->prompter.messages.isEmpty());
 }

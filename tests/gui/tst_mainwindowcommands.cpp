@@ -45,8 +45,8 @@ void changeEverything(MainWindowDriver& d) {
     d.list(List::TopBar)->setCurrentIndex(2);
     d.list(List::PlateSteel)->setCurrentIndex(1);
     d.window.showProjectTitle(u"beam.plx"_s);
-    d.window.setCurrentFilePath(u"beam.plx"_s);
-    d.window.setHasFileName(true);
+    d.window.document().setCurrentFilePath(u"beam.plx"_s);
+    d.window.document().setHasFileName(true);
     Form3* print = printDialogOf(d.window);
     for (QCheckBox* tick :
          {check(*print, "Check1"), check(*print, "Check2"), check(*print, "Check3"), check(*print, "Check11")})
@@ -72,8 +72,8 @@ Shown shown(const MainWindowDriver& d) {
     for (int i = 0; i < kListCount; ++i)
         s.selections << d.list(List(i))->currentIndex();
     s.title = d.window.windowTitle();
-    s.hasFileName = d.window.hasFileName();
-    s.print = d.window.formState().print;
+    s.hasFileName = d.window.document().hasFileName();
+    s.print = d.window.document().form().print;
     return s;
 }
 
@@ -100,8 +100,8 @@ void TestMainWindowCommands::startsUntitled() {
     QCOMPARE(now.title, u"PLANOX......UNTITLED"_s);
     QVERIFY(!now.hasFileName);
     // Only the angle is loaded; the other inputs wait for their first read.
-    QCOMPARE(d.window.design().input.angle.area, 1.74);
-    QCOMPARE(d.window.design().input.plateWidth, 0.0);
+    QCOMPARE(d.window.document().design().input.angle.area, 1.74);
+    QCOMPARE(d.window.document().design().input.plateWidth, 0.0);
     QCOMPARE(MainWindowDriver::focusName(), u"Text1"_s);
     QCOMPARE(d.prompter.questions.size(), 0);
 }
@@ -111,7 +111,7 @@ void TestMainWindowCommands::newProjectAnsweredNoChangesNothing() {
     QVERIFY(d.ready());
     changeEverything(d);
     const Shown before = shown(d);
-    const JoistInput input = d.window.design().input;
+    const JoistInput input = d.window.document().design().input;
 
     // The changes are dropped; NEW then asks its own question.
     d.prompter.saveChoice = SaveChoice::Discard;
@@ -123,9 +123,9 @@ void TestMainWindowCommands::newProjectAnsweredNoChangesNothing() {
     QCOMPARE(d.prompter.questions.first().text, kNewQuestion);
     QCOMPARE(d.prompter.questions.first().title, u"PLANOX"_s);
     QVERIFY(shown(d) == before);
-    QCOMPARE(d.window.currentFilePath(), u"beam.plx"_s);
-    QCOMPARE(d.window.design().input.angle.area, input.angle.area);
-    QCOMPARE(d.window.design().input.span, input.span);
+    QCOMPARE(d.window.document().currentFilePath(), u"beam.plx"_s);
+    QCOMPARE(d.window.document().design().input.angle.area, input.angle.area);
+    QCOMPARE(d.window.document().design().input.span, input.span);
 }
 
 void TestMainWindowCommands::newProjectAnsweredYes_data() {
@@ -140,7 +140,7 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     MainWindowDriver d;
     QVERIFY(d.ready());
     changeEverything(d);
-    QCOMPARE(d.window.design().input.span, 700.0);
+    QCOMPARE(d.window.document().design().input.span, 700.0);
 
     d.prompter.saveChoice = SaveChoice::Discard;
     d.prompter.answer = true;
@@ -157,8 +157,8 @@ void TestMainWindowCommands::newProjectAnsweredYes() {
     QCOMPARE(now.title, u"PLANOX......UNTITLED"_s);
     QVERIFY(!now.hasFileName);
     // Selecting the first angle loaded it; the typed values wait until their fields are read.
-    QCOMPARE(d.window.design().input.angle.area, 1.74);
-    QCOMPARE(d.window.design().input.span, 700.0);
+    QCOMPARE(d.window.document().design().input.angle.area, 1.74);
+    QCOMPARE(d.window.document().design().input.span, 700.0);
 
     Form3* print = printDialogOf(d.window);
     for (QCheckBox* tick :

@@ -142,7 +142,7 @@ void TestMainWindowInput::leavingAFieldRewritesAndStores() {
     // The field's start-up value is accepted first, so that a refusal has a value to keep.
     d.field(field)->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(d.field(field), Qt::Key_Tab);
-    const double before = storedValue(d.window.design().input, field);
+    const double before = storedValue(d.window.document().design().input, field);
     QVERIFY(before > 0);
     d.prompter.clear();
 
@@ -150,15 +150,15 @@ void TestMainWindowInput::leavingAFieldRewritesAndStores() {
     leave(d, field, leaveBy);
 
     QCOMPARE(d.field(field)->text(), shown);
-    QCOMPARE(d.window.formState().text(field), shown);
+    QCOMPARE(d.window.document().form().text(field), shown);
     if (refusal.isEmpty()) {
         QCOMPARE(d.prompter.texts(), QStringList());
-        QCOMPARE(storedValue(d.window.design().input, field), stored);
+        QCOMPARE(storedValue(d.window.document().design().input, field), stored);
         QVERIFY(d.field(field) != QApplication::focusWidget());
     } else {
         QCOMPARE(d.prompter.texts(), QStringList{refusal});
         QCOMPARE(d.prompter.messages.first().title, u"PLANOX"_s);
-        QCOMPARE(storedValue(d.window.design().input, field), before);
+        QCOMPARE(storedValue(d.window.document().design().input, field), before);
         QCOMPARE(MainWindowDriver::focusName(), d.field(field)->objectName());
         QCOMPARE(d.prompter.focused, QList<Field>{field});
     }
@@ -257,8 +257,8 @@ void TestMainWindowInput::angleListLoadsAtOnce() {
     // Still in the list: the angle was loaded by the change itself.
     QCOMPARE(MainWindowDriver::focusName(), u"Combo3"_s);
     QCOMPARE(combo->currentIndex(), index);
-    QCOMPARE(d.window.formState().selection(List::Angle), index);
-    const AngleSection& a = d.window.design().input.angle;
+    QCOMPARE(d.window.document().form().selection(List::Angle), index);
+    const AngleSection& a = d.window.document().design().input.angle;
     QCOMPARE(a.area, section.area);
     QCOMPARE(a.centroid, section.centroid);
     QCOMPARE(a.thickness, section.thickness);
@@ -296,11 +296,11 @@ void TestMainWindowInput::otherListsAreReadOnLeaving() {
     combo->setFocus(Qt::TabFocusReason);
     QTest::keyClick(combo, Qt::Key(key));
     QCOMPARE(combo->currentText(), entry);
-    QCOMPARE(listValue(d.window.design().input, list), 0.0);
+    QCOMPARE(listValue(d.window.document().design().input, list), 0.0);
 
     QTest::keyClick(combo, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != combo);
-    QCOMPARE(listValue(d.window.design().input, list), stored);
+    QCOMPARE(listValue(d.window.document().design().input, list), stored);
 }
 
 void TestMainWindowInput::openListShowsEntriesOnTheRight() {
@@ -351,7 +351,7 @@ void TestMainWindowInput::drawingFollowsTheSelection() {
     QTest::keyClick(combo, Qt::Key(key));
     // The drawing shows the member chosen while the list still has the focus and is not yet read.
     QCOMPARE(QApplication::focusWidget(), combo);
-    QCOMPARE(listValue(d.window.design().input, list), 0.0);
+    QCOMPARE(listValue(d.window.document().design().input, list), 0.0);
     QCOMPARE(listValue(picture->input(), list), drawn);
 }
 
@@ -384,7 +384,7 @@ void TestMainWindowInput::wheelOverAClosedListScrollsTheForm() {
 
     turnWheel(combo, notches);
     QCOMPARE(combo->currentIndex(), selected);
-    QVERIFY(!d.window.projectModified());
+    QVERIFY(!d.window.document().isModified());
     // The field keeps the focus and its text: it is not read, "4.0" is not rewritten to "4.".
     QCOMPARE(d.focusName(), u"Text1"_s);
     QCOMPARE(d.field(Field::Span)->text(), u"4.0"_s);
@@ -400,7 +400,7 @@ void TestMainWindowInput::wheelOverTheListInUseChangesIt() {
     const int selected = combo->currentIndex();
     turnWheel(combo, -2);
     QCOMPARE(combo->currentIndex(), selected + 2);
-    QVERIFY(d.window.projectModified());
+    QVERIFY(d.window.document().isModified());
 }
 
 QTEST_MAIN(TestMainWindowInput)

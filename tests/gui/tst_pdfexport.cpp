@@ -22,6 +22,7 @@ private slots:
     void refusedFieldWritesNothing();
     void refusedFieldIsSaidBeforeAnyNameIsAsked();
     void offersTheProjectsNameAndSaysWhenWritten();
+    void printoutToATextFileKeepsTheProjectsName();
     void cancelledChoiceWritesNothing();
     void pagesAreA4_data();
     void pagesAreA4();
@@ -35,7 +36,7 @@ void openProject(DialogSession& session, const QString& name) {
     session.window->openCommand();
     lineEdit(session.files(), "Text1")->setText(name);
     button(session.files(), "OK")->click();
-    QCOMPARE(session.window->projectName(), QFileInfo(name).fileName());
+    QCOMPARE(session.window->document().projectName(), QFileInfo(name).fileName());
 }
 
 // Whether every page of the PDF at `pdf` is A4 (210 × 297 mm) to within half a point; `failure`
@@ -131,6 +132,26 @@ void TestPdfExport::offersTheProjectsNameAndSaysWhenWritten() {
     QVERIFY(contentsOf(chosen).startsWith("%PDF-"));
     QCOMPARE(session.prompter.texts(), QStringList{filemessage::written(chosen)});
     QVERIFY(session.prompter.messages.value(0).text.contains(QFileInfo(chosen).absoluteFilePath()));
+}
+
+void TestPdfExport::printoutToATextFileKeepsTheProjectsName() {
+    DialogSession session;
+    QVERIFY(session.ready());
+    openProject(session, u"beam.plx"_s);
+    QVERIFY(session.window->printTablesCommand());
+    Form3& print = session.print();
+    const QString tables = session.path(u"tables.txt"_s);
+    lineEdit(print, "Text1")->setText(tables);
+    check(print, "Check11")->setChecked(true);
+    check(print, "Check1")->setChecked(true);
+    button(print, "OK")->click();
+    QVERIFY(QFileInfo::exists(tables));
+
+    // The printout's file is not the project's: the PDF is still named and headed by the project.
+    QCOMPARE(session.window->document().projectName(), u"beam.plx"_s);
+    RecordingChooser chooser;
+    askAndExportPdfReport(*session.window, chooser.chooser());
+    QCOMPARE(chooser.offered, QStringList{QDir(session.dir.path()).absoluteFilePath(u"beam.pdf"_s)});
 }
 
 void TestPdfExport::cancelledChoiceWritesNothing() {

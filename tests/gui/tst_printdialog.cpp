@@ -289,7 +289,7 @@ void TestPrintDialog::designOptionsAfterRun() {
     disabled.elasticEnabled = false;
     disabled.ultimateEnabled = false;
     session_->print().setState(disabled);
-    session_->window->applyMainForm(passing ? passingJoist() : FormState::startup());
+    session_->window->document().setInputs(passing ? passingJoist() : FormState::startup());
     session_->window->runCommand();
     QCOMPARE(check(session_->print(), "Check2")->isEnabled(), passing);
     QCOMPARE(check(session_->print(), "Check3")->isEnabled(), passing);
@@ -347,7 +347,7 @@ void TestPrintDialog::sectionsToTextFile() {
     browseResult_ = session_->path(u"tables.txt"_s);
     button(d, "Command3")->click();
     // The inputs as PRINT TABLES left them, for the same print written by the core elsewhere.
-    const FormState shown = session_->window->mainForm();
+    const FormState shown = session_->window->document().inputs();
     ok();
 
     QTemporaryDir elsewhere;

@@ -109,28 +109,28 @@ void TestSizingDialog::chosenSectionGoesIntoLists() {
     QVERIFY(control<QPushButton>(*dialog, u"UseSection"_s)->isEnabled());
 
     // The second row, to see that the choice follows the selection.
-    const SizingResult expected = sizeJoist(window.formState(), smallSearch());
+    const SizingResult expected = sizeJoist(window.document().form(), smallSearch());
     const SectionChoice second = expected.sections.at(1).choice;
     QCOMPARE(control<QTableWidget>(*dialog, u"Results"_s)->item(1, 1)->text(),
              QString::number(expected.sections.at(1).weight, 'f', 3));
     control<QTableWidget>(*dialog, u"Results"_s)->setCurrentCell(1, 0);
     QTest::mouseClick(control<QPushButton>(*dialog, u"UseSection"_s), Qt::LeftButton);
 
-    QCOMPARE(SectionChoice::of(window.formState()), second);
+    QCOMPARE(SectionChoice::of(window.document().form()), second);
     QCOMPARE(selectionsOf(window).mid(6), grades);
     // The angle list loaded its section as a user's choice would.
     RecordingPrompter quiet;
     Design scratch(quiet);
-    FormState form = window.formState();
+    FormState form = window.document().form();
     loadAngleSection(scratch.input, form);
-    QCOMPARE(window.design().input.angle.area, scratch.input.angle.area);
-    QCOMPARE(window.design().input.angle.inertia, scratch.input.angle.inertia);
+    QCOMPARE(window.document().design().input.angle.area, scratch.input.angle.area);
+    QCOMPARE(window.document().design().input.angle.inertia, scratch.input.angle.inertia);
 }
 
 void TestSizingDialog::refusedInputsAreShown() {
     RecordingPrompter prompter;
     Form1 window(prompter);
-    FormState form = window.formState();
+    FormState form = window.document().form();
     form.text(Field::Span) = u"-4"_s;
     SizingDialog dialog(form, [](const SectionChoice&) { QFAIL("nothing may be applied"); });
     QSignalSpy ended(&dialog, &SizingDialog::searchEnded);
@@ -166,7 +166,7 @@ void TestSizingDialog::steelPerAreaAndItsCost() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    FormState form = window.formState();
+    FormState form = window.document().form();
     form.text(Field::Spacing) = u"50"_s;
     const SizingResult expected = sizeJoist(form, smallSearch());
     QVERIFY(!expected.sections.isEmpty());

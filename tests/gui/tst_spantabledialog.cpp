@@ -97,13 +97,13 @@ void TestSpanTableDialog::menuEntryAndPrefill() {
     QVERIFY(entry);
     QCOMPARE(entry->text(), u"SPAN &TABLE..."_s);
 
-    FormState shown = window.formState();
+    FormState shown = window.document().form();
     shown.text(Field::Span) = u"5.5"_s;
     shown.text(Field::LiveLoad) = u"300"_s;
     shown.text(Field::JoistHeight) = u"25"_s;
-    window.applyMainForm(shown);
+    window.document().setInputs(shown);
     SpanTableDialog dialog(
-        window.formState(), QString(), [](const FormState&) {}, prompter);
+        window.document().form(), QString(), [](const FormState&) {}, prompter);
     QCOMPARE(fieldNamed(dialog, u"Spans")->text(), u"4.5:9.5:0.25"_s);
     QCOMPARE(fieldNamed(dialog, u"LiveLoads")->text(), u"250,300,350,400,500,600"_s);
     QCOMPARE(fieldNamed(dialog, u"Heights")->text(), u"22.5,25,27.5,30"_s);
@@ -119,7 +119,7 @@ void TestSpanTableDialog::fillsTheGrid() {
     QCOMPARE(dialog->table()->status, SizingStatus::Completed);
     QCOMPARE(control<QProgressBar>(*dialog, u"Progress"_s)->value(), 6);
 
-    SpanTableRequest request{window.formState(), {3, 4, 5}, {200, 450}, {20, 25}, std::nullopt};
+    SpanTableRequest request{window.document().form(), {3, 4, 5}, {200, 450}, {20, 25}, std::nullopt};
     const SpanTable expected = computeSpanTable(request, smallCatalogue());
     QTableWidget* grid = gridOf(*dialog);
     QCOMPARE(grid->rowCount(), 3);
@@ -167,7 +167,7 @@ void TestSpanTableDialog::vibrationDemandedFromTheDialog() {
     ended.clear();
     dialog->start(smallCatalogue());
     QVERIFY(ended.wait(60000));
-    SpanTableRequest request{window.formState(), {3.5, 5.5}, {200, 450}, {20, 25}, std::nullopt};
+    SpanTableRequest request{window.document().form(), {3.5, 5.5}, {200, 450}, {20, 25}, std::nullopt};
     request.vibration = true;
     const SpanTable expected = computeSpanTable(request, smallCatalogue());
     QVERIFY(dialog->table()->vibration);
@@ -182,7 +182,7 @@ void TestSpanTableDialog::cancelStops() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    const FormState before = window.formState();
+    const FormState before = window.document().form();
     // The prefilled table over the whole catalogue: far more than the moment before CANCEL.
     SpanTableDialog* dialog = openSpanTableDialog(window);
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
@@ -195,7 +195,7 @@ void TestSpanTableDialog::cancelStops() {
     QVERIFY(!control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
     QVERIFY(control<QPushButton>(*dialog, u"COMPUTE"_s)->isEnabled());
     QVERIFY(dialog->isVisible());
-    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.document().form(), before);
 }
 
 void TestSpanTableDialog::doubleClickedCellGoesIntoMainWindow() {
@@ -217,7 +217,7 @@ void TestSpanTableDialog::doubleClickedCellGoesIntoMainWindow() {
     QCOMPARE(fieldOf(window, Field::JoistHeight)->text(), cell.height == 25 ? u"25."_s : u"20."_s);
     // The floor moves with the height: 2.5 cm above the joist, as in the start-up project.
     QCOMPARE(fieldOf(window, Field::FloorThickness)->text(), cell.height == 25 ? u"27.5"_s : u"22.5"_s);
-    QCOMPARE(SectionChoice::of(window.formState()), cell.section->choice);
+    QCOMPARE(SectionChoice::of(window.document().form()), cell.section->choice);
     // The other inputs stay as they were.
     QCOMPARE(fieldOf(window, Field::SlabThickness)->text(), u"5.0"_s);
     QCOMPARE(fieldOf(window, Field::Spacing)->text(), u"70"_s);
@@ -246,7 +246,7 @@ void TestSpanTableDialog::priceIsRemembered() {
     dialog->close();
 
     SpanTableDialog next(
-        window.formState(), QString(), [](const FormState&) {}, prompter);
+        window.document().form(), QString(), [](const FormState&) {}, prompter);
     QCOMPARE(fieldNamed(next, u"Price")->text(), u"0.92"_s);
 }
 
@@ -254,7 +254,7 @@ void TestSpanTableDialog::badFieldIsShown() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     SpanTableDialog dialog(
-        window.formState(), QString(), [](const FormState&) { QFAIL("nothing to apply"); }, prompter);
+        window.document().form(), QString(), [](const FormState&) { QFAIL("nothing to apply"); }, prompter);
     fieldNamed(dialog, u"Spans")->setText(u"5:3:0.5"_s);
     QVERIFY(!dialog.start(smallCatalogue()));
     QVERIFY(!dialog.computing());

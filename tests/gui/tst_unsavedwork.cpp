@@ -53,6 +53,8 @@ private slots:
     void recentProjects();
     void missingRecentProjectLeavesTheList();
     void openedFromTheProgramsArgument();
+    void refusedProjectLeavesTheSaveWhereTheTitleSays();
+    void printStateOfAProjectOpenedFirst();
     void runFromTheKeyboardAndTheToolsMenu();
     void runRestoresAMinimisedResultsWindow();
     void windowFitsTheScreen_data();
@@ -83,7 +85,7 @@ QString TestUnsavedWork::savedProject() {
     lineEdit(session_->files(), "Text1")->setText(u"beam"_s);
     button(session_->files(), "OK")->click();
     const QString path = session_->path(u"beam.plx"_s);
-    if (!window().hasFileName() || window().projectModified())
+    if (!window().document().hasFileName() || window().document().isModified())
         qWarning("the project was not saved");
     return path;
 }
@@ -151,7 +153,7 @@ void TestUnsavedWork::commandsOfferToSave() {
     // Only Save writes, and then the title loses its mark.
     const bool saved = choice == SaveChoice::Save;
     QCOMPARE(contentsOf(path) != before, saved);
-    QCOMPARE(window().projectModified(), !saved);
+    QCOMPARE(window().document().isModified(), !saved);
 }
 
 void TestUnsavedWork::saveThroughTheDialogThenGoOn() {
@@ -177,7 +179,7 @@ void TestUnsavedWork::saveThroughTheDialogThenGoOn() {
     window().newProject();
     button(session_->files(), "CANCEL")->click();
     QCOMPARE(session_->prompter.questions.size(), 0);
-    QVERIFY(window().projectModified());
+    QVERIFY(window().document().isModified());
 }
 
 void TestUnsavedWork::closeBoxAsksNothingWithoutChanges() {
@@ -252,12 +254,50 @@ void TestUnsavedWork::openedFromTheProgramsArgument() {
     window().openProjectFile(path);
     QCOMPARE(fieldOf(window(), Field::Span)->text(), u"5.5"_s);
     QCOMPARE(window().windowTitle(), Form1::fileTitle(path));
-    QVERIFY(window().hasFileName());
+    QVERIFY(window().document().hasFileName());
     // The save-and-open dialog holds the file, so that SAVE writes back to it.
     QCOMPARE(lineEdit(session_->files(), "Text1")->text(), u"argument.plx"_s);
     typeInto(fieldOf(window(), Field::Span), u"6.5"_s);
     window().saveCommand();
     QCOMPARE(codepage::decodeLines(contentsOf(path)).first(), u"6.5"_s);
+}
+
+void TestUnsavedWork::refusedProjectLeavesTheSaveWhereTheTitleSays() {
+    const QString saved = savedProject();
+    const QString title = window().windowTitle();
+    const QString damaged = session_->path(u"damaged.plx"_s);
+    const QByteArray garbage("not a project\r\n");
+    QVERIFY(writeBytes(damaged, garbage));
+    session_->prompter.clear();
+    window().openProjectFile(damaged);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    QCOMPARE(window().windowTitle(), title);
+
+    // The direct SAVE writes to the project the title names, never over the file refused.
+    typeInto(fieldOf(window(), Field::Span), u"6.5"_s);
+    window().saveCommand();
+    QCOMPARE(codepage::decodeLines(contentsOf(saved)).first(), u"6.5"_s);
+    QCOMPARE(contentsOf(damaged), garbage);
+    QCOMPARE(window().windowTitle(), title);
+    QCOMPARE(window().document().projectName(), u"beam.plx"_s);
+}
+
+void TestUnsavedWork::printStateOfAProjectOpenedFirst() {
+    FormState form = FormState::startup();
+    form.print.inputData = 1;
+    form.print.toTextFile = 1;
+    form.print.fileName = u"tables.txt"_s;
+    form.print.fileNameEnabled = form.print.browseEnabled = true;
+    const QString path = session_->path(u"ticked.plx"_s);
+    QVERIFY(saveProjectFile(path, form, nullptr));
+    window().openProjectFile(path);
+    // The print dialog is made after the project was opened, and shows what the project keeps.
+    QVERIFY(!window().findChild<Form3*>());
+    Form3& print = session_->print();
+    QCOMPARE(print.state(), form.print);
+    QVERIFY(check(print, "Check1")->isChecked());
+    QCOMPARE(lineEdit(print, "Text1")->text(), u"tables.txt"_s);
+    QVERIFY(!window().document().isModified());
 }
 
 void TestUnsavedWork::runFromTheKeyboardAndTheToolsMenu() {

@@ -59,17 +59,17 @@ void TestUtilisationPage::followsEachRun() {
 
     RecordingPrompter prompter;
     Form1 window(prompter);
-    FormState form = window.formState();
+    FormState form = window.document().form();
     form.text(Field::LiveLoad) = liveLoad;
     for (int i = 0; i < members.size(); ++i)
         form.selections[i] = members[i];
-    window.applyMainForm(form);
+    window.document().setInputs(form);
     window.runCommand();
 
     // The same run on its own gives the checks the page must show.
     RecordingPrompter quiet;
     Design alone(quiet);
-    FormState copy = window.formState();
+    FormState copy = window.document().form();
     QVERIFY(hasReport(runDesign(alone, copy, dir_.filePath(u"alone"_s))));
     const QList<UtilisationItem> checks = utilisationSummary(alone.input, alone.state);
     QList<UtilisationItem> expected = checks;

@@ -127,10 +127,10 @@ void TestVibrationDialog::okPutsTheSettingsIntoTheProject() {
     window.show();
     // Opening reads and rewrites the fields as a run does; CANCEL then hands nothing back.
     VibrationDialog* cancelled = openVibrationDialog(window);
-    const FormState before = window.formState();
+    const FormState before = window.document().form();
     comboBox(*cancelled, "Occupancy")->setCurrentIndex(int(Occupancy::Outdoor));
     button(*cancelled, "CANCEL")->click();
-    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.document().form(), before);
 
     VibrationDialog* dialog = openVibrationDialog(window);
     comboBox(*dialog, "Occupancy")->setCurrentIndex(int(Occupancy::Residence));
@@ -141,9 +141,9 @@ void TestVibrationDialog::okPutsTheSettingsIntoTheProject() {
     VibrationSettings expected = VibrationSettings::of(Occupancy::Residence);
     expected.liveLoad = 40;
     expected.floorWidth = 6.5;
-    QCOMPARE(window.formState().vibration, expected);
+    QCOMPARE(window.document().form().vibration, expected);
     // Only the settings changed; the next opening starts from them.
-    FormState changed = window.formState();
+    FormState changed = window.document().form();
     changed.vibration = before.vibration;
     QCOMPARE(changed, before);
     VibrationDialog* again = openVibrationDialog(window);
@@ -172,7 +172,7 @@ void TestVibrationDialog::refusedSetting() {
     Form1 window(prompter);
     window.show();
     VibrationDialog* dialog = openVibrationDialog(window);
-    const FormState before = window.formState();
+    const FormState before = window.document().form();
     retype(control<QLineEdit>(*dialog, name), text);
     QCOMPARE(shown(*dialog, "Frequency"), u"—"_s);
     QCOMPARE(shown(*dialog, "Verdict"), u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_s);
@@ -182,7 +182,7 @@ void TestVibrationDialog::refusedSetting() {
     QCOMPARE(prompter.messages.size(), 1);
     QVERIFY2(prompter.messages[0].text.startsWith(u"مقدار "_s + label + u" بايد "),
              qPrintable(prompter.messages[0].text));
-    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.document().form(), before);
     button(*dialog, "CANCEL")->click();
 }
 
@@ -204,7 +204,7 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
     comboBox(*dialog, "Occupancy")->setCurrentIndex(int(Occupancy::Shopping));
     retype(lineEdit(*dialog, "FloorWidth"), u"12"_s);
     button(*dialog, "OK")->click();
-    const VibrationSettings settings = window.formState().vibration;
+    const VibrationSettings settings = window.document().form().vibration;
 
     auto request = [&](bool open, const QString& name) {
         if (open)
@@ -222,12 +222,12 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
     // NEW starts a project with the default settings, and its file is the 28 lines alone.
     session.prompter.answer = true;
     window.newProject();
-    QCOMPARE(window.formState().vibration, VibrationSettings());
+    QCOMPARE(window.document().form().vibration, VibrationSettings());
     request(false, u"plain"_s);
     QCOMPARE(linesOfFile(fileBytes(session.path(u"plain.plx"_s))).size(), 28);
 
     request(true, u"shop"_s);
-    QCOMPARE(window.formState().vibration, settings);
+    QCOMPARE(window.document().form().vibration, settings);
     VibrationDialog* reopened = openVibrationDialog(window);
     QCOMPARE(comboBox(*reopened, "Occupancy")->currentIndex(), int(Occupancy::Shopping));
     QCOMPARE(lineEdit(*reopened, "FloorWidth")->text(), u"12"_s);
