@@ -5,19 +5,18 @@
 #include "options.h"
 #include "stderrprompter.h"
 
+#include "exports/recordwriter.h"
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/formstate.h"
 #include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "sizing/floorcost.h"
+#include "sizing/sectionrecord.h"
 #include "sizing/sizing.h"
 #include "tables/tableaxes.h"
 #include "text/boundednumber.h"
 #include "text/visibletext.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cmath>
 #include <optional>
@@ -59,25 +58,15 @@ struct FloorShare {
     }
 };
 
-// One section as an element of the JSON array, indented as QJsonDocument indents an array.
-QByteArray jsonElementOf(const SizedSection& section, const FloorShare& share) {
-    const SectionChoice& c = section.choice;
-    const std::optional<double> cost = share.costPerArea(section);
-    const QJsonObject object{
-        {u"plateWidth"_s, c.plateWidth},
-        {u"plateThickness"_s, c.plateThickness},
-        {u"angle"_s, c.angle},
-        {u"topBar"_s, c.topBar},
-        {u"diagonalBar"_s, c.diagonalBar},
-        {u"bottomBar"_s, c.bottomBar},
-        {u"weight"_s, section.weight},
-        {u"governing"_s, section.governing},
-        {u"weightPerArea"_s, share.weightPerArea(section)},
-        {u"costPerArea"_s, cost && std::isfinite(*cost) ? QJsonValue(*cost) : QJsonValue(QJsonValue::Null)}};
-    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
-    text.chop(1); // the document's closing line end
-    text.replace("\n", "\n    ");
-    return "    " + text;
+// The keys of an element of the JSON array: the section's block, then its share of the floor.
+QByteArrayList jsonColumns() { return sectionrecord::keys() + QByteArrayList{"weightPerArea", "costPerArea"}; }
+
+void writeRecord(RecordWriter& writer, const SizedSection& section, const FloorShare& share) {
+    writer.beginRecord();
+    sectionrecord::write(writer, &section);
+    writer.number(share.weightPerArea(section));
+    writer.number(share.costPerArea(section));
+    writer.endRecord();
 }
 
 QString column(const QString& text, int width) { return text.leftJustified(width); }
@@ -131,14 +120,19 @@ int sizeCommand(const Options& options) {
     }
     share.spacing = tableaxes::fieldValue(*form, Field::Spacing);
 
+    // Both forms stream through one buffer as the sections are found, lightest first.
+    ExportSink sink([](QByteArrayView bytes) { return standardstreams::writeOut(bytes.toByteArray()); });
+    std::optional<RecordWriter> writer;
+    if (json)
+        writer.emplace(sink, RecordWriter::Format::Json, jsonColumns());
     SizingOptions sizing;
     sizing.count = *count;
     int written = 0;
     sizing.sectionFound = [&](const SizedSection& section) {
-        if (json)
-            standardstreams::writeOut((written == 0 ? "[\n" : ",\n") + jsonElementOf(section, share));
+        if (writer)
+            writeRecord(*writer, section, share);
         else
-            standardstreams::writeOut(
+            sink.append(
                 ((written == 0 ? tableHeader(share) : QString()) + tableRow(written + 1, section, share)).toUtf8());
         ++written;
     };
@@ -148,8 +142,9 @@ int sizeCommand(const Options& options) {
             prompter.showMessage(text, kAppTitle);
         return kExitInputInvalid;
     }
-    if (json)
-        standardstreams::writeOut(written == 0 ? "[\n]\n" : "\n]\n");
+    if (writer)
+        writer->finish();
+    sink.flush();
     if (written == 0) {
         standardstreams::writeErr("planox-cli: no section of the member lists passes validation and every check\n");
         return kExitNotAcceptable;

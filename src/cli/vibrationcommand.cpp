@@ -8,6 +8,7 @@
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/validateall.h"
+#include "exports/recordwriter.h"
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/numberreader.h"
@@ -15,8 +16,6 @@
 #include "text/boundednumber.h"
 #include "text/visibletext.h"
 #include "vibration/floorvibration.h"
-
-#include <QLocale>
 
 #include <cmath>
 #include <optional>
@@ -72,11 +71,6 @@ QByteArray setting(double value) {
     return (text.size() <= 12 ? text : QString::number(value, 'g', 6)).toUtf8();
 }
 
-// The shortest digits that give the value back, "." as the point whatever the locale.
-QByteArray exact(double value) {
-    return std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest) : "null";
-}
-
 QByteArray row(const char* name, const QByteArray& value) { return QByteArray(name).leftJustified(34) + value + '\n'; }
 
 QByteArray textOf(const VibrationSettings& s, const FloorVibration& r) {
@@ -115,7 +109,7 @@ QByteArray textOf(const VibrationSettings& s, const FloorVibration& r) {
 }
 
 QByteArray jsonOf(const FloorVibration& r) {
-    // The values in the order they are found, numbers as JSON writes them.
+    // The values in the order they are found; the point deflection only where it is checked.
     const std::pair<const char*, double> values[] = {
         {"modularRatio", r.modularRatio},
         {"inertia", r.inertia},
@@ -131,13 +125,27 @@ QByteArray jsonOf(const FloorVibration& r) {
         {"acceleration", r.acceleration},
         {"limit", r.limit},
     };
-    QByteArray json = "{\n";
+    QByteArrayList columns;
     for (const auto& [key, value] : values)
-        json += "    \"" + QByteArray(key) + "\": " + exact(value) + ",\n";
-    json += QByteArray("    \"acceptable\": ") + (r.acceptable ? "true" : "false");
-    if (r.stiffnessGoverns)
-        json += ",\n    \"pointDeflection\": " + exact(r.pointDeflection);
-    return json + "\n}\n";
+        columns << key;
+    columns << "acceptable"
+            << "pointDeflection";
+    QByteArray json;
+    {
+        ExportSink sink(json);
+        RecordWriter writer(sink, RecordWriter::Format::Json, columns, RecordWriter::Shape::Object);
+        writer.beginRecord();
+        for (const auto& [key, value] : values)
+            writer.number(value);
+        writer.boolean(r.acceptable);
+        if (r.stiffnessGoverns)
+            writer.number(r.pointDeflection);
+        else
+            writer.skip();
+        writer.endRecord();
+        writer.finish();
+    }
+    return json;
 }
 
 } // namespace

@@ -113,12 +113,21 @@ void TestSizeCli::sizeJson() {
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonArray array = document.array();
     QCOMPARE(array.size(), count);
+    // Every object keeps the section's block in its one order, then the share of the floor.
+    const QStringList order{u"plateWidth"_s,  u"plateThickness"_s, u"angle"_s,      u"topBar"_s,
+                            u"diagonalBar"_s, u"bottomBar"_s,      u"weight"_s,     u"governing"_s,
+                            u"ratio"_s,       u"weightPerArea"_s,  u"costPerArea"_s};
+    const QRegularExpression key(u"^        \"(\\w+)\":"_s, QRegularExpression::MultilineOption);
+    QStringList keys;
+    for (auto it = key.globalMatch(cli.out); it.hasNext();)
+        keys << it.next().captured(1);
+    QCOMPARE(keys.size(), order.size() * count);
+    QCOMPARE(keys.mid(0, order.size()), order);
     for (qsizetype i = 0; i < array.size(); ++i) {
         const QJsonObject object = array[i].toObject();
-        QCOMPARE(object.keys(),
-                 (QStringList{u"angle"_s, u"bottomBar"_s, u"costPerArea"_s, u"diagonalBar"_s, u"governing"_s,
-                              u"plateThickness"_s, u"plateWidth"_s, u"topBar"_s, u"weight"_s, u"weightPerArea"_s}));
+        QCOMPARE(keys.mid(i * order.size(), order.size()), order);
         const SizedSection& s = expected.sections[i];
+        QCOMPARE(object[u"ratio"].toDouble(), s.governingRatio);
         const SectionChoice shown{object[u"plateWidth"].toInt(-1),  object[u"plateThickness"].toInt(-1),
                                   object[u"angle"].toInt(-1),       object[u"topBar"].toInt(-1),
                                   object[u"diagonalBar"].toInt(-1), object[u"bottomBar"].toInt(-1)};
