@@ -6,6 +6,7 @@
 #include "design/rundesign.h"
 #include "model/numberreader.h"
 #include "model/silentprompter.h"
+#include "sizing/joistsizer.h"
 #include "sizing/sectionweight.h"
 #include "sizing/sizing.h"
 #include "support/sizingcases.h"
@@ -72,6 +73,22 @@ FormState heavyConstruction() {
         {u"4.0"_s, u"70"_s, u"250"_s, u"200"_s, u"400"_s, u"22.5"_s, u"25"_s, u"5.0"_s, u"60"_s, u"210"_s});
 }
 
+// A floor whose lightest section at 6.25 m under 340 kg/m² passes at 26.5 cm and at 29 cm alike; at
+// 7.5 m a lighter section passes at 29 cm alone. AI bars and an ST52 plate.
+FormState tiedHeights() {
+    FormState form = sizingcases::joist(
+        {u"3"_s, u"50"_s, u"340"_s, u"180"_s, u"220"_s, u"26.5"_s, u"31.5"_s, u"5.5"_s, u"65"_s, u"100"_s}, 0, 1);
+    SectionChoice{1, 6, 7, 4, 4, 7}.applyTo(form);
+    return form;
+}
+
+// A floor where, at 6.3 m under 150 kg/m², an 8 mm top bar with a 10 mm bottom bar passes at 22.5 cm
+// and the same bars the other way round at 20 cm. AI bars and an ST52 plate.
+FormState swappedBars() {
+    return sizingcases::joist(
+        {u"7.89"_s, u"80"_s, u"340"_s, u"500"_s, u"220"_s, u"27.5"_s, u"30.5"_s, u"5"_s, u"45"_s, u"150"_s}, 0, 1);
+}
+
 } // namespace
 
 class TestSpanTable : public QObject {
@@ -82,6 +99,13 @@ private slots:
     void sameAsOneSizingSearchPerCell();
     void heightShiftsFloor_data();
     void heightShiftsFloor();
+    void sectionWeighsAlikeAtEveryHeight_data();
+    void sectionWeighsAlikeAtEveryHeight();
+    void equalSectionsTieToTheLowerHeight();
+    void noCellTakesAHeightAboveItsSection();
+    void equalChordsWeighAlike_data();
+    void equalChordsWeighAlike();
+    void equalWeightsRankByListPositions();
     void floorSteelAndCost_data();
     void floorSteelAndCost();
     void brokenRuleShownOnce();
@@ -256,6 +280,134 @@ void TestSpanTable::heightShiftsFloor() {
     QVERIFY(table.cells.first().section);
     QCOMPARE(table.cells.first().height, readNumber(heightText));
     QCOMPARE(table.cells.first().floorThickness, readNumber(floorText));
+}
+
+void TestSpanTable::sectionWeighsAlikeAtEveryHeight_data() {
+    QTest::addColumn<QString>("diagonalAngle");
+    QTest::addColumn<SectionChoice>("choice");
+    QTest::newRow("65 degrees, the tied section") << u"65"_s << SectionChoice{2, 0, 0, 9, 3, 0};
+    QTest::newRow("60 degrees, thick plate and bars") << u"60"_s << SectionChoice{5, 4, 3, 2, 4, 6};
+    QTest::newRow("45 degrees, thinnest web bar") << u"45"_s << SectionChoice{0, 0, 0, 9, 0, 9};
+    QTest::newRow("52.5 degrees, heavy angle") << u"52.5"_s << SectionChoice{8, 2, 8, 5, 2, 3};
+}
+
+void TestSpanTable::sectionWeighsAlikeAtEveryHeight() {
+    QFETCH(QString, diagonalAngle);
+    QFETCH(SectionChoice, choice);
+    FormState project = tiedHeights();
+    project.text(Field::DiagonalAngle) = diagonalAngle;
+    // The web's steel per metre does not read the height: the same section weighs the same bits
+    // wherever its chords sit, through the sizer's tables and through a section's description.
+    std::optional<double> weighed;
+    for (double height : {18.0, 22.5, 24.0, 26.5, 29.0, 33.3}) {
+        const FormState form = spanTableForm(project, 6.25, 340, height);
+        const JoistSizer sizer(form);
+        QVERIFY(sizer.inputsAccepted());
+        // QCOMPARE would allow the last bits to differ.
+        const double weight = sizer.weight(choice);
+        QVERIFY(sizer.describe(choice).weight == weight);
+        if (weighed)
+            QVERIFY2(weight == *weighed, qPrintable(u"%1 cm"_s.arg(height)));
+        weighed = weight;
+        // And it is the steel of two bars of the diagonal length at every node spacing.
+        const JoistInput in = sizer.inputOf(choice);
+        const BareJoist bare = computeBareJoist(in);
+        const double bars = 2 * in.diagonalBarArea * bare.diagonalLength / bare.nodeSpacing;
+        const double chords = sectionweight::chordArea(in);
+        QVERIFY(std::fabs(weight - 0.785 * (chords + bars)) <= 1e-14 * weight);
+    }
+}
+
+void TestSpanTable::equalSectionsTieToTheLowerHeight() {
+    const FormState project = tiedHeights();
+    const SpanTable table = computeSpanTable(request(project, {6.25, 7.5}, {340}, {24, 26.5, 29}));
+    QCOMPARE(table.status, SizingStatus::Completed);
+    // At 6.25 m the lightest section passes at 26.5 cm and at 29 cm with the same weight: the lower
+    // height takes the cell.
+    const SpanTableCell& tied = table.cell(0, 0);
+    QVERIFY(tied.section);
+    QCOMPARE(tied.height, 26.5);
+    QCOMPARE(tied.minHeight, 24.0);
+    const JoistSizer deeper(spanTableForm(project, 6.25, 340, 29));
+    QVERIFY(deeper.passes(tied.section->choice));
+    QVERIFY(deeper.weight(tied.section->choice) == tied.section->weight);
+    // At 7.5 m the deepest joist is right: its section does not pass lower down.
+    const SpanTableCell& deepest = table.cell(1, 0);
+    QVERIFY(deepest.section);
+    QCOMPARE(deepest.height, 29.0);
+    for (double lower : {24.0, 26.5})
+        QVERIFY(!JoistSizer(spanTableForm(project, 7.5, 340, lower)).passes(deepest.section->choice));
+}
+
+void TestSpanTable::noCellTakesAHeightAboveItsSection() {
+    // Over spans of 2.5 to 7.5 m and live loads of 100 to 500 kg/m², where tied heights are common:
+    // no cell's section passes at a height of the table below the cell's own.
+    const FormState project = tiedHeights();
+    QString problem;
+    const QList<double> heights{24, 26.5, 29};
+    const SpanTableRequest asked = request(project, *tableaxes::spansOf(u"2.5:7.5:0.25"_s, &problem),
+                                           {100, 150, 200, 250, 300, 350, 400, 450, 500}, heights);
+    const SpanTable table = computeSpanTable(asked);
+    int deeperThanLowest = 0;
+    for (const SpanTableCell& cell : table.cells) {
+        if (!cell.section)
+            continue;
+        for (double lower : heights) {
+            if (lower >= cell.height)
+                break;
+            QVERIFY2(!JoistSizer(spanTableForm(project, cell.span, cell.liveLoad, lower)).passes(cell.section->choice),
+                     qPrintable(u"%1 m, %2 kg/m², %3 cm"_s.arg(cell.span).arg(cell.liveLoad).arg(lower)));
+        }
+        deeperThanLowest += cell.height > cell.minHeight;
+    }
+    // The grid holds cells where the lightest section needs a deeper joist than the least one.
+    QVERIFY(deeperThanLowest > 0);
+}
+
+void TestSpanTable::equalChordsWeighAlike_data() {
+    QTest::addColumn<SectionChoice>("first");
+    QTest::addColumn<SectionChoice>("second");
+    // Bars of 6 and 8 mm hold as much steel as one of 10 mm: 0.2826 + 0.5024 = 0.785 cm².
+    QTest::newRow("6 and 8 mm bars against one of 10 mm")
+        << SectionChoice{4, 2, 3, 1, 2, 2} << SectionChoice{4, 2, 3, 9, 2, 3};
+    QTest::newRow("8 and 20 mm bars, top and bottom swapped")
+        << SectionChoice{4, 2, 3, 2, 1, 8} << SectionChoice{4, 2, 3, 8, 1, 2};
+    // 8 × 0.6 = 12 × 0.4 cm² and 8 × 1.2 = 12 × 0.8 cm² of plate.
+    QTest::newRow("plates of 8 by 0.6 and 12 by 0.4 cm")
+        << SectionChoice{0, 3, 0, 9, 1, 9} << SectionChoice{4, 1, 0, 9, 1, 9};
+    QTest::newRow("plates of 8 by 1.2 and 12 by 0.8 cm, with bars")
+        << SectionChoice{0, 6, 3, 4, 3, 5} << SectionChoice{4, 4, 3, 4, 3, 5};
+}
+
+void TestSpanTable::equalChordsWeighAlike() {
+    QFETCH(SectionChoice, first);
+    QFETCH(SectionChoice, second);
+    // Chords of equal steel with the same web weigh the same bits, whatever members make them up
+    // and at whatever height.
+    for (double height : {20.0, 27.5}) {
+        const JoistSizer sizer(spanTableForm(swappedBars(), 6.3, 150, height));
+        QVERIFY(sizer.weight(first) == sizer.weight(second));
+        QVERIFY(sizer.describe(first).weight == sizer.describe(second).weight);
+    }
+}
+
+void TestSpanTable::equalWeightsRankByListPositions() {
+    // The two sections weigh alike, so the one first in the lists takes the cell, though the other
+    // passes at a lower height.
+    const FormState project = swappedBars();
+    const SpanTable table = computeSpanTable(request(project, {6.3}, {150}, {20, 22.5, 26.5}));
+    const SpanTableCell& cell = table.cell(0, 0);
+    QVERIFY(cell.section);
+    const SectionChoice chosen = cell.section->choice;
+    QCOMPARE(chosen.topBar, 2);
+    QCOMPARE(chosen.bottomBar, 3);
+    QCOMPARE(cell.height, 22.5);
+    SectionChoice swapped = chosen;
+    std::swap(swapped.topBar, swapped.bottomBar);
+    const JoistSizer lower(spanTableForm(project, 6.3, 150, 20));
+    QVERIFY(lower.passes(swapped));
+    QVERIFY(!lower.passes(chosen));
+    QVERIFY(lower.weight(swapped) == cell.section->weight);
 }
 
 void TestSpanTable::floorSteelAndCost_data() {
