@@ -289,9 +289,12 @@ void Form1::showProjectTitle(const QString& filePath) { setTitle(fileTitle(fileP
 
 void Form1::setTitle(const QString& title) {
     title_ = title;
-    const bool modified = document_.isModified();
-    setWindowTitle(modified ? title_ + u'*' : title_);
-    setWindowModified(modified);
+    // Qt shows the placeholder as "*" while the project holds unsaved changes and drops it
+    // otherwise; a "[*]" of the title's own, in a file's path, is doubled so that it shows as it is.
+    QString withPlaceholder = title_;
+    withPlaceholder.replace(u"[*]"_s, u"[*][*]"_s);
+    setWindowTitle(withPlaceholder + u"[*]");
+    setWindowModified(document_.isModified());
 }
 
 void Form1::followDocument() {

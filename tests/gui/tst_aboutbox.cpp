@@ -5,6 +5,7 @@
 #include "mainwindowdriver.h"
 
 #include "support/controls.h"
+#include "support/qtwarnings.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -119,5 +120,5 @@ void TestAboutBox::eachOpeningBuildsAFreshBox() {
     QVERIFY(d.window.isEnabled());
 }
 
-QTEST_MAIN(TestAboutBox)
+PLANOX_GUI_TEST_MAIN(TestAboutBox)
 #include "tst_aboutbox.moc"

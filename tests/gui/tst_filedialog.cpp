@@ -6,6 +6,7 @@
 
 #include "model/application.h"
 #include "model/catalogues.h"
+#include "support/qtwarnings.h"
 #include "support/specialfiles.h"
 
 #include <QCheckBox>
@@ -143,7 +144,7 @@ void TestFileDialog::startupSave() {
     QVERIFY(session_->window->isEnabled());
     QVERIFY(session_->window->document().hasFileName());
     QCOMPARE(session_->window->document().currentFilePath(), path);
-    QCOMPARE(session_->window->windowTitle(), title(path));
+    QCOMPARE(shownTitle(*session_->window), title(path));
     QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
     QVERIFY(session_->prompter.messages.isEmpty());
     QVERIFY(session_->prompter.questions.isEmpty());
@@ -181,10 +182,10 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
 
     session_->prompter.answer = true;
     window.newProject();
-    QCOMPARE(window.windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window), kUntitled);
     request(true, u"first"_s);
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(window.windowTitle(), title(first));
+    QCOMPARE(shownTitle(window), title(first));
     QVERIFY(window.document().hasFileName());
     QCOMPARE(fieldOf(window, Field::Span)->text(), QString());
     QCOMPARE(listOf(window, List::PlateWidth)->currentIndex(), -1);
@@ -192,7 +193,7 @@ void TestFileDialog::saveOpenSaveKeepsTheLines() {
 
     request(false, u"second"_s);
     const QString second = session_->path(u"second.plx"_s);
-    QCOMPARE(window.windowTitle(), title(second));
+    QCOMPARE(shownTitle(window), title(second));
     QCOMPARE(linesOfFile(fileBytes(second)), lines);
     QCOMPARE(fileBytes(second), fileBytes(first));
     QCOMPARE(session_->prompter.messages.size(), 0);
@@ -231,7 +232,7 @@ void TestFileDialog::namesFormThePath() {
     const QString path = session_->folder() + QDir::separator() + file;
     QCOMPARE(session_->window->document().currentFilePath(), path);
     QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files), QStringList{file});
-    QCOMPARE(session_->window->windowTitle(), title(path));
+    QCOMPARE(shownTitle(*session_->window), title(path));
 
     // Opening by the same name finds the same file.
     request(true, name);
@@ -288,7 +289,7 @@ void TestFileDialog::directSaveAsksNothing() {
     QStringList lines = kStartupLines;
     lines[0] = u"6.0"_s;
     QCOMPARE(fileBytes(path), fileFormOf(lines));
-    QCOMPARE(session_->window->windowTitle(), title(path));
+    QCOMPARE(shownTitle(*session_->window), title(path));
 }
 
 void TestFileDialog::refusals_data() {
@@ -343,7 +344,7 @@ void TestFileDialog::refusals() {
     QVERIFY(!dialog().stayOpen);
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), name);
     QCOMPARE(dialog().folder(), session_->folder());
-    QCOMPARE(window.windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window), kUntitled);
     QVERIFY(!window.document().hasFileName());
     QCOMPARE(QDir(session_->dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     if (!existing.isEmpty())
@@ -385,7 +386,7 @@ void TestFileDialog::unwritableSave() {
     if (blocked)
         QVERIFY(QDir(session_->dir.path()).mkdir(u"beam.plx"_s));
     const QByteArray before = fileBytes(path);
-    const QString titleBefore = window.windowTitle();
+    const QString titleBefore = shownTitle(window);
     fieldOf(window, Field::Span)->setText(span);
     session_->prompter.answer = true;
 
@@ -401,7 +402,7 @@ void TestFileDialog::unwritableSave() {
         QVERIFY2(message.text.contains(u"سطر "_s + QString::number(line)), qPrintable(message.text));
     // Nothing is written, nothing claims success, and a refused dialog stays open.
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(window.windowTitle(), titleBefore);
+    QCOMPARE(shownTitle(window), titleBefore);
     QCOMPARE(window.document().hasFileName(), direct);
     QCOMPARE(dialog().isVisible(), !direct);
     QVERIFY(!dialog().stayOpen);
@@ -437,7 +438,7 @@ void TestFileDialog::fullDiskSave() {
     QVERIFY(!dialog().isVisible());
     const QByteArray before = fileBytes(path);
     QVERIFY(!before.isEmpty());
-    const QString titleBefore = window.windowTitle();
+    const QString titleBefore = shownTitle(window);
     fieldOf(window, Field::Span)->setText(u"5.5"_s);
     session_->prompter.clear();
     session_->prompter.answer = true;
@@ -473,7 +474,7 @@ void TestFileDialog::fullDiskSave() {
     QCOMPARE(lines[1], tmpfs ? u"روي ديسک جاي خالي نمانده است (No space left on device)"_s
                              : u"فايل از بزرگترين اندازه اي که اجازه دارد بزرگتر ميشود (File too large)"_s);
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(window.windowTitle(), titleBefore);
+    QCOMPARE(shownTitle(window), titleBefore);
     QVERIFY(window.document().hasFileName());
     QCOMPARE(dialog().isVisible(), !direct);
 }
@@ -490,7 +491,7 @@ void TestFileDialog::openRefusesWhatIsNotARegularFile() {
     QVERIFY2(message.contains(QFileInfo(fifo).absoluteFilePath()), qPrintable(message));
     QVERIFY2(message.contains(u"فايل عادي نيست"_s), qPrintable(message));
     QCOMPARE(window.document().form(), before);
-    QCOMPARE(window.windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window), kUntitled);
     QVERIFY(dialog().isVisible());
 }
 
@@ -515,7 +516,7 @@ void TestFileDialog::cancelRestoresTheOpeningState() {
     QCOMPARE(dialog().folder(), session_->folder());
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"beam"_s);
     QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"beam.plx"_s});
-    QCOMPARE(window.windowTitle(), title(saved));
+    QCOMPARE(shownTitle(window), title(saved));
     QVERIFY(window.document().hasFileName());
 
     // The direct SAVE still writes to the file the title names.
@@ -555,7 +556,7 @@ void TestFileDialog::fileTypes() {
     QCOMPARE(lineEdit(dialog(), "Text1")->text(), u"a.plx"_s);
     button(dialog(), "OK")->click();
     QVERIFY(!dialog().isVisible());
-    QCOMPARE(session_->window->windowTitle(), title(session_->path(u"a.plx"_s)));
+    QCOMPARE(shownTitle(*session_->window), title(session_->path(u"a.plx"_s)));
 
     types->setCurrentIndex(0);
     QCOMPARE(listed(listWidget(dialog(), "File1")), QStringList{u"a.plx"_s});
@@ -598,7 +599,7 @@ void TestFileDialog::malformedFileChangesNothing() {
     QVERIFY2(message.text.contains(QString::number(line)), qPrintable(message.text));
     QCOMPARE(window.document().form(), before);
     QCOMPARE(window.document().design().input.angle.area, angleArea);
-    QCOMPARE(window.windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window), kUntitled);
     QVERIFY(!window.document().hasFileName());
     QVERIFY(dialog().isVisible());
     QVERIFY(!dialog().stayOpen);
@@ -659,5 +660,5 @@ void TestFileDialog::openSetsTheNameBoxStatesAfterTheTick() {
     QCOMPARE(button(print, "Command3")->isEnabled(), browseEnabled);
 }
 
-QTEST_MAIN(TestFileDialog)
+PLANOX_GUI_TEST_MAIN(TestFileDialog)
 #include "tst_filedialog.moc"

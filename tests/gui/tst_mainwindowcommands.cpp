@@ -4,6 +4,8 @@
 #include "mainwindowdriver.h"
 #include "printdialog.h"
 
+#include "support/qtwarnings.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QTimer>
@@ -71,7 +73,7 @@ Shown shown(const MainWindowDriver& d) {
         s.texts << d.field(Field(i))->text();
     for (int i = 0; i < kListCount; ++i)
         s.selections << d.list(List(i))->currentIndex();
-    s.title = d.window.windowTitle();
+    s.title = shownTitle(d.window);
     s.hasFileName = d.window.document().hasFileName();
     s.print = d.window.document().form().print;
     return s;
@@ -213,5 +215,5 @@ void TestMainWindowCommands::exitQuestion() {
     }
 }
 
-QTEST_MAIN(TestMainWindowCommands)
+PLANOX_GUI_TEST_MAIN(TestMainWindowCommands)
 #include "tst_mainwindowcommands.moc"

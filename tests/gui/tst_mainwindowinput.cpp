@@ -5,6 +5,8 @@
 #include "mainwindowdriver.h"
 #include "picture1.h"
 
+#include "support/qtwarnings.h"
+
 #include <QAbstractItemView>
 #include <QImage>
 #include <QScrollArea>
@@ -403,5 +405,5 @@ void TestMainWindowInput::wheelOverTheListInUseChangesIt() {
     QVERIFY(d.window.document().isModified());
 }
 
-QTEST_MAIN(TestMainWindowInput)
+PLANOX_GUI_TEST_MAIN(TestMainWindowInput)
 #include "tst_mainwindowinput.moc"

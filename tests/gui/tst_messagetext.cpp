@@ -4,6 +4,7 @@
 #include "messagetext.h"
 
 #include "files/filemessage.h"
+#include "support/qtwarnings.h"
 #include "support/visualorder.h"
 
 #include <QTest>
@@ -116,5 +117,5 @@ void TestMessageText::marksOnlyForTheScreen() {
              u"مطمئنيد که ميخواهيد از برنامه خارج شويد؟"_s);
 }
 
-QTEST_MAIN(TestMessageText)
+PLANOX_GUI_TEST_MAIN(TestMessageText)
 #include "tst_messagetext.moc"

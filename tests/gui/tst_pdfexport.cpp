@@ -9,6 +9,7 @@
 #include "project/projectfile.h"
 #include "support/clirun.h"
 #include "support/pdftext.h"
+#include "support/qtwarnings.h"
 #include "support/testfiles.h"
 
 #include <QTest>
@@ -193,5 +194,5 @@ void TestPdfExport::pagesAreA4() {
     QVERIFY2(everyPageIsA4(pdf, &failure), qPrintable(failure));
 }
 
-QTEST_MAIN(TestPdfExport)
+PLANOX_GUI_TEST_MAIN(TestPdfExport)
 #include "tst_pdfexport.moc"

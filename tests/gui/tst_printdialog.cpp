@@ -12,6 +12,7 @@
 #include "model/application.h"
 #include "report/printfile.h"
 #include "support/pdftext.h"
+#include "support/qtwarnings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -523,5 +524,5 @@ void TestPrintDialog::unwritablePrintPath() {
     QVERIFY(!QFileInfo::exists(printerFile_));
 }
 
-QTEST_MAIN(TestPrintDialog)
+PLANOX_GUI_TEST_MAIN(TestPrintDialog)
 #include "tst_printdialog.moc"

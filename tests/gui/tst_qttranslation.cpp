@@ -4,6 +4,8 @@
 #include "mainwindowdriver.h"
 #include "qttranslation.h"
 
+#include "support/qtwarnings.h"
+
 #include <QAction>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -62,5 +64,5 @@ void TestQtTranslation::ownCaptionsStayAsWritten() {
     QCOMPARE(button(*print, "CANCEL")->text(), u"CANCEL"_s);
 }
 
-QTEST_MAIN(TestQtTranslation)
+PLANOX_GUI_TEST_MAIN(TestQtTranslation)
 #include "tst_qttranslation.moc"

@@ -4,6 +4,7 @@
 #include "mainwindowdriver.h"
 #include "resultswindow.h"
 
+#include "support/qtwarnings.h"
 #include "support/visualorder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -235,5 +236,5 @@ void TestResultsWindow::linesReadInOrder() {
     QVERIFY2(standLeftToRight(block.layout()->lineAt(0), line, leftToRight, &failure), qPrintable(failure));
 }
 
-QTEST_MAIN(TestResultsWindow)
+PLANOX_GUI_TEST_MAIN(TestResultsWindow)
 #include "tst_resultswindow.moc"

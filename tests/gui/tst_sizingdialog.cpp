@@ -11,6 +11,7 @@
 
 #include "model/readoperations.h"
 #include "sizing/sectionchoice.h"
+#include "support/qtwarnings.h"
 #include "support/recordingprompter.h"
 
 #include <QAction>
@@ -189,5 +190,5 @@ void TestSizingDialog::steelPerAreaAndItsCost() {
     }
 }
 
-QTEST_MAIN(TestSizingDialog)
+PLANOX_GUI_TEST_MAIN(TestSizingDialog)
 #include "tst_sizingdialog.moc"

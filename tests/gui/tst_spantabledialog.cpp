@@ -10,6 +10,7 @@
 
 #include "model/application.h"
 #include "support/pdftext.h"
+#include "support/qtwarnings.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
 #include "tables/spantable.h"
@@ -299,5 +300,5 @@ void TestSpanTableDialog::exports() {
     QVERIFY(holdsWordsOf(lines.first(), u"PLANOX صفحه 1 از 1 "_s + QDate::currentDate().toString(Qt::ISODate)));
 }
 
-QTEST_MAIN(TestSpanTableDialog)
+PLANOX_GUI_TEST_MAIN(TestSpanTableDialog)
 #include "tst_spantabledialog.moc"

@@ -7,6 +7,7 @@
 #include "dialogsession.h"
 
 #include "project/projectfile.h"
+#include "support/qtwarnings.h"
 #include "support/testfiles.h"
 #include "text/codepage.h"
 
@@ -44,6 +45,8 @@ private slots:
     void init();
     void cleanup();
     void titleMarksChangesNotSaved();
+    void titleShowsAPathAsItIs_data();
+    void titleShowsAPathAsItIs();
     void commandsOfferToSave_data();
     void commandsOfferToSave();
     void saveThroughTheDialogThenGoOn();
@@ -91,21 +94,38 @@ QString TestUnsavedWork::savedProject() {
 }
 
 void TestUnsavedWork::titleMarksChangesNotSaved() {
-    QCOMPARE(window().windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window()), kUntitled);
     // Reading a field rewrites its text ("4.0" to "4."), which is no change of the user's.
     window().runCommand();
-    QCOMPARE(window().windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window()), kUntitled);
     typeInto(fieldOf(window(), Field::Span), u"5"_s);
-    QCOMPARE(window().windowTitle(), kUntitled + u'*');
+    QCOMPARE(shownTitle(window()), kUntitled + u'*');
     QVERIFY(window().isWindowModified());
 
     const QString path = savedProject();
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(path));
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path));
     listOf(window(), List::Angle)->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(listOf(window(), List::Angle), Qt::Key_Down);
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(path) + u'*');
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path) + u'*');
     window().saveCommand();
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(path));
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path));
+}
+
+void TestUnsavedWork::titleShowsAPathAsItIs_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain") << u"/home/user/beam.plx"_s;
+    QTest::newRow("the mark's placeholder inside") << u"/home/user/[*]/beam.plx"_s;
+    QTest::newRow("the placeholder at the end") << u"/home/user/beam[*]"_s;
+    QTest::newRow("two placeholders") << u"/a[*][*]b.plx"_s;
+    QTest::newRow("a lone star") << u"/home/user/*.plx"_s;
+}
+
+void TestUnsavedWork::titleShowsAPathAsItIs() {
+    QFETCH(QString, path);
+    window().showProjectTitle(path);
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path));
+    typeInto(fieldOf(window(), Field::Span), u"5"_s);
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path) + u'*');
 }
 
 void TestUnsavedWork::commandsOfferToSave_data() {
@@ -171,7 +191,7 @@ void TestUnsavedWork::saveThroughTheDialogThenGoOn() {
     QCOMPARE(codepage::decodeLines(contentsOf(session_->path(u"first.plx"_s))).first(), u"6."_s);
     QCOMPARE(session_->prompter.questions.size(), 1);
     QCOMPARE(session_->prompter.questions.first().text, kNewQuestion);
-    QCOMPARE(window().windowTitle(), kUntitled);
+    QCOMPARE(shownTitle(window()), kUntitled);
 
     // Cancelling the dialog drops the command it waited for.
     typeInto(fieldOf(window(), Field::Span), u"7"_s);
@@ -226,7 +246,7 @@ void TestUnsavedWork::recentProjects() {
 
     // Opening one from the list puts it at the top and names the window by it.
     window().findChild<QMenu*>(u"RECENT"_s)->actions().at(3)->trigger();
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(session_->path(u"p6.plx"_s)));
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(session_->path(u"p6.plx"_s)));
     QVERIFY(recentEntries(window()).first().endsWith(session_->path(u"p6.plx"_s)));
     QCOMPARE(recentEntries(window()).size(), 8);
 
@@ -253,7 +273,7 @@ void TestUnsavedWork::openedFromTheProgramsArgument() {
     QVERIFY(saveProjectFile(path, form, nullptr));
     window().openProjectFile(path);
     QCOMPARE(fieldOf(window(), Field::Span)->text(), u"5.5"_s);
-    QCOMPARE(window().windowTitle(), Form1::fileTitle(path));
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(path));
     QVERIFY(window().document().hasFileName());
     // The save-and-open dialog holds the file, so that SAVE writes back to it.
     QCOMPARE(lineEdit(session_->files(), "Text1")->text(), u"argument.plx"_s);
@@ -264,21 +284,21 @@ void TestUnsavedWork::openedFromTheProgramsArgument() {
 
 void TestUnsavedWork::refusedProjectLeavesTheSaveWhereTheTitleSays() {
     const QString saved = savedProject();
-    const QString title = window().windowTitle();
+    const QString title = shownTitle(window());
     const QString damaged = session_->path(u"damaged.plx"_s);
     const QByteArray garbage("not a project\r\n");
     QVERIFY(writeBytes(damaged, garbage));
     session_->prompter.clear();
     window().openProjectFile(damaged);
     QCOMPARE(session_->prompter.messages.size(), 1);
-    QCOMPARE(window().windowTitle(), title);
+    QCOMPARE(shownTitle(window()), title);
 
     // The direct SAVE writes to the project the title names, never over the file refused.
     typeInto(fieldOf(window(), Field::Span), u"6.5"_s);
     window().saveCommand();
     QCOMPARE(codepage::decodeLines(contentsOf(saved)).first(), u"6.5"_s);
     QCOMPARE(contentsOf(damaged), garbage);
-    QCOMPARE(window().windowTitle(), title);
+    QCOMPARE(shownTitle(window()), title);
     QCOMPARE(window().document().projectName(), u"beam.plx"_s);
 }
 
@@ -345,5 +365,5 @@ void TestUnsavedWork::windowFitsTheScreen() {
     QVERIFY(size.height() + 30 <= available.height());
 }
 
-QTEST_MAIN(TestUnsavedWork)
+PLANOX_GUI_TEST_MAIN(TestUnsavedWork)
 #include "tst_unsavedwork.moc"

@@ -9,6 +9,7 @@
 
 #include "design/design.h"
 #include "design/rundesign.h"
+#include "support/qtwarnings.h"
 #include "support/recordingprompter.h"
 #include "vibration/floorvibration.h"
 
@@ -94,5 +95,5 @@ void TestUtilisationPage::followsEachRun() {
     QCOMPARE(control<QTabWidget>(*results, u"Pages"_s)->currentIndex(), 0);
 }
 
-QTEST_MAIN(TestUtilisationPage)
+PLANOX_GUI_TEST_MAIN(TestUtilisationPage)
 #include "tst_utilisationpage.moc"

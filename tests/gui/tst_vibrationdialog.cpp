@@ -6,6 +6,8 @@
 #include "toolsmenu.h"
 #include "vibrationdialog.h"
 
+#include "support/qtwarnings.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QTest>
@@ -240,5 +242,5 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
     QCOMPARE(session.prompter.messages.size(), 0);
 }
 
-QTEST_MAIN(TestVibrationDialog)
+PLANOX_GUI_TEST_MAIN(TestVibrationDialog)
 #include "tst_vibrationdialog.moc"

@@ -6,6 +6,8 @@
 #include "aboutbox.h"
 #include "dialogsession.h"
 
+#include "support/qtwarnings.h"
+
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
@@ -148,5 +150,5 @@ void TestWindowFrames::dialogsOpenAgainWhereTheyWere() {
     }
 }
 
-QTEST_MAIN(TestWindowFrames)
+PLANOX_GUI_TEST_MAIN(TestWindowFrames)
 #include "tst_windowframes.moc"

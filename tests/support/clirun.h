@@ -20,7 +20,11 @@ using namespace Qt::StringLiterals;
 
 struct CliRun {
     QStringList arguments;
+#ifdef PLANOX_CLI
     QString program = QStringLiteral(PLANOX_CLI); // another of the build's programs, started the same way
+#else
+    QString program;
+#endif
     QString workingDirectory;
     qint64 fileSizeLimit = -1; // bytes; -1 for none
     bool closeStandardOutput = false;

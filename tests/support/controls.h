@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 // The control of `window` that carries `name`: of the window itself, not of another window it
 // owns (the main window owns its dialogs, whose controls share names with its own). Null when
@@ -30,4 +31,12 @@ template <typename Window> Window* windowNamed(const QString& name) {
         if (auto* window = qobject_cast<Window*>(widget); window && window->isWindow() && window->objectName() == name)
             return window;
     return nullptr;
+}
+
+// The title a window shows in its frame, as Qt hands it to the window system: the mark of
+// unsaved changes in place of its placeholder. The platform window that carries it is made if
+// it is not there yet.
+inline QString shownTitle(const QWidget& window) {
+    window.winId();
+    return window.windowHandle()->title();
 }
