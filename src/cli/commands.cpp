@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 
+#include "cutlistcommand.h"
 #include "options.h"
+#include "ordercommand.h"
 #include "pdfpainter.h"
 #include "sizecommand.h"
 #include "stderrprompter.h"
@@ -184,5 +186,9 @@ int runCommand(const Options& options) {
         return finished(vibrationCommand(options));
     if (options.command == u"table")
         return finished(tableCommand(options));
+    if (options.command == u"cutlist")
+        return finished(cutListCommand(options));
+    if (options.command == u"order")
+        return finished(orderCommand(options));
     return kExitUsage;
 }

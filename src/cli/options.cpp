@@ -25,6 +25,10 @@ const QList<Command>& commands() {
          {u"--spans"_s, u"--live"_s, u"--heights"_s, u"--price"_s, u"--output"_s},
          {u"--csv"_s, u"--json"_s, u"--vibration"_s}},
         {u"vibration", {u"--occupancy"_s, u"--damping"_s, u"--live"_s, u"--floor-width"_s}, {u"--json"_s}},
+        {u"cutlist", {u"--output"_s}, {u"--csv"_s, u"--json"_s}},
+        {u"order",
+         {u"--stock-angle"_s, u"--stock-plate"_s, u"--stock-bar"_s, u"--kerf"_s, u"--reuse"_s, u"--output"_s},
+         {u"--csv"_s, u"--json"_s}},
     };
     return table;
 }
@@ -39,9 +43,13 @@ const char kUsage[] = "usage:\n"
                       "                       [--price P] [--vibration] [--csv | --json] [--output FILE]\n"
                       "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
                       "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
+                      "  planox-cli cutlist   PROJECT.plx [--csv | --json] [--output FILE]\n"
+                      "  planox-cli order     PROJECT.plx [--stock-angle M] [--stock-plate M] [--stock-bar M]\n"
+                      "                       [--kerf MM] [--reuse M] [--csv | --json] [--output FILE]\n"
                       "  planox-cli --help\n"
                       "  planox-cli --version\n"
-                      "Spans in m, loads in kg/m², heights in cm, the price of steel per kg.\n"
+                      "Spans in m, loads in kg/m², heights in cm, the price of steel per kg; stock lengths and\n"
+                      "reusable offcuts in m, the saw's kerf in mm.\n"
                       "A FILE of - is standard output.\n";
 
 bool asksForHelp(const QStringList& arguments) {

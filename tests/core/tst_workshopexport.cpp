@@ -60,9 +60,9 @@ void TestWorkshopExport::cutListJson() {
     QCOMPARE(angle[u"grade"_s].toString(), u"ST37"_s);
     QCOMPARE(angle[u"weight"_s].toDouble(), 5.737);
     QCOMPARE(pieces[2].toObject()[u"length"_s].toDouble(), 804.14);
-    QCOMPARE(keysInOrder(json, "\"marks\"", {"mark", "count", "length", "pieces", "weightPerJoist", "weightTotal"})
-                 .size(),
-             6);
+    QCOMPARE(
+        keysInOrder(json, "\"marks\"", {"mark", "count", "length", "pieces", "weightPerJoist", "weightTotal"}).size(),
+        6);
     QCOMPARE(keysInOrder(json, "\"pieces\"", {"member", "profile", "grade", "length", "count", "weight"}).size(), 6);
     QVERIFY(json.contains("\"weight\": 5.737\n"));
 }
@@ -111,10 +111,11 @@ void TestWorkshopExport::orderJson() {
 
     StockSettings coil;
     coil.plate = 0;
-    const QJsonObject plate = QJsonDocument::fromJson(workshopexport::orderJson(orderListOf(floorOf(u"4.0"_s, 1), coil)))
-                                  .object()[u"profiles"_s]
-                                  .toArray()[1]
-                                  .toObject();
+    const QJsonObject plate =
+        QJsonDocument::fromJson(workshopexport::orderJson(orderListOf(floorOf(u"4.0"_s, 1), coil)))
+            .object()[u"profiles"_s]
+            .toArray()[1]
+            .toObject();
     QCOMPARE(plate[u"stock"_s].toDouble(), 0.0);
     QCOMPARE(plate[u"stockLengths"_s].toInt(), 0);
     QCOMPARE(plate[u"plan"_s].toArray(), QJsonArray());

@@ -166,8 +166,7 @@ QByteArray cutListText(const FloorCutList& list) {
         for (const CutPiece& piece : mark.pieces)
             text += u"  "_s + padded(memberName(piece.member), 10) + padded(piece.profile, 12) +
                     padded(piece.grade, 6) + padded(fixed(workshoplength::centimetres(piece.length), 2), 11, true) +
-                    padded(QString::number(piece.count), 11, true) + padded(fixed(piece.weight(), 3), 10, true) +
-                    u'\n';
+                    padded(QString::number(piece.count), 11, true) + padded(fixed(piece.weight(), 3), 10, true) + u'\n';
         text += u"  weight per joist "_s + fixed(mark.weightPerJoist(), 2) + u" kg, for the count " +
                 fixed(mark.weightTotal(), 2) + u" kg\n";
     }
@@ -236,7 +235,8 @@ QByteArray orderText(const OrderList& order) {
     QString text;
     for (const ProfileOrder& p : order.profiles) {
         text += p.profile + u' ' + p.grade + u" (" + stockKindName(p.kind) + u"): " + QString::number(p.count) +
-                u" pieces, " + metresText(p.totalLength) + u", " + fixed(p.weight, 2) + u" kg\n";
+                (p.count == 1 ? u" piece, "_s : u" pieces, "_s) + metresText(p.totalLength) + u", " +
+                fixed(p.weight, 2) + u" kg\n";
         for (const OrderPieces& pieces : p.pieces)
             text += u"  "_s + padded(pieces.mark, 17) + padded(memberName(pieces.member), 10) +
                     padded(fixed(workshoplength::centimetres(pieces.length), 2) + u" cm", 13, true) + u" x " +
@@ -253,8 +253,8 @@ QByteArray orderText(const OrderList& order) {
             QStringList pieces;
             for (qint64 piece : p.plan[i].pieces)
                 pieces << fixed(workshoplength::centimetres(piece), 2);
-            text += u"  "_s + padded(QString::number(i + 1), 5, true) + u": " + pieces.join(u" + "_s) +
-                    u"  | offcut " + fixed(workshoplength::centimetres(p.plan[i].offcut), 2) + u'\n';
+            text += u"  "_s + padded(QString::number(i + 1), 5, true) + u": " + pieces.join(u" + "_s) + u"  | offcut " +
+                    fixed(workshoplength::centimetres(p.plan[i].offcut), 2) + u'\n';
         }
         for (const OrderSplice& s : p.splices) {
             QStringList parts, at;
