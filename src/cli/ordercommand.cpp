@@ -6,6 +6,8 @@
 #include "workshopinput.h"
 
 #include "files/standardstreams.h"
+#include "model/numberreader.h"
+#include "text/visibletext.h"
 #include "workshop/workshopexport.h"
 #include "workshop/workshoplength.h"
 
@@ -33,9 +35,13 @@ bool applyOptions(const Options& options, StockSettings& settings, QString* prob
         const QString option = QString::fromUtf16(known.option);
         if (!options.values.contains(option))
             continue;
-        const std::optional<double> value = stockValueOf(known.setting, options.value(option));
-        if (!value) {
-            *problem = option + u" needs " + QString::fromUtf16(known.rule);
+        // Read as every numeric option is, with the fields' syntax; the setting's own rule then
+        // judges it.
+        const QString text = options.value(option);
+        const std::optional<double> value = readWholeNumber(text);
+        if (!value || !isStockValueAccepted(known.setting, *value)) {
+            *problem = option + u" needs " + QString::fromUtf16(known.rule) + u", not \"" +
+                       withVisibleControls(text.trimmed()) + u"\"";
             return false;
         }
         valueOf(settings, known.setting) = *value;
@@ -69,11 +75,11 @@ void warnOfSplices(const OrderList& order) {
         for (const OrderSplice& s : p.splices)
             for (qsizetype i = 0; i < s.plan.at.size(); ++i)
                 if (s.plan.faults[i] != SpliceFault::None)
-                    standardstreams::writeErr(
-                        (u"planox-cli: warning: mark "_s + s.mark + u", " + memberName(s.member) + u" " + p.profile +
-                         u": the joint at " + workshopexport::centimetresText(s.plan.at[i]) + u" cm " +
-                         faultText(s.plan.faults[i]) + u'\n')
-                            .toUtf8());
+                    standardstreams::writeErr((u"planox-cli: warning: mark "_s + s.mark + u", " + memberName(s.member) +
+                                               u" " + p.profile + u": the joint at " +
+                                               workshopexport::centimetresText(s.plan.at[i]) + u" cm " +
+                                               faultText(s.plan.faults[i]) + u'\n')
+                                                  .toUtf8());
 }
 
 } // namespace

@@ -115,9 +115,9 @@ void TestWorkshopCli::marksNotPassing() {
 void TestWorkshopCli::optionsOverrideTheDefaults() {
     QTemporaryDir dir;
     const QString output = dir.filePath(u"order.json"_s);
-    const CliResult result = run({u"order"_s, fixture(u"acceptable"_s), u"--stock-angle"_s, u"4.5"_s,
-                                  u"--stock-plate"_s, u"0"_s, u"--stock-bar"_s, u"9"_s, u"--kerf"_s, u"0"_s,
-                                  u"--reuse"_s, u"4"_s, u"--json"_s, u"--output"_s, output});
+    const CliResult result =
+        run({u"order"_s, fixture(u"acceptable"_s), u"--stock-angle"_s, u"4.5"_s, u"--stock-plate"_s, u"0"_s,
+             u"--stock-bar"_s, u"9"_s, u"--kerf"_s, u"0"_s, u"--reuse"_s, u"4"_s, u"--json"_s, u"--output"_s, output});
     QCOMPARE(result.exitCode, 0);
     QVERIFY(result.out.isEmpty());
     const QJsonArray profiles = QJsonDocument::fromJson(contentsOf(output)).object()[u"profiles"_s].toArray();
@@ -132,6 +132,12 @@ void TestWorkshopCli::optionsOverrideTheDefaults() {
     QCOMPARE(plate[u"stock"_s].toDouble(), 0.0);
     QCOMPARE(plate[u"plan"_s].toArray(), QJsonArray());
     QCOMPARE(profiles[2].toObject()[u"stock"_s].toDouble(), 900.0);
+
+    // Written as a field would take it, a number reads the same.
+    const CliResult persian = run({u"order"_s, fixture(u"acceptable"_s), u"--stock-angle"_s, u"۴٫۵"_s});
+    const CliResult latin = run({u"order"_s, fixture(u"acceptable"_s), u"--stock-angle"_s, u"4.5"_s});
+    QCOMPARE(persian.exitCode, 0);
+    QCOMPARE(persian.out, latin.out);
 }
 
 void TestWorkshopCli::badSettings_data() {
@@ -147,6 +153,8 @@ void TestWorkshopCli::badSettings_data() {
         << QStringList{u"--stock-angle"_s, u"2"_s, u"--reuse"_s, u"3"_s} << u"--reuse"_s;
     QTest::newRow("no number") << QStringList{u"--stock-bar"_s, u"twelve"_s} << u"--stock-bar"_s;
     QTest::newRow("two forms at once") << QStringList{u"--csv"_s, u"--json"_s} << u"--csv and --json"_s;
+    QTest::newRow("a value that is another option")
+        << QStringList{u"--kerf"_s, u"--json"_s} << u"option --kerf needs a value"_s;
     QTest::newRow("an option twice") << QStringList{u"--kerf"_s, u"2"_s, u"--kerf"_s, u"2"_s} << u"--kerf"_s;
 }
 
