@@ -119,6 +119,49 @@ inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
     return pages;
 }
 
+// One word of a page as pdftotext -bbox gives it: its box in points from the page's top left
+// corner, and its text (Persian in presentation forms; wordsOf gives the plain letters).
+struct PdfWord {
+    QRectF box;
+    QString text;
+};
+
+struct PdfPageWords {
+    QSizeF size;
+    QList<PdfWord> words;
+};
+
+// Every page's words, with their boxes; none without pdftotext.
+inline QList<PdfPageWords> pdfWords(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+    QList<PdfPageWords> pages;
+    if (tool.isEmpty())
+        return pages;
+    QProcess process;
+    process.start(tool, {u"-bbox"_s, pdf, u"-"_s});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return pages;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression tag(u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
+                                 u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                                 u"yMax=\"([0-9.]+)\">([^<]*)</word>"_s);
+    for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
+        if (!m.captured(1).isEmpty()) {
+            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
+            continue;
+        }
+        if (pages.isEmpty())
+            continue;
+        QString text = m.captured(7);
+        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
+        text.replace(u"&apos;"_s, u"'"_s).replace(u"&amp;"_s, u"&"_s);
+        pages.last().words.append({QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
+                                          QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())),
+                                   text});
+    }
+    return pages;
+}
+
 // The first word, as "page n: x, y", that comes within `millimetres` of its page's edge; empty
 // when every word keeps clear.
 inline QString wordWithinEdge(const QList<PdfPageBoxes>& pages, double millimetres) {
