@@ -6,6 +6,7 @@
 #include "sizingdialog.h"
 #include "spantabledialog.h"
 #include "vibrationdialog.h"
+#include "workshopdialog.h"
 
 #include "design/validateall.h"
 #include "files/filemessage.h"
@@ -63,6 +64,28 @@ void addToolsMenu(Form1& window) {
     QAction* vibration = tools->addAction(u"&FLOOR VIBRATION..."_s);
     vibration->setObjectName(u"FLOORVIBRATION"_s);
     QObject::connect(vibration, &QAction::triggered, &window, [&window] { openVibrationDialog(window); });
+    QAction* cutList = tools->addAction(u"&CUT LIST..."_s);
+    cutList->setObjectName(u"CUTLIST"_s);
+    QObject::connect(cutList, &QAction::triggered, &window,
+                     [&window] { openWorkshopDialog(window, WorkshopDialog::List::CutList); });
+    QAction* order = tools->addAction(u"&ORDER LIST..."_s);
+    order->setObjectName(u"ORDERLIST"_s);
+    QObject::connect(order, &QAction::triggered, &window,
+                     [&window] { openWorkshopDialog(window, WorkshopDialog::List::Order); });
+}
+
+WorkshopDialog* openWorkshopDialog(Form1& window, WorkshopDialog::List list) {
+    // The lists are of the inputs the window shows, read and checked as a run reads them.
+    if (!validateWindowInputs(window))
+        return nullptr;
+    // The project is a floor of one mark, named after its file.
+    const QString name = QFileInfo(window.document().projectName()).completeBaseName();
+    WorkshopFloor floor;
+    floor.marks << WorkshopMark{name.isEmpty() ? u"UNTITLED"_s : name, 1, window.document().inputs()};
+    auto* dialog = new WorkshopDialog(list, floor, window.prompter(), &window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 SizingDialog* openSizingDialog(Form1& window, const SizingOptions& options) {

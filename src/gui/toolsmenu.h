@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshopdialog.h"
+
 #include "sizing/sizing.h"
 
 #include <QString>
@@ -15,7 +17,8 @@ class VibrationDialog;
 struct SpanTableOptions;
 
 // The TOOLS menu of the main window, beside FILE: sizing the joist from the member lists, span
-// tables, exporting the report as a PDF file and the floor-vibration estimate.
+// tables, exporting the report as a PDF file, the floor-vibration estimate, and the workshop's cut
+// list and order list.
 void addToolsMenu(Form1& window);
 
 // Opens the sizing dialog over the window and starts the search on the window's inputs; the
@@ -32,6 +35,11 @@ SpanTableDialog* openSpanTableDialog(Form1& window);
 // and the project's settings; the settings it is left with on OK go into the project. None, after
 // the message, when the inputs are refused.
 VibrationDialog* openVibrationDialog(Form1& window);
+
+// Validates the window's inputs as RUN does and opens the cut list or the order list of its joist,
+// a floor of one mark named after the project's file; none, after the message, when the inputs are
+// refused.
+WorkshopDialog* openWorkshopDialog(Form1& window, WorkshopDialog::List list);
 
 // Writes the PDF report of the window's inputs (input data and both designs) to `path` and says
 // so; false, after a message, when the inputs are refused or the file cannot be written.

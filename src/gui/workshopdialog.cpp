@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "workshopdialog.h"
+
+#include "fonts.h"
+#include "reportprinter.h"
+
+#include "files/filemessage.h"
+#include "model/application.h"
+#include "model/numberreader.h"
+#include "model/prompter.h"
+#include "model/vibrationsettings.h"
+#include "tables/spantableexport.h"
+#include "workshop/workshopexport.h"
+#include "workshop/workshoplength.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+QString memberTitle(Member member) {
+    switch (member) {
+    case Member::Angle:
+        return u"نبشي بالا"_s;
+    case Member::Plate:
+        return u"ورق پايين"_s;
+    case Member::TopBar:
+        return u"ميلگرد بالا"_s;
+    case Member::BottomBar:
+        return u"ميلگرد پايين"_s;
+    case Member::Web:
+        return u"ميلگرد قطري"_s;
+    }
+    Q_UNREACHABLE();
+}
+
+QString stockKindTitle(StockKind kind) {
+    switch (kind) {
+    case StockKind::Angle:
+        return u"نبشي"_s;
+    case StockKind::Plate:
+        return u"تسمه"_s;
+    case StockKind::Bar:
+        return u"ميلگرد"_s;
+    }
+    Q_UNREACHABLE();
+}
+
+namespace {
+
+QString fixed(double value, int decimals) {
+    if (value == 0)
+        value = 0;
+    return QString::number(value, 'f', decimals);
+}
+
+QString cm(qint64 tenths) { return fixed(workshoplength::centimetres(tenths), 1); }
+QString metres(qint64 tenths) { return fixed(workshoplength::centimetres(tenths) / 100, 2); }
+
+const QStringList& cutListHeader() {
+    static const QStringList header{u"علامت"_s,
+                                    u"تعداد تيرچه"_s,
+                                    u"طول تيرچه (سانتيمتر)"_s,
+                                    u"عضو"_s,
+                                    u"مقطع"_s,
+                                    u"جنس"_s,
+                                    u"طول قطعه (سانتيمتر)"_s,
+                                    u"تعداد در هر تيرچه"_s,
+                                    u"وزن يک قطعه (کيلوگرم)"_s};
+    return header;
+}
+
+const QStringList& orderHeader() {
+    static const QStringList header{u"عضو"_s,
+                                    u"مقطع"_s,
+                                    u"جنس"_s,
+                                    u"تعداد قطعه"_s,
+                                    u"طول کل (متر)"_s,
+                                    u"وزن (کيلوگرم)"_s,
+                                    u"طول شاخه (متر)"_s,
+                                    u"تعداد شاخه"_s,
+                                    u"حد پايين"_s,
+                                    u"کمترين تعداد"_s,
+                                    u"پرت (درصد)"_s,
+                                    u"باقيمانده قابل استفاده (متر)"_s};
+    return header;
+}
+
+const QStringList& planHeader() {
+    static const QStringList header{u"مقطع"_s, u"شاخه"_s, u"قطعه ها (سانتيمتر)"_s, u"باقيمانده (سانتيمتر)"_s};
+    return header;
+}
+
+QList<QStringList> cutListRows(const FloorCutList& list) {
+    QList<QStringList> rows;
+    for (const MarkCutList& mark : list.marks) {
+        for (const CutPiece& piece : mark.pieces)
+            rows << QStringList{mark.mark,
+                                QString::number(mark.count),
+                                fixed(mark.joist.length, 1),
+                                memberTitle(piece.member),
+                                piece.profile,
+                                piece.grade,
+                                cm(piece.length),
+                                QString::number(piece.count),
+                                fixed(piece.weight(), 3)};
+        rows << QStringList{mark.mark,
+                            QString(),
+                            QString(),
+                            u"وزن هر تيرچه: "_s + fixed(mark.weightPerJoist(), 2) + u" کيلوگرم",
+                            QString(),
+                            QString(),
+                            QString(),
+                            QString(),
+                            u"وزن کل: "_s + fixed(mark.weightTotal(), 2) + u" کيلوگرم"};
+    }
+    return rows;
+}
+
+QList<QStringList> orderRows(const OrderList& order) {
+    QList<QStringList> rows;
+    for (const ProfileOrder& p : order.profiles) {
+        const bool cut = p.stock > 0;
+        rows << QStringList{stockKindTitle(p.kind),
+                            p.profile,
+                            p.grade,
+                            QString::number(p.count),
+                            metres(p.totalLength),
+                            fixed(p.weight, 2),
+                            cut ? metres(p.stock) : u"از کلاف يا ورق"_s,
+                            cut ? QString::number(p.plan.size()) : QString(),
+                            cut ? QString::number(p.lowerBound) : QString(),
+                            cut ? (p.proven ? u"اثبات شده"_s : u"بهترين يافته شده"_s) : QString(),
+                            cut ? fixed(p.waste, 2) : QString(),
+                            cut ? metres(p.reusable) : QString()};
+    }
+    return rows;
+}
+
+QList<QStringList> planRows(const OrderList& order) {
+    QList<QStringList> rows;
+    for (const ProfileOrder& p : order.profiles) {
+        const QString profile = p.profile + u' ' + p.grade;
+        for (qsizetype i = 0; i < p.plan.size(); ++i) {
+            QStringList pieces;
+            for (qint64 piece : p.plan[i].pieces)
+                pieces << cm(piece);
+            rows << QStringList{profile, QString::number(i + 1), pieces.join(u" + "_s), cm(p.plan[i].offcut)};
+        }
+        for (const OrderSplice& s : p.splices) {
+            QStringList parts, at;
+            for (qint64 part : s.plan.parts)
+                parts << cm(part);
+            for (qint64 x : s.plan.at)
+                at << cm(x);
+            rows << QStringList{profile, u"وصله "_s + s.mark + u" (" + memberTitle(s.member) + u")",
+                                parts.join(u" + "_s), u"محل وصله: "_s + at.join(u"، "_s)};
+        }
+    }
+    return rows;
+}
+
+void fill(QTableWidget* table, const QStringList& header, const QList<QStringList>& rows) {
+    table->clear();
+    table->setColumnCount(int(header.size()));
+    table->setRowCount(int(rows.size()));
+    table->setHorizontalHeaderLabels(header);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            auto* item = new QTableWidgetItem(rows[r][c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            table->setItem(r, c, item);
+        }
+    table->resizeColumnsToContents();
+}
+
+QTableWidget* newTable(QWidget* parent, const QString& name) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setLayoutDirection(Qt::RightToLeft);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setFont(persianFont(9));
+    table->verticalHeader()->setVisible(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    return table;
+}
+
+QString htmlTable(const QStringList& header, const QList<QStringList>& rows) {
+    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" dir=\"rtl\"><tr>"_s;
+    for (const QString& title : header)
+        html += u"<th>"_s + title.toHtmlEscaped() + u"</th>";
+    html += u"</tr>"_s;
+    for (const QStringList& row : rows) {
+        html += u"<tr>"_s;
+        for (const QString& cell : row)
+            html += u"<td align=\"center\">"_s + cell.toHtmlEscaped() + u"</td>";
+        html += u"</tr>"_s;
+    }
+    return html + u"</table>";
+}
+
+constexpr StockSetting kStockSettings[kStockSettingCount] = {
+    StockSetting::Angle, StockSetting::Plate, StockSetting::Bar, StockSetting::Kerf, StockSetting::Reuse};
+
+QString stockLabel(StockSetting setting) {
+    switch (setting) {
+    case StockSetting::Angle:
+        return u"طول شاخه نبشي (متر)"_s;
+    case StockSetting::Plate:
+        return u"طول شاخه تسمه (متر، 0: از کلاف يا ورق)"_s;
+    case StockSetting::Bar:
+        return u"طول شاخه ميلگرد (متر)"_s;
+    case StockSetting::Kerf:
+        return u"پهناي برش اره (ميليمتر)"_s;
+    case StockSetting::Reuse:
+        return u"کوتاهترين باقيمانده قابل استفاده (متر)"_s;
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+WorkshopDialog::WorkshopDialog(List list, const WorkshopFloor& floor, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), list_(list), floor_(floor), prompter_(prompter), cutList_(cutListOf(floor)) {
+    setObjectName(list == List::CutList ? u"CutListDialog"_s : u"OrderListDialog"_s);
+    setWindowTitle(list == List::CutList ? u"CUT LIST"_s : u"ORDER LIST"_s);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(persianFont(9));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* title =
+        new QLabel(list == List::CutList ? u"فهرست برش قطعات هر تيرچه"_s : u"فهرست سفارش شاخه ها و نقشه برش"_s, this);
+    title->setFont(persianFont(11, true));
+    layout->addWidget(title);
+    if (!cutList_.refused.isEmpty()) {
+        QStringList refused;
+        for (const RefusedMark& mark : cutList_.refused)
+            refused << mark.mark + u": " + mark.messages.join(u"؛ "_s);
+        auto* note = new QLabel(u"کنار گذاشته شده: "_s + refused.join(u" | "_s), this);
+        note->setObjectName(u"Refused"_s);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
+
+    if (list == List::Order) {
+        // The settings side by side, three to a row, so that the tables keep the height.
+        auto* fields = new QGridLayout;
+        for (int i = 0; i < kStockSettingCount; ++i) {
+            const StockSetting setting = kStockSettings[i];
+            stock_[i] = new QLineEdit(settingNumberText(valueOf(floor.stock, setting)), this);
+            stock_[i]->setObjectName(stockKey(setting));
+            stock_[i]->setLayoutDirection(Qt::LeftToRight);
+            stock_[i]->setMaximumWidth(90);
+            auto* label = new QLabel(stockLabel(setting), this);
+            label->setBuddy(stock_[i]);
+            fields->addWidget(label, i / 3, (i % 3) * 2);
+            fields->addWidget(stock_[i], i / 3, (i % 3) * 2 + 1);
+        }
+        fields->setColumnStretch(6, 1);
+        layout->addLayout(fields);
+    }
+    table_ = newTable(this, u"Table"_s);
+    layout->addWidget(table_, 1);
+    if (list == List::Order) {
+        plan_ = newTable(this, u"Plan"_s);
+        layout->addWidget(plan_, 1);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    auto button = [this, buttons](const QString& caption, const QString& name) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+        return b;
+    };
+    if (list == List::Order) {
+        QPushButton* compute = button(u"COMPUTE"_s, u"COMPUTE"_s);
+        connect(compute, &QPushButton::clicked, this, [this] { recompute(); });
+    }
+    buttons->addStretch(1);
+    connect(button(u"EXPORT CSV..."_s, u"ExportCsv"_s), &QPushButton::clicked, this, [this] { askAndExport(); });
+    connect(button(u"PRINT..."_s, u"Print"_s), &QPushButton::clicked, this, [this] { askAndPrint(); });
+    connect(button(u"CLOSE"_s, u"CLOSE"_s), &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(buttons);
+
+    if (list == List::CutList) {
+        showCutList();
+    } else {
+        order_ = orderListOf(cutList_, floor_.stock);
+        showOrder();
+    }
+    // Wide enough for the order's twelve columns on a 1280 × 720 screen.
+    resize(1220, 620);
+}
+
+void WorkshopDialog::showCutList() { fill(table_, cutListHeader(), cutListRows(cutList_)); }
+
+void WorkshopDialog::showOrder() {
+    fill(table_, orderHeader(), orderRows(order_));
+    fill(plan_, planHeader(), planRows(order_));
+}
+
+bool WorkshopDialog::recompute() {
+    StockSettings settings;
+    for (int i = 0; i < kStockSettingCount; ++i) {
+        const StockSetting setting = kStockSettings[i];
+        const std::optional<double> value = readWholeNumber(stock_[i]->text());
+        if (!value || !isStockValueAccepted(setting, *value)) {
+            prompter_.showMessage(stockRefusalMessage(setting), kAppTitle);
+            stock_[i]->setFocus();
+            return false;
+        }
+        valueOf(settings, setting) = *value;
+    }
+    if (const std::optional<StockSetting> refused = refusedSetting(settings)) {
+        prompter_.showMessage(stockRefusalMessage(*refused), kAppTitle);
+        return false;
+    }
+    floor_.stock = settings;
+    order_ = orderListOf(cutList_, settings);
+    showOrder();
+    return true;
+}
+
+bool WorkshopDialog::exportCsv(const QString& path) {
+    const QByteArray bytes =
+        list_ == List::CutList ? workshopexport::cutListCsv(cutList_) : workshopexport::orderCsv(order_);
+    QString message;
+    if (spantableexport::write(path, bytes, &message))
+        return true;
+    prompter_.showMessage(message, kAppTitle);
+    return false;
+}
+
+QString WorkshopDialog::html() const {
+    QString html = u"<html><body dir=\"rtl\">"_s;
+    if (list_ == List::CutList) {
+        html += u"<h3>فهرست برش قطعات هر تيرچه</h3>"_s + htmlTable(cutListHeader(), cutListRows(cutList_));
+    } else {
+        html += u"<h3>فهرست سفارش شاخه ها</h3>"_s + htmlTable(orderHeader(), orderRows(order_)) + u"<h3>نقشه برش</h3>" +
+                htmlTable(planHeader(), planRows(order_));
+    }
+    return html + u"</body></html>";
+}
+
+void WorkshopDialog::printTo(QPrinter& printer) const {
+    QTextDocument document;
+    document.setDefaultFont(persianFont(8));
+    QTextOption option = document.defaultTextOption();
+    option.setTextDirection(Qt::RightToLeft);
+    document.setDefaultTextOption(option);
+    document.setHtml(html());
+    document.print(&printer);
+}
+
+void WorkshopDialog::askAndExport() {
+    const QString proposed = list_ == List::CutList ? u"cutlist.csv"_s : u"order.csv"_s;
+    const QString path = QFileDialog::getSaveFileName(this, u"EXPORT CSV"_s, proposed, u"CSV file (*.csv)"_s);
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void WorkshopDialog::askAndPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    reportprinter::preparePrinter(printer);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        printTo(printer);
+}
