@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The joist picture is drawn to scale: every member measures its input at the picture's one
 // scale, the web bar climbs at its angle, the two views stay apart and inside the picture, and
-// inputs that are zero, huge or not numbers never give a layout that cannot be drawn.
+// inputs that are zero, huge or not numbers never give a layout that cannot be drawn. Painted, each
+// member stands where the layout puts it, at any scale of the painter.
 #include "sectiondrawing.h"
 
 #include "design/barejoist.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -38,6 +41,19 @@ SectionGeometry geometryOf(const JoistInput& input) {
     return sectionGeometry({input, computeBareJoist(input).nodeSpacing}, kPicture);
 }
 
+// The joist painted on a white image `scale` times the size of its picture.
+QImage painted(const JoistInput& input, double scale = 1) {
+    QImage image((kPicture * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    paintJoistDrawing(painter, kPicture, {input, computeBareJoist(input).nodeSpacing});
+    return image;
+}
+
+// The steel's dark blue-grey, as against concrete's grey and the white of the blocks.
+bool isSteel(const QColor& c) { return c.red() < 0x60 && c.green() < 0x70 && c.blue() < 0x80; }
+
 bool inside(const QRectF& r) {
     return r.isEmpty() || QRectF(QPointF(0, 0), kPicture).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r);
 }
@@ -53,6 +69,10 @@ private slots:
     void unusableInputsStayDrawable();
     void nodeSpacingIsDimensioned_data();
     void nodeSpacingIsDimensioned();
+    void paintsEachMemberWhereItLies_data();
+    void paintsEachMemberWhereItLies();
+    void paintsUnusableInputs_data();
+    void paintsUnusableInputs();
 };
 
 void TestSectionDrawing::membersToScale_data() {
@@ -136,6 +156,54 @@ void TestSectionDrawing::nodeSpacingIsDimensioned() {
     QVERIFY2(std::fabs(g.nodeSpan.length() / g.scale - nodeSpacing) < 1e-6,
              qPrintable(QString::number(g.nodeSpan.length() / g.scale)));
     QVERIFY(inside(QRectF(g.nodeSpan.p1(), g.nodeSpan.p2()).normalized()));
+}
+
+void TestSectionDrawing::paintsEachMemberWhereItLies_data() {
+    QTest::addColumn<JoistInput>("input");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("deep joist on screen") << joist(20, 1.2, 6, 40, 45, 8, 45, 90) << 1.0;
+    // A printer or a PDF page scales the picture as a whole.
+    QTest::newRow("deep joist at three times the size") << joist(20, 1.2, 6, 40, 45, 8, 45, 90) << 3.0;
+    QTest::newRow("start-up joist at twice the size") << joist(10, 0.4, 3, 22.5, 25, 5, 60, 70) << 2.0;
+}
+
+void TestSectionDrawing::paintsEachMemberWhereItLies() {
+    QFETCH(JoistInput, input);
+    QFETCH(double, scale);
+    const SectionGeometry g = geometryOf(input);
+    QVERIFY(g.drawable);
+    const QImage image = painted(input, scale);
+    auto at = [&](const QPointF& p) { return image.pixelColor((p * scale).toPoint()); };
+    // A thin member, antialiased, is steel in full only at its darkest pixel.
+    auto steelNear = [&](const QPointF& p) {
+        const QPoint centre = (p * scale).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (isSteel(image.pixelColor(centre + QPoint(dx, dy))))
+                    return true;
+        return false;
+    };
+    // Steel in the middle of the plate and of the side view's plate, concrete in the rib beside
+    // the web bar, the blocks beside the rib left white.
+    QVERIFY(steelNear(g.plate.center()));
+    QVERIFY(steelNear(g.sidePlate.center()));
+    const QColor rib = at(QPointF((g.rib.left() + g.web.left()) / 2, g.rib.center().y()));
+    QVERIFY2(rib != QColor(Qt::white) && !isSteel(rib), qPrintable(rib.name()));
+    const QPointF block((g.floorOutline.left() + g.rib.left()) / 2, (g.slab.bottom() + g.floorOutline.bottom()) / 2);
+    QCOMPARE(at(block), QColor(Qt::white));
+    // The web bar is drawn along its centre lines in the side view.
+    QVERIFY(!g.diagonals.isEmpty());
+    QVERIFY(steelNear(g.diagonals.first().center()));
+}
+
+void TestSectionDrawing::paintsUnusableInputs_data() { unusableInputsStayDrawable_data(); }
+
+void TestSectionDrawing::paintsUnusableInputs() {
+    // Whatever the inputs, the picture is painted: its white ground and its grey frame.
+    QFETCH(JoistInput, input);
+    const QImage image = painted(input);
+    QCOMPARE(image.pixelColor(250, 3), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(250, 0), QColor(0xb0, 0xb0, 0xb0));
 }
 
 QTEST_MAIN(TestSectionDrawing)
