@@ -41,29 +41,30 @@ void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibra
     // A rule above sets the estimate apart from the checks.
     painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 0));
     painter.drawLine(QPointF(area.left(), area.top()), QPointF(area.right(), area.top()));
+    // A long line, the title among them, is narrowed to the block's width rather than cut off.
+    auto paintRow = [&](const QString& text, qreal y) {
+        const QRectF cell(area.left(), y, area.width(), row);
+        const qreal advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+        painter.save();
+        if (advance > area.width()) {
+            painter.translate(area.left(), 0);
+            painter.scale(area.width() / advance, 1);
+            painter.drawText(QRectF(0, y, advance, row), alignment, text);
+        } else {
+            painter.drawText(cell, alignment, text);
+        }
+        painter.restore();
+    };
     QFont title = painter.font();
     title.setBold(true);
     painter.save();
     painter.setFont(title);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), row), alignment,
-                     u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s);
+    paintRow(u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s, area.top());
     painter.restore();
     qreal y = area.top() + row;
+    // Right to left, each run of numbers and Latin units keeps its order without marks.
     for (const QString& line : blockLines(vibration, settings)) {
-        // Right to left, each run of numbers and Latin units keeps its order without marks.
-        const QString& shown = line;
-        const QRectF cell(area.left(), y, area.width(), row);
-        const qreal advance = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(shown);
-        painter.save();
-        // A long line is narrowed to the block's width rather than cut off.
-        if (advance > area.width()) {
-            painter.translate(area.left(), 0);
-            painter.scale(area.width() / advance, 1);
-            painter.drawText(QRectF(0, y, advance, row), alignment, shown);
-        } else {
-            painter.drawText(cell, alignment, shown);
-        }
-        painter.restore();
+        paintRow(line, y);
         y += row;
     }
     painter.restore();
