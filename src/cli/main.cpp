@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
+#include "floorcommand.h"
 #include "options.h"
 #include "pdfpainter.h"
 
@@ -28,6 +29,10 @@ int main(int argc, char* argv[]) {
     if (arguments.contains(u"--version"_s)) {
         standardstreams::writeOut(versionText(u"planox-cli"_s).toUtf8());
         return finished(kExitAcceptable);
+    }
+    if (!arguments.isEmpty() && arguments.first() == u"floor") {
+        QCoreApplication app(argc, argv);
+        return floorCommand(arguments.mid(1));
     }
     QString problem;
     const std::optional<Options> options = readOptions(arguments, &problem);

@@ -182,6 +182,16 @@ QString formProjectPath(const QString& folder, const QString& name, QChar separa
     return path;
 }
 
+const QStringList& projectSettingKeys() {
+    static const QStringList keys = [] {
+        QStringList list;
+        for (const SettingKey& known : kSettingKeys)
+            list << known.key;
+        return list;
+    }();
+    return keys;
+}
+
 QStringList projectLines(const FormState& form) {
     QStringList lines;
     for (const QString& text : form.texts)

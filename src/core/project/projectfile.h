@@ -31,6 +31,10 @@ struct ProjectError {
 // The lines as they are written: the 28, then the settings.
 QStringList projectLines(const FormState& form);
 
+// Every key a project file reads after the 28th line, in the order they are written: what a
+// document that keeps a project's settings as "key=value" lines (a floor's marks) may hold.
+const QStringList& projectSettingKeys();
+
 // The file's bytes, or the first line whose text the code page cannot hold or whose setting could
 // not be read back.
 std::optional<QByteArray> encodeProject(const FormState& form, ProjectError* error);

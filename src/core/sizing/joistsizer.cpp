@@ -625,7 +625,8 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, verdict))
             continue;
         for (int k = 0; k < foundCount; ++k) {
-            if ((!best || lighter(found[k], *best)) && (!alsoDemanded_ || alsoDemanded_(inputOf(found[k].choice))))
+            if ((!best || lighter(found[k], *best)) && (!alsoDemanded_ || alsoDemanded_(inputOf(found[k].choice))) &&
+                (!choiceDemanded_ || choiceDemanded_(found[k].choice)))
                 best = found[k];
         }
     }
@@ -650,11 +651,14 @@ JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::
         const std::uint16_t bars = order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle);
         if (!bars || !chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
             continue;
-        if (!alsoDemanded_)
+        if (!alsoDemanded_ && !choiceDemanded_)
             return Existence::Some;
-        for (int d = 0; d < kWebBars; ++d)
-            if ((bars >> d & 1) && alsoDemanded_(inputOf(c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar)))
+        for (int d = 0; d < kWebBars; ++d) {
+            const SectionChoice choice{c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar};
+            if ((bars >> d & 1) && (!alsoDemanded_ || alsoDemanded_(inputOf(choice))) &&
+                (!choiceDemanded_ || choiceDemanded_(choice)))
                 return Existence::Some;
+        }
     }
     return Existence::None;
 }

@@ -68,6 +68,9 @@ public:
     // the inputs a run of it designs with; none unless set.
     using SectionDemand = std::function<bool(const JoistInput&)>;
     void demandAlso(SectionDemand demand) { alsoDemanded_ = std::move(demand); }
+    // The same for a demand on the section's list positions (such as passing another joist too).
+    using ChoiceDemand = std::function<bool(const SectionChoice&)>;
+    void demandAlsoOf(ChoiceDemand demand) { choiceDemanded_ = std::move(demand); }
 
     // The verdict of a full design run of this section: true exactly when it ends acceptable.
     bool passes(const SectionChoice& choice) const;
@@ -151,6 +154,7 @@ private:
     QString blockingRule_;
     std::shared_ptr<const sizingsearch::SpanFreeTables> shared_;
     SectionDemand alsoDemanded_;
+    ChoiceDemand choiceDemanded_;
 
     // Web bars (bit per list position) that keep every cross-field rule with a plate width and
     // thickness; that pass shear with a plate width; and that pass their compression check, with
