@@ -219,8 +219,9 @@ QString sizingLine(const SizedMark& mark) {
     const SectionNames names = SectionNames::of(mark.section.choice);
     return mark.name.leftJustified(18) + QString::number(mark.type + 1).leftJustified(6) +
            tableaxes::shownNumber(mark.height).leftJustified(8) +
-           QStringList{names.plate, names.angle, names.topBar, names.diagonalBar, names.bottomBar}.join(u' ').leftJustified(
-               34) +
+           QStringList{names.plate, names.angle, names.topBar, names.diagonalBar, names.bottomBar}
+               .join(u' ')
+               .leftJustified(34) +
            QString::number(mark.section.weight, 'f', 3) + u'\n';
 }
 
@@ -238,7 +239,8 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
     }
     if (values.contains(u"--heights"_s)) {
         QString problem;
-        const std::optional<QList<double>> heights = tableaxes::valuesOf(values.value(u"--heights"_s), Field::JoistHeight, &problem);
+        const std::optional<QList<double>> heights =
+            tableaxes::valuesOf(values.value(u"--heights"_s), Field::JoistHeight, &problem);
         if (!heights)
             return usageError(u"--heights "_s + problem);
         request.heights = *heights;

@@ -4,7 +4,6 @@
 #include "floor/floorfile.h"
 #include "floor/markname.h"
 #include "project/projectfile.h"
-
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -256,8 +255,7 @@ void TestFloorFile::refused_data() {
     QTest::newRow("key before a section") << replaced("\n[floor]", "name=A\n[floor]") << 2 << u"پيش از هر بخشي"_s;
     QTest::newRow("unknown floor key") << replaced("[floor]\n", "[floor]\ncolour=red\n") << 4 << u"colour"_s;
     QTest::newRow("bad price") << replaced("[floor]\n", "[floor]\nprice=-3\n") << 4 << u"price"_s;
-    QTest::newRow("floor key twice")
-        << replaced("[floor]\n", "[floor]\nname=A\nname=B\n") << 5 << u"بيش از يک بار"_s;
+    QTest::newRow("floor key twice") << replaced("[floor]\n", "[floor]\nname=A\nname=B\n") << 5 << u"بيش از يک بار"_s;
     QTest::newRow("unknown mark key") << good + "colour=red\n" << 35 << u"colour"_s;
     QTest::newRow("not key=value") << good + "span 4.0\n" << 35 << u"کليد=مقدار"_s;
     QTest::newRow("key twice") << good + "span=4.0\n" << 35 << u"span"_s;
@@ -280,8 +278,7 @@ void TestFloorFile::refused_data() {
     QTest::newRow("bad occupancy") << good + "vibration.occupancy=cinema\n" << 35 << u"vibration.occupancy"_s;
     QTest::newRow("control character") << replaced("span=4.0", "span=4.0\x01") << 7 << u"متن نيست"_s;
     QTest::newRow("not UTF-8") << replaced("span=4.0", "span=4.0\xFF") << 7 << u"UTF-8"_s;
-    QTest::newRow("windows-1256 text") << replaced("bar.top=ندارد", "bar.top=\xE4\xCF\xC7\xD1\xCF") << 20
-                                       << u"UTF-8"_s;
+    QTest::newRow("windows-1256 text") << replaced("bar.top=ندارد", "bar.top=\xE4\xCF\xC7\xD1\xCF") << 20 << u"UTF-8"_s;
 }
 
 void TestFloorFile::refused() {

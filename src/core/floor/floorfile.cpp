@@ -22,7 +22,7 @@ const QString kFloorSection = u"[floor]"_s;
 const QString kMarkSection = u"[mark "_s;
 
 const std::array<QString, kFieldCount> kFieldKeys{
-    u"span"_s,         u"spacing"_s,         u"load.dead"_s,       u"load.live"_s, u"load.construction"_s,
+    u"span"_s,         u"spacing"_s,         u"load.dead"_s,      u"load.live"_s, u"load.construction"_s,
     u"joist.height"_s, u"floor.thickness"_s, u"slab.thickness"_s, u"web.angle"_s, u"concrete.strength"_s};
 const std::array<QString, kListCount> kListKeys{u"plate.width"_s, u"plate.thickness"_s, u"angle"_s,
                                                 u"bar.top"_s,     u"bar.diagonal"_s,    u"bar.bottom"_s,
@@ -83,9 +83,15 @@ bool* enabledOf(PrintState& p, PrintKey key) {
 QString enabledText(bool enabled) { return enabled ? u"true"_s : u"false"_s; }
 
 QStringList printValues(const PrintState& p) {
-    return {QString::number(p.inputData),     QString::number(p.elasticDesign),  QString::number(p.ultimateDesign),
-            QString::number(p.toTextFile),    enabledText(p.elasticEnabled),     enabledText(p.ultimateEnabled),
-            p.fileName,                       enabledText(p.fileNameEnabled),    enabledText(p.okEnabled),
+    return {QString::number(p.inputData),
+            QString::number(p.elasticDesign),
+            QString::number(p.ultimateDesign),
+            QString::number(p.toTextFile),
+            enabledText(p.elasticEnabled),
+            enabledText(p.ultimateEnabled),
+            p.fileName,
+            enabledText(p.fileNameEnabled),
+            enabledText(p.okEnabled),
             enabledText(p.browseEnabled)};
 }
 

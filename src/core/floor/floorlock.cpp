@@ -23,8 +23,8 @@ bool FloorLock::acquire(QString* message, int waitMs) {
         case QLockFile::PermissionError:
         case QLockFile::UnknownError:
         case QLockFile::NoError:
-            *message = u"قفل فايل «"_s + filemessage::shownPath(lockPathOf(floorPath_)) +
-                       u"» ساخته نشد؛ چيزي تغيير نکرد";
+            *message =
+                u"قفل فايل «"_s + filemessage::shownPath(lockPathOf(floorPath_)) + u"» ساخته نشد؛ چيزي تغيير نکرد";
             break;
         }
     }

@@ -109,7 +109,8 @@ MarkDesign designMark(const FormState& form) {
 }
 
 bool FloorSchedule::allPass() const {
-    return std::all_of(rows.begin(), rows.end(), [](const ScheduleRow& row) { return row.verdict == MarkVerdict::Passes; });
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const ScheduleRow& row) { return row.verdict == MarkVerdict::Passes; });
 }
 
 FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads) {

@@ -36,8 +36,7 @@ struct Candidate {
 };
 
 // Runs `work(i)` for i in [0, count) on up to `threads` threads.
-template <typename Work>
-void runEach(qsizetype count, int threads, Work work) {
+template <typename Work> void runEach(qsizetype count, int threads, Work work) {
     const int workers =
         int(std::min<qsizetype>(count, threads > 0 ? threads : std::max(1, QThread::idealThreadCount())));
     std::atomic<qsizetype> next{0};
@@ -78,8 +77,7 @@ public:
             mark.forms.resize(std::size_t(heights_.size()));
             mark.lightest.resize(std::size_t(heights_.size()));
             for (int h = 0; h < int(heights_.size()); ++h) {
-                if (request.heights.isEmpty() &&
-                    heights_[h] != tableaxes::fieldValue(form, Field::JoistHeight))
+                if (request.heights.isEmpty() && heights_[h] != tableaxes::fieldValue(form, Field::JoistHeight))
                     continue;
                 mark.forms[std::size_t(h)] = request.heights.isEmpty() ? form : markFormAt(form, heights_[h]);
                 places.emplace_back(m, h);

@@ -41,13 +41,13 @@ struct SizedMark {
 
 struct FloorSizing {
     QList<SizedMark> marks;
-    FloorDocument floor;   // the floor with every sized mark's new joist
-    double steel = 0;      // kg: Σ count × span × kg/m over the sized marks
-    int typeCount = 0;     // distinct types taken
-    bool feasible = true;  // false when no `types` types pass every sized mark
-    bool proven = true;    // the result is the lightest there is, not the best within the bound
-    qint64 sizings = 0;    // sizing searches the type search ran
-    qint64 branches = 0;   // branches it took
+    FloorDocument floor;  // the floor with every sized mark's new joist
+    double steel = 0;     // kg: Σ count × span × kg/m over the sized marks
+    int typeCount = 0;    // distinct types taken
+    bool feasible = true; // false when no `types` types pass every sized mark
+    bool proven = true;   // the result is the lightest there is, not the best within the bound
+    qint64 sizings = 0;   // sizing searches the type search ran
+    qint64 branches = 0;  // branches it took
 };
 
 // The lightest sections of every mark, or of a few types across the floor. Marks of different

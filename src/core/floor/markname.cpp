@@ -14,8 +14,8 @@ bool isLatinLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' &
 // The letters of the Persian alphabet as the Arabic block holds them, with the Arabic forms of
 // yeh and kaf that keyboards and old files still give.
 bool isPersianLetter(char16_t c) {
-    return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == 0x067E || c == 0x0686 ||
-           c == 0x0698 || c == 0x06A9 || c == 0x06AF || c == 0x06CC;
+    return (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == 0x067E || c == 0x0686 || c == 0x0698 ||
+           c == 0x06A9 || c == 0x06AF || c == 0x06CC;
 }
 
 // A digit in Latin, Arabic-Indic or Persian shape, as its value; -1 for anything else.

@@ -80,8 +80,8 @@ QByteArray text(const FloorSchedule& schedule, const FloorSettings& floor) {
         }
         out += column(fixed(row.span, 2), 6) + column(fixed(row.height, 1), 8) +
                column(memberNames(row).join(u' '), 34) + column(verdictName(row.verdict), 11) +
-               column(fixed(row.ratio, 3), 7) + column(fixed(row.weight, 3), 8) + column(fixed(row.weightPerJoist, 2), 10) +
-               column(fixed(row.weightTotal, 1), 11) + row.governing + u'\n';
+               column(fixed(row.ratio, 3), 7) + column(fixed(row.weight, 3), 8) +
+               column(fixed(row.weightPerJoist, 2), 10) + column(fixed(row.weightTotal, 1), 11) + row.governing + u'\n';
     }
     const ScheduleTotals& t = schedule.totals;
     out += u"joists: "_s + QString::number(t.joists) + u'\n';
@@ -154,21 +154,20 @@ QByteArray json(const FloorSchedule& schedule, const FloorSettings& floor) {
 }
 
 QByteArray csv(const FloorSchedule& schedule) {
-    const QStringList header{u"mark"_s,        u"count"_s,          u"span"_s,        u"spacing"_s,
-                             u"height"_s,      u"plateWidth"_s,     u"plateThickness"_s, u"angle"_s,
-                             u"topBar"_s,      u"diagonalBar"_s,    u"bottomBar"_s,   u"weight"_s,
-                             u"governing"_s,   u"ratio"_s,          u"plateName"_s,   u"angleName"_s,
-                             u"topBarName"_s,  u"diagonalBarName"_s, u"bottomBarName"_s, u"verdict"_s,
-                             u"weightPerJoist"_s, u"weightTotal"_s, u"message"_s,     u"area"_s,
-                             u"weightPerArea"_s, u"cost"_s,         u"costPerArea"_s};
+    const QStringList header{
+        u"mark"_s,           u"count"_s,   u"span"_s,           u"spacing"_s,     u"height"_s,     u"plateWidth"_s,
+        u"plateThickness"_s, u"angle"_s,   u"topBar"_s,         u"diagonalBar"_s, u"bottomBar"_s,  u"weight"_s,
+        u"governing"_s,      u"ratio"_s,   u"plateName"_s,      u"angleName"_s,   u"topBarName"_s, u"diagonalBarName"_s,
+        u"bottomBarName"_s,  u"verdict"_s, u"weightPerJoist"_s, u"weightTotal"_s, u"message"_s,    u"area"_s,
+        u"weightPerArea"_s,  u"cost"_s,    u"costPerArea"_s};
     auto cell = [](std::optional<double> value) { return value ? number(*value) : QString(); };
     QString out = header.join(u',') + u"\r\n";
     for (const ScheduleRow& row : schedule.rows) {
         QStringList fields{csvField(row.mark), QString::number(row.count), cell(row.span), cell(row.spacing),
                            cell(row.height)};
-        for (int SectionChoice::*member : {&SectionChoice::plateWidth, &SectionChoice::plateThickness,
-                                           &SectionChoice::angle, &SectionChoice::topBar,
-                                           &SectionChoice::diagonalBar, &SectionChoice::bottomBar})
+        for (int SectionChoice::*member :
+             {&SectionChoice::plateWidth, &SectionChoice::plateThickness, &SectionChoice::angle, &SectionChoice::topBar,
+              &SectionChoice::diagonalBar, &SectionChoice::bottomBar})
             fields << (row.section ? QString::number((*row.section).*member) : QString());
         fields << cell(row.weight) << csvField(row.ratio ? row.governing : QString()) << cell(row.ratio);
         QStringList names = memberNames(row);
