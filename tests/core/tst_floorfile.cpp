@@ -157,12 +157,18 @@ void TestFloorFile::projectThroughFloor_data() {
     vibration.vibration.damping = 0.015;
     vibration.vibration.liveLoad = 12.5;
     vibration.vibration.floorWidth = 4;
+    FormState bearing = FormState::startup();
+    bearing.fabrication.bearing = 7.5;
+    bearing.vibration = VibrationSettings::of(Occupancy::Residence);
     FormState odd = FormState::startup();
     odd.text(Field::Span) = u"  4,5 متر"_s;
     odd.text(Field::DeadLoad) = QString();
     odd.text(Field::LiveLoad) = u"=200=\t"_s;
-    const std::pair<const char*, FormState> forms[] = {
-        {"no selections", none}, {"printed", printed}, {"vibration settings", vibration}, {"odd texts", odd}};
+    const std::pair<const char*, FormState> forms[] = {{"no selections", none},
+                                                       {"printed", printed},
+                                                       {"vibration settings", vibration},
+                                                       {"bearing", bearing},
+                                                       {"odd texts", odd}};
     for (const auto& [name, form] : forms)
         QTest::newRow(name) << *encodeProject(form, nullptr);
 }

@@ -9,9 +9,8 @@
 #include "model/silentprompter.h"
 #include "project/projectfile.h"
 #include "sizing/joistsizer.h"
-#include "tables/tableaxes.h"
-
 #include "support/sizingcases.h"
+#include "tables/tableaxes.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,8 +32,8 @@ FloorDocument exampleFloor() {
 }
 
 FormState projectOf(const char* folder) {
-    const std::optional<FormState> form =
-        readProjectFile(QStringLiteral(PLANOX_TEST_DATA) + u'/' + QLatin1StringView(folder) + u"/project.plx"_s, nullptr);
+    const std::optional<FormState> form = readProjectFile(
+        QStringLiteral(PLANOX_TEST_DATA) + u'/' + QLatin1StringView(folder) + u"/project.plx"_s, nullptr);
     if (!form)
         qFatal("no project %s", folder);
     return *form;
@@ -309,8 +308,8 @@ void TestFloorSizing::typesAgainstBruteForce() {
     QVERIFY(sizing.proven);
     QVERIFY(sizing.feasible);
     QVERIFY(sizing.typeCount <= types);
-    const double expected = bruteForce(floor, request.catalogue,
-                                       heights.isEmpty() ? QList<double>{22.5} : heights, types);
+    const double expected =
+        bruteForce(floor, request.catalogue, heights.isEmpty() ? QList<double>{22.5} : heights, types);
     QVERIFY(std::isfinite(expected));
     QCOMPARE(sizing.steel, expected);
     // The floor is one where fewer types cost steel: the search has something to decide.

@@ -187,6 +187,7 @@ const QStringList& projectSettingKeys() {
         QStringList list;
         for (const SettingKey& known : kSettingKeys)
             list << known.key;
+        list << kBearingKey;
         return list;
     }();
     return keys;
