@@ -4,7 +4,6 @@
 // once by several programs.
 #include "floor/floorfile.h"
 #include "project/projectfile.h"
-
 #include "support/clirun.h"
 #include "support/testfiles.h"
 
@@ -136,35 +135,32 @@ void TestFloorCli::refused_data() {
     QTest::newRow("add without --mark") << QStringList{u"add"_s, u"FLOOR"_s, u"PROJECT"_s} << u"--mark"_s;
     QTest::newRow("bad mark name") << QStringList{u"add"_s, u"FLOOR"_s, u"PROJECT"_s, u"--mark"_s, u"J 2"_s}
                                    << u"--mark"_s;
-    QTest::newRow("count 0") << QStringList{u"add"_s, u"FLOOR"_s, u"PROJECT"_s, u"--mark"_s, u"J2"_s, u"--count"_s,
-                                            u"0"_s}
+    QTest::newRow("count 0") << QStringList{u"add"_s, u"FLOOR"_s,   u"PROJECT"_s, u"--mark"_s,
+                                            u"J2"_s,  u"--count"_s, u"0"_s}
                              << u"--count"_s;
-    QTest::newRow("count too large") << QStringList{u"add"_s,   u"FLOOR"_s,   u"PROJECT"_s, u"--mark"_s,
-                                                    u"J2"_s,    u"--count"_s, u"100001"_s}
+    QTest::newRow("count too large") << QStringList{u"add"_s, u"FLOOR"_s,   u"PROJECT"_s, u"--mark"_s,
+                                                    u"J2"_s,  u"--count"_s, u"100001"_s}
                                      << u"--count"_s;
     QTest::newRow("project missing") << QStringList{u"add"_s, u"FLOOR"_s, u"nothing.plx"_s, u"--mark"_s, u"J2"_s}
                                      << u"nothing.plx"_s;
-    QTest::newRow("floor is the project") << QStringList{u"add"_s, u"PROJECT"_s, u"PROJECT"_s, u"--mark"_s, u"J2"_s}
-                                          << u"input"_s;
-    QTest::newRow("damaged floor") << QStringList{u"add"_s, u"BAD"_s, u"PROJECT"_s, u"--mark"_s, u"J2"_s}
-                                   << u"سطر 1"_s;
+    QTest::newRow("floor is the project")
+        << QStringList{u"add"_s, u"PROJECT"_s, u"PROJECT"_s, u"--mark"_s, u"J2"_s} << u"input"_s;
+    QTest::newRow("damaged floor") << QStringList{u"add"_s, u"BAD"_s, u"PROJECT"_s, u"--mark"_s, u"J2"_s} << u"سطر 1"_s;
     QTest::newRow("remove missing mark") << QStringList{u"remove"_s, u"FLOOR"_s, u"J9"_s} << u"J9"_s;
-    QTest::newRow("extract into the floor") << QStringList{u"extract"_s, u"FLOOR"_s, u"J1"_s, u"--output"_s,
-                                                           u"FLOOR"_s}
-                                            << u"input"_s;
+    QTest::newRow("extract into the floor")
+        << QStringList{u"extract"_s, u"FLOOR"_s, u"J1"_s, u"--output"_s, u"FLOOR"_s} << u"input"_s;
     QTest::newRow("extract without output") << QStringList{u"extract"_s, u"FLOOR"_s, u"J1"_s} << u"--output"_s;
     QTest::newRow("schedule of a damaged floor") << QStringList{u"schedule"_s, u"BAD"_s} << u"سطر 1"_s;
     QTest::newRow("schedule, both exports")
         << QStringList{u"schedule"_s, u"FLOOR"_s, u"--csv"_s, u"--json"_s} << u"--csv"_s;
     QTest::newRow("schedule, bad price") << QStringList{u"schedule"_s, u"FLOOR"_s, u"--price"_s, u"-4"_s}
                                          << u"--price"_s;
-    QTest::newRow("size into the floor") << QStringList{u"size"_s, u"FLOOR"_s, u"--output"_s, u"FLOOR"_s}
-                                         << u"input"_s;
+    QTest::newRow("size into the floor") << QStringList{u"size"_s, u"FLOOR"_s, u"--output"_s, u"FLOOR"_s} << u"input"_s;
     QTest::newRow("size without output") << QStringList{u"size"_s, u"FLOOR"_s} << u"--output"_s;
     QTest::newRow("types 0") << QStringList{u"size"_s, u"FLOOR"_s, u"--output"_s, u"n.plxf"_s, u"--types"_s, u"0"_s}
                              << u"--types"_s;
-    QTest::newRow("bad heights") << QStringList{u"size"_s,      u"FLOOR"_s, u"--output"_s,
-                                                u"n.plxf"_s,    u"--heights"_s, u"20,x"_s}
+    QTest::newRow("bad heights") << QStringList{u"size"_s,   u"FLOOR"_s,     u"--output"_s,
+                                                u"n.plxf"_s, u"--heights"_s, u"20,x"_s}
                                  << u"--heights"_s;
     QTest::newRow("option twice") << QStringList{u"remove"_s, u"FLOOR"_s, u"J1"_s, u"J2"_s} << u"takes"_s;
 }
@@ -298,8 +294,8 @@ void TestFloorCli::sizeWritesNewFloor() {
     hopeless.text(Field::LiveLoad) = u"500"_s;
     hopeless.text(Field::JoistHeight) = u"15"_s;
     hopeless.text(Field::FloorThickness) = u"17.5"_s;
-    QCOMPARE(floorCli({u"add"_s, floor, projectIn(dir, u"h.plx"_s, hopeless), u"--mark"_s, u"H"_s}, dir.path()).exitCode,
-             0);
+    QCOMPARE(
+        floorCli({u"add"_s, floor, projectIn(dir, u"h.plx"_s, hopeless), u"--mark"_s, u"H"_s}, dir.path()).exitCode, 0);
     const QString sized = dir.filePath(u"sized.plxf"_s);
     const CliResult result = floorCli({u"size"_s, floor, u"--output"_s, sized}, dir.path());
     QCOMPARE(result.exitCode, 1);
