@@ -53,6 +53,7 @@ private slots:
     void csv();
     void emptyArray();
     void singleObject();
+    void textList();
     void numbers_data();
     void numbers();
     void sectionBlock();
@@ -114,6 +115,23 @@ void TestRecordWriter::singleObject() {
     writer.endRecord();
     writer.finish();
     QCOMPARE(bytes, QByteArray("{\n    \"frequency\": 7.8131,\n    \"acceptable\": false\n}\n"));
+}
+
+void TestRecordWriter::textList() {
+    for (const auto format : {RecordWriter::Format::Json, RecordWriter::Format::Csv}) {
+        QByteArray bytes;
+        ExportSink sink(bytes);
+        RecordWriter writer(sink, format, {"section", "none"});
+        writer.beginRecord();
+        writer.texts({u"PL100×4"_s, u"\"Φ8\""_s});
+        writer.texts({});
+        writer.endRecord();
+        writer.finish();
+        QCOMPARE(bytes, format == RecordWriter::Format::Json
+                            ? QByteArray("[\n    {\n        \"section\": [\"PL100×4\", \"\\\"Φ8\\\"\"],\n"
+                                         "        \"none\": []\n    }\n]\n")
+                            : QByteArray("\xEF\xBB\xBFsection,none\r\n\"PL100×4 \"\"Φ8\"\"\",\r\n"));
+    }
 }
 
 void TestRecordWriter::numbers_data() {

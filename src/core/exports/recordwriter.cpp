@@ -141,6 +141,22 @@ void RecordWriter::text(QStringView value) {
     ++column_;
 }
 
+void RecordWriter::texts(const QStringList& values) {
+    nextColumn();
+    if (format_ == Format::Json) {
+        sink_.append('[');
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            if (i > 0)
+                sink_.append(", ");
+            appendJsonString(sink_, values[i]);
+        }
+        sink_.append(']');
+    } else {
+        appendCsvField(sink_, values.join(u' '));
+    }
+    ++column_;
+}
+
 void RecordWriter::boolean(bool value) {
     nextColumn();
     sink_.append(value ? "true" : "false");

@@ -4,6 +4,7 @@
 #include "exports/exportsink.h"
 
 #include <QByteArrayList>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -30,6 +31,8 @@ public:
     void number(std::optional<double> value);
     void integer(qint64 value);
     void text(QStringView value);
+    // A list of texts: a JSON array on one line, one CSV cell of the texts with a space between.
+    void texts(const QStringList& values);
     void boolean(bool value);
     void null();
     // Leaves the column out of this record's object (JSON); an empty cell in CSV.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "floor/scheduleexport.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QLocale>
+#include "exports/exportsink.h"
+#include "exports/recordwriter.h"
+#include "sizing/sectionrecord.h"
 
 using namespace Qt::StringLiterals;
 
@@ -11,36 +11,80 @@ namespace scheduleexport {
 
 namespace {
 
-QString number(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
-QString jsonNumber(std::optional<double> value) { return value ? number(*value) : u"null"_s; }
-
-QString jsonString(const QString& text) {
-    const QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
-}
-
-QString csvField(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u"\""_s, u"\"\""_s);
-    return u'"' + quoted + u'"';
-}
-
 QStringList memberNames(const ScheduleRow& row) {
     if (!row.names)
         return {};
     return {row.names->plate, row.names->angle, row.names->topBar, row.names->diagonalBar, row.names->bottomBar};
 }
 
-// An object's members as "key": value, one a line at the given indent.
-QString jsonObject(const QList<std::pair<QString, QString>>& members, const QString& indent) {
-    if (members.isEmpty())
-        return u"{}"_s;
-    QString text = u"{"_s;
-    for (qsizetype i = 0; i < members.size(); ++i)
-        text += (i == 0 ? u"\n"_s : u",\n"_s) + indent + u"    \"" + members[i].first + u"\": " + members[i].second;
-    return text + u'\n' + indent + u'}';
+// The keys of a mark: its own, the section's block, then the verdict and the steel. JSON gives the
+// members' names as one list, CSV a column each and the totals' columns after the marks'.
+QByteArrayList markColumns(RecordWriter::Format format) {
+    QByteArrayList list{"mark", "count", "span", "spacing", "height"};
+    list += sectionrecord::keys();
+    if (format == RecordWriter::Format::Json)
+        list << "section";
+    else
+        list << "plateName"
+             << "angleName"
+             << "topBarName"
+             << "diagonalBarName"
+             << "bottomBarName";
+    list << "verdict"
+         << "weightPerJoist"
+         << "weightTotal"
+         << "message";
+    if (format == RecordWriter::Format::Csv)
+        list << "area"
+             << "weightPerArea"
+             << "cost"
+             << "costPerArea";
+    return list;
+}
+
+void writeRow(RecordWriter& writer, const ScheduleRow& row, RecordWriter::Format format) {
+    writer.beginRecord();
+    writer.text(row.mark);
+    writer.integer(row.count);
+    writer.number(row.span);
+    writer.number(row.spacing);
+    writer.number(row.height);
+    if (row.section && row.weight) {
+        const SizedSection section{*row.section, *row.weight, row.governing, row.ratio.value_or(qQNaN())};
+        sectionrecord::write(writer, &section);
+    } else {
+        sectionrecord::write(writer, nullptr);
+    }
+    const QStringList names = memberNames(row);
+    if (format == RecordWriter::Format::Json) {
+        if (names.isEmpty())
+            writer.null();
+        else
+            writer.texts(names);
+    } else {
+        for (int i = 0; i < 5; ++i)
+            writer.text(i < names.size() ? names[i] : QString());
+    }
+    writer.text(verdictName(row.verdict));
+    writer.number(row.weightPerJoist);
+    writer.number(row.weightTotal);
+    if (row.verdict == MarkVerdict::Refused)
+        writer.text(row.message);
+    else
+        writer.skip();
+    if (format == RecordWriter::Format::Csv)
+        for (int i = 0; i < 4; ++i)
+            writer.skip();
+    writer.endRecord();
+}
+
+// A part written at the top level, set one level in: its lines after the first indented by four
+// spaces, its closing line end dropped.
+QByteArray nested(QByteArray part) {
+    if (part.endsWith('\n'))
+        part.chop(1);
+    part.replace("\n", "\n    ");
+    return part;
 }
 
 QString fixed(std::optional<double> value, int decimals) {
@@ -96,97 +140,80 @@ QByteArray text(const FloorSchedule& schedule, const FloorSettings& floor) {
 }
 
 QByteArray json(const FloorSchedule& schedule, const FloorSettings& floor) {
-    QList<std::pair<QString, QString>> floorMembers;
-    for (const auto& [key, value] : floor.entries())
-        floorMembers.append({key, key == u"price" ? value : jsonString(value)});
-
-    QString marks = u"["_s;
-    for (qsizetype i = 0; i < schedule.rows.size(); ++i) {
-        const ScheduleRow& row = schedule.rows[i];
-        auto position = [&](int SectionChoice::*member) {
-            return row.section ? QString::number((*row.section).*member) : u"null"_s;
-        };
-        QString section = u"null"_s;
-        if (row.names) {
-            QStringList names;
-            for (const QString& name : memberNames(row))
-                names << jsonString(name);
-            section = u'[' + names.join(u", "_s) + u']';
+    // The three parts, each written by the one writer, set in one object one level in.
+    QByteArray floorPart, marksPart, totalsPart;
+    {
+        ExportSink sink(floorPart);
+        const QList<std::pair<QString, QString>> entries = floor.entries();
+        QByteArrayList keys;
+        for (const auto& entry : entries)
+            keys << entry.first.toUtf8();
+        RecordWriter writer(sink, RecordWriter::Format::Json, keys, RecordWriter::Shape::Object);
+        writer.beginRecord();
+        for (const auto& [key, value] : entries) {
+            if (key == u"price")
+                writer.number(floor.price());
+            else
+                writer.text(value);
         }
-        QList<std::pair<QString, QString>> members{
-            {u"mark"_s, jsonString(row.mark)},
-            {u"count"_s, QString::number(row.count)},
-            {u"span"_s, jsonNumber(row.span)},
-            {u"spacing"_s, jsonNumber(row.spacing)},
-            {u"height"_s, jsonNumber(row.height)},
-            {u"plateWidth"_s, position(&SectionChoice::plateWidth)},
-            {u"plateThickness"_s, position(&SectionChoice::plateThickness)},
-            {u"angle"_s, position(&SectionChoice::angle)},
-            {u"topBar"_s, position(&SectionChoice::topBar)},
-            {u"diagonalBar"_s, position(&SectionChoice::diagonalBar)},
-            {u"bottomBar"_s, position(&SectionChoice::bottomBar)},
-            {u"weight"_s, jsonNumber(row.weight)},
-            {u"governing"_s, row.ratio ? jsonString(row.governing) : u"null"_s},
-            {u"ratio"_s, jsonNumber(row.ratio)},
-            {u"section"_s, section},
-            {u"verdict"_s, jsonString(verdictName(row.verdict))},
-            {u"weightPerJoist"_s, jsonNumber(row.weightPerJoist)},
-            {u"weightTotal"_s, jsonNumber(row.weightTotal)},
-        };
-        if (row.verdict == MarkVerdict::Refused)
-            members.append({u"message"_s, jsonString(row.message)});
-        marks += (i == 0 ? u"\n        "_s : u",\n        "_s) + jsonObject(members, u"        "_s);
+        writer.endRecord();
+        writer.finish();
     }
-    marks += schedule.rows.isEmpty() ? u"]"_s : u"\n    ]"_s;
-
-    const ScheduleTotals& t = schedule.totals;
-    QList<std::pair<QString, QString>> totals{{u"joists"_s, QString::number(t.joists)},
-                                              {u"weightTotal"_s, number(t.weightTotal)},
-                                              {u"area"_s, number(t.area)},
-                                              {u"weightPerArea"_s, jsonNumber(t.weightPerArea)}};
-    if (schedule.price) {
-        totals.append({u"cost"_s, jsonNumber(t.cost)});
-        totals.append({u"costPerArea"_s, jsonNumber(t.costPerArea)});
+    {
+        ExportSink sink(marksPart);
+        RecordWriter writer(sink, RecordWriter::Format::Json, markColumns(RecordWriter::Format::Json));
+        for (const ScheduleRow& row : schedule.rows)
+            writeRow(writer, row, RecordWriter::Format::Json);
+        writer.finish();
     }
-    const QString out = u"{\n    \"floor\": "_s + jsonObject(floorMembers, u"    "_s) + u",\n    \"marks\": " + marks +
-                        u",\n    \"totals\": " + jsonObject(totals, u"    "_s) + u"\n}\n";
-    return out.toUtf8();
+    {
+        ExportSink sink(totalsPart);
+        const ScheduleTotals& t = schedule.totals;
+        QByteArrayList keys{"joists", "weightTotal", "area", "weightPerArea"};
+        if (schedule.price)
+            keys << "cost"
+                 << "costPerArea";
+        RecordWriter writer(sink, RecordWriter::Format::Json, keys, RecordWriter::Shape::Object);
+        writer.beginRecord();
+        writer.integer(t.joists);
+        writer.number(t.weightTotal);
+        writer.number(t.area);
+        writer.number(t.weightPerArea);
+        if (schedule.price) {
+            writer.number(t.cost);
+            writer.number(t.costPerArea);
+        }
+        writer.endRecord();
+        writer.finish();
+    }
+    return "{\n    \"floor\": " + nested(floorPart) + ",\n    \"marks\": " + nested(marksPart) +
+           ",\n    \"totals\": " + nested(totalsPart) + "\n}\n";
 }
 
 QByteArray csv(const FloorSchedule& schedule) {
-    const QStringList header{
-        u"mark"_s,           u"count"_s,   u"span"_s,           u"spacing"_s,     u"height"_s,     u"plateWidth"_s,
-        u"plateThickness"_s, u"angle"_s,   u"topBar"_s,         u"diagonalBar"_s, u"bottomBar"_s,  u"weight"_s,
-        u"governing"_s,      u"ratio"_s,   u"plateName"_s,      u"angleName"_s,   u"topBarName"_s, u"diagonalBarName"_s,
-        u"bottomBarName"_s,  u"verdict"_s, u"weightPerJoist"_s, u"weightTotal"_s, u"message"_s,    u"area"_s,
-        u"weightPerArea"_s,  u"cost"_s,    u"costPerArea"_s};
-    auto cell = [](std::optional<double> value) { return value ? number(*value) : QString(); };
-    QString out = header.join(u',') + u"\r\n";
-    for (const ScheduleRow& row : schedule.rows) {
-        QStringList fields{csvField(row.mark), QString::number(row.count), cell(row.span), cell(row.spacing),
-                           cell(row.height)};
-        for (int SectionChoice::*member :
-             {&SectionChoice::plateWidth, &SectionChoice::plateThickness, &SectionChoice::angle, &SectionChoice::topBar,
-              &SectionChoice::diagonalBar, &SectionChoice::bottomBar})
-            fields << (row.section ? QString::number((*row.section).*member) : QString());
-        fields << cell(row.weight) << csvField(row.ratio ? row.governing : QString()) << cell(row.ratio);
-        QStringList names = memberNames(row);
-        while (names.size() < 5)
-            names << QString();
-        fields << names << verdictName(row.verdict) << cell(row.weightPerJoist) << cell(row.weightTotal)
-               << csvField(row.message);
-        for (int i = 0; i < 4; ++i)
-            fields << QString();
-        out += fields.join(u',') + u"\r\n";
+    QByteArray bytes;
+    {
+        ExportSink sink(bytes);
+        RecordWriter writer(sink, RecordWriter::Format::Csv, markColumns(RecordWriter::Format::Csv));
+        for (const ScheduleRow& row : schedule.rows)
+            writeRow(writer, row, RecordWriter::Format::Csv);
+        // The totals row: the joists in the count's column, the steel in the marks' steel column.
+        const ScheduleTotals& t = schedule.totals;
+        writer.beginRecord();
+        writer.text(u"totals");
+        writer.integer(t.joists);
+        for (qsizetype i = 2; i < markColumns(RecordWriter::Format::Csv).indexOf("weightTotal"); ++i)
+            writer.skip();
+        writer.number(t.weightTotal);
+        writer.skip();
+        writer.number(t.area);
+        writer.number(t.weightPerArea);
+        writer.number(t.cost);
+        writer.number(t.costPerArea);
+        writer.endRecord();
+        writer.finish();
     }
-    const ScheduleTotals& t = schedule.totals;
-    QStringList totals{u"totals"_s, QString::number(t.joists)};
-    while (totals.size() < header.size() - 6)
-        totals << QString();
-    totals << number(t.weightTotal) << QString() << number(t.area) << cell(t.weightPerArea) << cell(t.cost)
-           << cell(t.costPerArea);
-    out += totals.join(u',') + u"\r\n";
-    return "\xEF\xBB\xBF" + out.toUtf8();
+    return bytes;
 }
 
 } // namespace scheduleexport
