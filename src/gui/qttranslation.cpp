@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -18,6 +19,12 @@ bool installPersian(QCoreApplication& app) {
         delete translator;
         return false;
     }
+    // A Persian translation turns the application's own direction right to left, and with it
+    // every window that does not name its own and every figure that takes its paragraph's
+    // direction from the application (a table's headers, "4 m" shown as "m 4"). Each window
+    // sets the direction in which it reads; the default stays as it was.
+    if (QGuiApplication* gui = qobject_cast<QGuiApplication*>(&app))
+        gui->setLayoutDirection(Qt::LeftToRight);
     return true;
 }
 

@@ -7,19 +7,12 @@
 #include "support/qtwarnings.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool readsPersian(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
-}
-
-} // namespace
 
 class TestQtTranslation : public QObject {
     Q_OBJECT
@@ -28,6 +21,7 @@ private slots:
     void standardButtons_data();
     void standardButtons();
     void ownCaptionsStayAsWritten();
+    void applicationStaysLeftToRight();
 };
 
 void TestQtTranslation::initTestCase() {
@@ -62,6 +56,16 @@ void TestQtTranslation::ownCaptionsStayAsWritten() {
     Form3* print = printDialogOf(d.window);
     QCOMPARE(button(*print, "OK")->text(), u"OK"_s);
     QCOMPARE(button(*print, "CANCEL")->text(), u"CANCEL"_s);
+}
+
+void TestQtTranslation::applicationStaysLeftToRight() {
+    // Qt's Persian would turn the application right to left, and every caption drawn in its
+    // direction with it ("PRINT TO TEXT FILE:" as ":PRINT TO TEXT FILE", "4 m" as "m 4"); each
+    // window names its own direction instead.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    MainWindowDriver d;
+    QCOMPARE(d.window.layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(printDialogOf(d.window)->layoutDirection(), Qt::RightToLeft);
 }
 
 PLANOX_GUI_TEST_MAIN(TestQtTranslation)
