@@ -95,10 +95,10 @@ SizingDialog::SizingDialog(const FormState& form, std::function<void(const Secti
     table_->setMinimumSize(880, 300);
     table_->setFont(persianFont(9));
 
-    use_ = new QPushButton(u"USE SECTION"_s, this);
+    use_ = new QPushButton(u"استفاده از اين مقطع"_s, this);
     use_->setObjectName(u"UseSection"_s);
     use_->setEnabled(false);
-    cancel_ = new QPushButton(u"CANCEL"_s, this);
+    cancel_ = new QPushButton(u"انصراف"_s, this);
     cancel_->setObjectName(u"CANCEL"_s);
     connect(use_, &QPushButton::clicked, this, &SizingDialog::useChosen);
     connect(cancel_, &QPushButton::clicked, this, &SizingDialog::reject);

@@ -134,10 +134,10 @@ VibrationDialog::VibrationDialog(const JoistInput& input, const VibrationSetting
     valuesGrid->setColumnMinimumWidth(1, 120);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(u"تاييد"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"OK"_s);
     ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(u"CANCEL"_s, QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(u"انصراف"_s, QDialogButtonBox::RejectRole);
     cancel->setObjectName(u"CANCEL"_s);
     connect(ok, &QPushButton::clicked, this, &VibrationDialog::okClicked);
     connect(cancel, &QPushButton::clicked, this, &VibrationDialog::reject);

@@ -38,6 +38,7 @@ private slots:
     void refusedInputsAreShown();
     void everyColumnIsSeenOnALaptop();
     void steelPerAreaAndItsCost();
+    void buttonsReadPersian();
 };
 
 namespace {
@@ -188,6 +189,19 @@ void TestSizingDialog::steelPerAreaAndItsCost() {
         if (priced)
             QCOMPARE(table->item(0, 3)->text(), QString::number(3 * weight, 'f', 2));
     }
+}
+
+void TestSizingDialog::buttonsReadPersian() {
+    // As the dialog's other words; the title keeps its menu entry's name.
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    SizingDialog* dialog = openSizingDialog(window);
+    QCOMPARE(dialog->windowTitle(), u"SIZE JOIST"_s);
+    for (const char16_t* name : {u"UseSection", u"CANCEL"}) {
+        const QString caption = control<QPushButton>(*dialog, QString::fromUtf16(name))->text();
+        QVERIFY2(readsPersian(caption), qPrintable(caption));
+    }
+    dialog->close();
 }
 
 PLANOX_GUI_TEST_MAIN(TestSizingDialog)

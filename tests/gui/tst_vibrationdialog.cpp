@@ -49,6 +49,7 @@ private slots:
     void refusedSetting();
     void refusedInputsOpenNoDialog();
     void settingsSurviveSaveOpenAndNew();
+    void buttonsReadPersian();
 };
 
 void TestVibrationDialog::showsEveryValueOfTheJoist() {
@@ -240,6 +241,19 @@ void TestVibrationDialog::settingsSurviveSaveOpenAndNew() {
     window.saveCommand();
     QCOMPARE(fileBytes(session.path(u"shop.plx"_s)), saved);
     QCOMPARE(session.prompter.messages.size(), 0);
+}
+
+void TestVibrationDialog::buttonsReadPersian() {
+    // As the dialog's other words; the title keeps its menu entry's name.
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    VibrationDialog* dialog = openFromMenu(window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), u"FLOOR VIBRATION"_s);
+    for (const char* name : {"OK", "CANCEL"})
+        QVERIFY2(readsPersian(button(*dialog, name)->text()), name);
+    dialog->reject();
 }
 
 PLANOX_GUI_TEST_MAIN(TestVibrationDialog)

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 inline QCheckBox* check(const QWidget& window, const char* name) {
@@ -34,6 +36,11 @@ inline QComboBox* comboBox(const QWidget& window, const char* name) {
 }
 inline QListWidget* listWidget(const QWidget& window, const char* name) {
     return control<QListWidget>(window, QString::fromLatin1(name));
+}
+
+// Whether a caption reads Persian: it holds letters of the Arabic script.
+inline bool readsPersian(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
 }
 
 // The main window's typed fields Text1 to Text10 (the sixth is TEXT6) and lists Combo1 to Combo8.
