@@ -118,3 +118,7 @@ QString isolatedForDisplay(const QString& message) {
         line = isolatedLine(line);
     return lines.join(u'\n');
 }
+
+QString rightToLeftCaption(const QString& caption) {
+    return QChar(kRightToLeftIsolate) + caption + QChar(kPopDirectionalIsolate);
+}

@@ -12,5 +12,11 @@
 // themselves, standard error and the command line carry none.
 QString isolatedForDisplay(const QString& message);
 
+// A caption of Persian words around a Latin one ("ذخيره CSV..."), isolated right to left: a widget
+// lays out its caption in the application's direction, left to right, which would put the Persian
+// word first on the left.
+QString rightToLeftCaption(const QString& caption);
+
 inline constexpr char16_t kLeftToRightIsolate = u'\u2066';
+inline constexpr char16_t kRightToLeftIsolate = u'\u2067';
 inline constexpr char16_t kPopDirectionalIsolate = u'\u2069';

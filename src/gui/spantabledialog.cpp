@@ -4,6 +4,7 @@
 #include "backgroundwork.h"
 #include "desktopsettings.h"
 #include "fonts.h"
+#include "messagetext.h"
 #include "spantablepdf.h"
 
 #include "model/application.h"
@@ -16,12 +17,14 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -44,7 +47,20 @@ QString joined(const QList<double>& values) {
     return texts.join(u',');
 }
 
+const QString kCancelled = u"محاسبه متوقف شد."_s;
+
+// Said while the table on show was computed for other inputs than the fields now hold.
+const QString kStale = u"ورودي ها پس از محاسبه اين جدول تغيير کرده اند؛ براي جدول تازه «محاسبه» را بزنيد."_s;
+
 } // namespace
+
+QSize SpanTableDialog::sizeFor(const QSize& preferred, const QSize& minimum, const QRect& available,
+                               const QSize& frame) {
+    // The frame, the window manager's title bar among it, stays on the screen with the dialog;
+    // what does not fit is scrolled in the table.
+    const QSize room = (available.size() - frame).expandedTo(minimum);
+    return preferred.boundedTo(room).expandedTo(minimum);
+}
 
 QString SpanTableDialog::spansFor(const FormState& project) {
     const double span = valueOr(project, Field::Span, 4);
@@ -76,6 +92,7 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     setObjectName(u"SpanTableDialog"_s);
     setWindowTitle(u"SPAN TABLE"_s);
     setModal(true);
+    setLayoutDirection(Qt::RightToLeft);
 
     auto field = [this](const char16_t* name, const QString& text) {
         auto* edit = new QLineEdit(text, this);
@@ -88,15 +105,15 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
     heights_ = field(u"Heights", heightsFor(project));
     const std::optional<double> price = desktopsettings::steelPrice();
     price_ = field(u"Price", price ? tableaxes::shownNumber(*price) : QString());
-    price_->setPlaceholderText(u"none"_s);
-    vibration_ = new QCheckBox(u"every section also passes the floor-vibration estimate"_s, this);
+    price_->setPlaceholderText(u"بدون قيمت"_s);
+    vibration_ = new QCheckBox(u"هر مقطع در برآورد ارتعاش کف هم قابل قبول باشد"_s, this);
     vibration_->setObjectName(u"Vibration"_s);
 
     auto* fields = new QFormLayout;
-    fields->addRow(u"Spans, m (FROM:TO:STEP)"_s, spans_);
-    fields->addRow(u"Live loads, kg/m²"_s, liveLoads_);
-    fields->addRow(u"Joist heights, cm"_s, heights_);
-    fields->addRow(u"Price of steel per kg"_s, price_);
+    fields->addRow(spansLabel(), spans_);
+    fields->addRow(liveLoadsLabel(), liveLoads_);
+    fields->addRow(heightsLabel(), heights_);
+    fields->addRow(priceLabel(), price_);
     fields->addRow(QString(), vibration_);
 
     status_ = new QLabel(this);
@@ -109,11 +126,13 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
 
     grid_ = new QTableWidget(0, 0, this);
     grid_->setObjectName(u"Table"_s);
+    // Figures with their units ("4 m", "200 kg/m²") read left to right, as in the exported table.
     grid_->setLayoutDirection(Qt::LeftToRight);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setFont(persianFont(9));
-    grid_->setMinimumSize(900, 420);
+    // Small enough for any laptop's screen; the dialog opens larger where there is room.
+    grid_->setMinimumSize(360, 120);
     grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, &SpanTableDialog::useCell);
 
@@ -123,12 +142,12 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
         b->setAutoDefault(false);
         return b;
     };
-    compute_ = button(u"COMPUTE"_s, u"COMPUTE");
+    compute_ = button(u"محاسبه"_s, u"COMPUTE");
     compute_->setDefault(true);
-    cancel_ = button(u"CANCEL"_s, u"CANCEL");
-    exportCsv_ = button(u"EXPORT CSV..."_s, u"ExportCsv");
-    exportPdf_ = button(u"EXPORT PDF..."_s, u"ExportPdf");
-    close_ = button(u"CLOSE"_s, u"CLOSE");
+    cancel_ = button(u"توقف"_s, u"CANCEL");
+    exportCsv_ = button(rightToLeftCaption(u"ذخيره CSV..."_s), u"ExportCsv");
+    exportPdf_ = button(rightToLeftCaption(u"ذخيره PDF..."_s), u"ExportPdf");
+    close_ = button(u"بستن"_s, u"CLOSE");
     connect(compute_, &QPushButton::clicked, this, [this] { start(); });
     connect(cancel_, &QPushButton::clicked, this, &SpanTableDialog::stop);
     connect(exportCsv_, &QPushButton::clicked, this, [this] { askAndExport(false); });
@@ -151,8 +170,20 @@ SpanTableDialog::SpanTableDialog(const FormState& project, const QString& projec
 
     // The worker only queues finished cells; the window takes them a few times a second.
     computation_ = new BackgroundWork([this] { showFinishedCells(); }, [this] { finish(); }, this);
+    for (QLineEdit* edit : {spans_, liveLoads_, heights_, price_})
+        connect(edit, &QLineEdit::textEdited, this, &SpanTableDialog::markStale);
+    connect(vibration_, &QCheckBox::toggled, this, &SpanTableDialog::markStale);
     updateButtons();
+
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        resize(sizeFor(kPreferredSize, minimumSizeHint(), screen->availableGeometry(), kFrameRoom));
 }
+
+QString SpanTableDialog::spansLabel() { return u"دهانه ها بر حسب متر (FROM:TO:STEP)"_s; }
+QString SpanTableDialog::liveLoadsLabel() { return u"بارهاي زنده بر حسب kg/m²"_s; }
+QString SpanTableDialog::heightsLabel() { return u"ارتفاع هاي تيرچه بر حسب cm"_s; }
+QString SpanTableDialog::priceLabel() { return u"قيمت هر کيلوگرم فولاد"_s; }
 
 SpanTableDialog::~SpanTableDialog() { computation_->stop(); }
 
@@ -166,22 +197,24 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     request.project = project_;
     QString problem;
     auto refuse = [this](const QString& what, const QString& why) {
-        status_->setText(what + u" " + why);
+        // The table on show no longer answers the fields: it goes, and cannot be exported.
+        clearTable();
+        status_->setText(isolatedForDisplay(what + u": " + why));
         return false;
     };
     const std::optional<QList<double>> spans = tableaxes::spansOf(spans_->text(), &problem);
     if (!spans)
-        return refuse(u"Spans:"_s, problem);
+        return refuse(spansLabel(), problem);
     const std::optional<QList<double>> live = tableaxes::valuesOf(liveLoads_->text(), Field::LiveLoad, &problem);
     if (!live)
-        return refuse(u"Live loads:"_s, problem);
+        return refuse(liveLoadsLabel(), problem);
     const std::optional<QList<double>> heights = tableaxes::valuesOf(heights_->text(), Field::JoistHeight, &problem);
     if (!heights)
-        return refuse(u"Joist heights:"_s, problem);
+        return refuse(heightsLabel(), problem);
     if (!price_->text().trimmed().isEmpty()) {
         request.pricePerKg = tableaxes::priceOf(price_->text(), &problem);
         if (!request.pricePerKg)
-            return refuse(u"Price:"_s, problem);
+            return refuse(priceLabel(), problem);
     }
     request.spans = *spans;
     request.liveLoads = *live;
@@ -189,17 +222,18 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
     request.vibration = vibration_->isChecked();
     const qsizetype searches = request.spans.size() * request.liveLoads.size() * request.heights.size();
     if (searches > tableaxes::kMaxSearches)
-        return refuse(u"The table asks for"_s, QString::number(searches) + u" sizing searches; at most " +
-                                                   QString::number(tableaxes::kMaxSearches));
+        return refuse(u"اندازه جدول"_s, u"اين جدول "_s + QString::number(searches) + u" جستجوي مقطع ميخواهد؛ حداکثر " +
+                                            QString::number(tableaxes::kMaxSearches));
     if (request.pricePerKg)
         desktopsettings::setSteelPrice(*request.pricePerKg);
 
     request_ = request;
     table_.reset();
+    stale_ = false;
     done_ = 0;
     finished_.clear();
     prepareGrid(request_);
-    status_->setText(u"Sizing "_s + QString::number(searches) + u" joists...");
+    status_->setText(u"جستجوي سبکترين مقطع براي "_s + QString::number(searches) + u" تيرچه...");
 
     SpanTableOptions options = given;
     options.cancel = computation_->cancelFlag();
@@ -255,8 +289,7 @@ void SpanTableDialog::showCell(qsizetype index, const SpanTableCell& cell) {
             text += u"  (" + QString::number(*cell.costPerArea, 'f', 2) + u")";
         text += u"\n" + tableaxes::shownNumber(cell.height) + u" cm";
         item->setText(text);
-        item->setToolTip(cellLines(cell, priced).join(u'\n') + u"\n" + cell.section->governing + u": " +
-                         QString::number(cell.section->governingRatio, 'f', 3));
+        item->setToolTip(cellTip(cell, priced));
     } else {
         item->setText(u"—"_s);
     }
@@ -287,7 +320,7 @@ void SpanTableDialog::finish() {
     showFinishedCells();
     switch (result_.status) {
     case SizingStatus::Cancelled:
-        status_->setText(u"Cancelled."_s);
+        status_->setText(kCancelled);
         break;
     case SizingStatus::InputInvalid:
         status_->setText(result_.messages.join(u'\n'));
@@ -296,14 +329,15 @@ void SpanTableDialog::finish() {
         table_ = result_;
         grid_->resizeRowsToContents();
         const QString shown =
-            result_.pricePerKg ? u"Steel per m² of floor (its cost per m²)"_s : u"Steel per m² of floor"_s;
+            result_.pricePerKg ? u"فولاد در هر m² کف (و هزينه آن در هر m²)"_s : u"فولاد در هر m² کف"_s;
         QString text = result_.anySection()
-                           ? shown + u" and the joist height of the lightest section; double-click a cell to put "
-                                     u"it into the main window."
-                           : u"No section of the member lists passes in any cell."_s;
+                           ? shown + u" و ارتفاع تيرچه سبکترين مقطع؛ با دو بار کليک روي يک خانه، آن مقطع در "
+                                     u"پنجره اصلي قرار ميگيرد."
+                           : u"در هيچ خانه اي هيچ مقطعي از فهرست اعضا قابل قبول نيست."_s;
         if (!result_.messages.isEmpty())
             text += u"\n" + result_.messages.join(u'\n');
-        status_->setText(text);
+        // Fields changed while it was computed: the table answers the inputs it was started with.
+        status_->setText(stale_ ? kStale : text);
         break;
     }
     }
@@ -314,7 +348,7 @@ void SpanTableDialog::finish() {
 void SpanTableDialog::stop() {
     if (!computation_->stop())
         return;
-    status_->setText(u"Cancelled."_s);
+    status_->setText(kCancelled);
     updateButtons();
     emit tableEnded(SizingStatus::Cancelled);
 }
@@ -326,7 +360,7 @@ void SpanTableDialog::reject() {
 
 void SpanTableDialog::useCell(int row, int column) {
     const qsizetype index = qsizetype(row) * request_.liveLoads.size() + column;
-    if (index < 0 || index >= shown_.size() || !shown_[index] || !shown_[index]->section)
+    if (stale_ || index < 0 || index >= shown_.size() || !shown_[index] || !shown_[index]->section)
         return;
     const SpanTableCell& cell = *shown_[index];
     FormState form = spanTableForm(project_, cell.span, cell.liveLoad, cell.height);
@@ -337,7 +371,7 @@ void SpanTableDialog::useCell(int row, int column) {
 }
 
 bool SpanTableDialog::exportCsv(const QString& path) {
-    if (!table_)
+    if (!table_ || stale_)
         return false;
     QString message;
     if (spantableexport::write(path, spantableexport::csv(*table_), &message))
@@ -347,7 +381,7 @@ bool SpanTableDialog::exportCsv(const QString& path) {
 }
 
 bool SpanTableDialog::exportPdf(const QString& path) {
-    if (!table_)
+    if (!table_ || stale_)
         return false;
     const SpanTablePage page = spanTablePageOf(*table_, project_, projectName_, QDate::currentDate());
     QString message;
@@ -359,8 +393,8 @@ bool SpanTableDialog::exportPdf(const QString& path) {
 
 void SpanTableDialog::askAndExport(bool pdf) {
     const QString path =
-        pdf ? QFileDialog::getSaveFileName(this, u"EXPORT PDF"_s, u"spantable.pdf"_s, u"PDF file (*.pdf)"_s)
-            : QFileDialog::getSaveFileName(this, u"EXPORT CSV"_s, u"spantable.csv"_s, u"CSV file (*.csv)"_s);
+        pdf ? QFileDialog::getSaveFileName(this, u"ذخيره جدول در PDF"_s, u"spantable.pdf"_s, u"فايل PDF (*.pdf)"_s)
+            : QFileDialog::getSaveFileName(this, u"ذخيره جدول در CSV"_s, u"spantable.csv"_s, u"فايل CSV (*.csv)"_s);
     if (path.isEmpty())
         return;
     if (pdf)
@@ -372,6 +406,41 @@ void SpanTableDialog::askAndExport(bool pdf) {
 void SpanTableDialog::updateButtons() {
     compute_->setEnabled(!computing());
     cancel_->setEnabled(computing());
-    exportCsv_->setEnabled(!computing() && table_.has_value());
-    exportPdf_->setEnabled(!computing() && table_.has_value());
+    const bool exportable = !computing() && table_.has_value() && !stale_;
+    exportCsv_->setEnabled(exportable);
+    exportPdf_->setEnabled(exportable);
+}
+
+void SpanTableDialog::markStale() {
+    if (stale_ || (!table_ && !computing()))
+        return;
+    stale_ = true;
+    if (!computing())
+        status_->setText(kStale);
+    updateButtons();
+}
+
+void SpanTableDialog::clearTable() {
+    table_.reset();
+    stale_ = false;
+    request_ = {};
+    shown_.clear();
+    grid_->clear();
+    grid_->setRowCount(0);
+    grid_->setColumnCount(0);
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    updateButtons();
+}
+
+QString SpanTableDialog::cellTip(const SpanTableCell& cell, bool priced) {
+    const SectionNames names = SectionNames::of(cell.section->choice);
+    QStringList lines{u"فولاد در هر m² کف: "_s + QString::number(cell.weightPerArea, 'f', 2) + u" kg/m²"};
+    if (priced && cell.costPerArea)
+        lines << u"هزينه در هر m² کف: "_s + QString::number(*cell.costPerArea, 'f', 2);
+    lines << u"ارتفاع تيرچه: "_s + tableaxes::shownNumber(cell.height) + u" cm (حداقل " +
+                 tableaxes::shownNumber(cell.minHeight) + u" cm)"
+          << names.plate + u" " + names.angle << names.topBar + u"/" + names.diagonalBar + u"/" + names.bottomBar
+          << cell.section->governing + u": " + QString::number(cell.section->governingRatio, 'f', 3);
+    return lines.join(u'\n');
 }

@@ -24,8 +24,10 @@ class QTableWidget;
 // the main window's other inputs. The table is computed on a worker thread and its grid filled as
 // the cells finish, each shaded by its steel per m² of floor; CANCEL stops it. Double-clicking a
 // cell hands its span, live load, joist height, floor thickness and section back as the main
-// window's form; the whole table goes to CSV or to a PDF page. Spans in m, loads in kg/m², heights
-// in cm, the price of steel per kg.
+// window's form; the whole table goes to CSV or to a PDF page. A table the fields no longer answer
+// (edited since, or refused) is not exported: refused, it is cleared; edited, it is marked stale.
+// The dialog opens at a size its screen holds, and the grid scrolls. Spans in m, loads in kg/m²,
+// heights in cm, the price of steel per kg.
 class SpanTableDialog : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +54,14 @@ public:
     static QString liveLoadsFor(const FormState& project);
     static QString heightsFor(const FormState& project);
 
+    // The size the dialog opens at: `preferred` where the screen's `available` area holds it with
+    // the window's `frame` around it, otherwise what it holds, never below `minimum`.
+    static QSize sizeFor(const QSize& preferred, const QSize& minimum, const QRect& available, const QSize& frame);
+    static constexpr QSize kPreferredSize{960, 680};
+    // A frame's room before the window manager has framed the dialog: its borders and title bar,
+    // and a desktop panel that the available area may not count out.
+    static constexpr QSize kFrameRoom{16, 64};
+
 signals:
     // The computation ended: completed, cancelled, or refused for its inputs.
     void tableEnded(SizingStatus status);
@@ -69,6 +79,13 @@ private:
     void useCell(int row, int column);
     void askAndExport(bool pdf);
     void updateButtons();
+    void markStale();
+    void clearTable();
+    static QString cellTip(const SpanTableCell& cell, bool priced);
+    static QString spansLabel();
+    static QString liveLoadsLabel();
+    static QString heightsLabel();
+    static QString priceLabel();
 
     FormState project_;
     QString projectName_;
@@ -77,6 +94,7 @@ private:
 
     SpanTableRequest request_;
     std::optional<SpanTable> table_;
+    bool stale_ = false; // the fields were edited after the table on show was started
     SpanTable result_;
     QList<std::optional<SpanTableCell>> shown_;
     std::mutex finishedMutex_;

@@ -4,6 +4,7 @@
 // into the main window.
 #include "desktopsettings.h"
 #include "mainwindow.h"
+#include "messagetext.h"
 #include "spantabledialog.h"
 #include "toolsmenu.h"
 #include "windowcontrols.h"
@@ -16,13 +17,16 @@
 #include "tables/spantable.h"
 #include "tables/spantableexport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -44,6 +48,14 @@ SpanTableOptions smallCatalogue() {
 QTableWidget* gridOf(const SpanTableDialog& dialog) { return control<QTableWidget>(dialog, u"Table"_s); }
 QLineEdit* fieldNamed(const SpanTableDialog& dialog, const char16_t* name) {
     return control<QLineEdit>(dialog, QString::fromUtf16(name));
+}
+
+// The status line as it reads, without the marks that isolate its numbers and Latin words.
+QString statusOf(const SpanTableDialog& dialog) {
+    return control<QLabel>(dialog, u"Status"_s)
+        ->text()
+        .remove(QChar(kLeftToRightIsolate))
+        .remove(QChar(kPopDirectionalIsolate));
 }
 
 // Opens the dialog over `window` for a small table of the given axes and waits for it.
@@ -76,6 +88,13 @@ private slots:
     void priceIsRemembered();
     void badFieldIsShown();
     void exports();
+    void opensWithinTheScreen_data();
+    void opensWithinTheScreen();
+    void fitsOnALaptop();
+    void refusedInputClearsTheTable();
+    void editedInputMarksTheTableStale_data();
+    void editedInputMarksTheTableStale();
+    void captionsReadPersian();
 
 private:
     QTemporaryDir dir_;
@@ -259,11 +278,11 @@ void TestSpanTableDialog::badFieldIsShown() {
     fieldNamed(dialog, u"Spans")->setText(u"5:3:0.5"_s);
     QVERIFY(!dialog.start(smallCatalogue()));
     QVERIFY(!dialog.computing());
-    QVERIFY(control<QLabel>(dialog, u"Status"_s)->text().startsWith(u"Spans:"_s));
+    QVERIFY(statusOf(dialog).startsWith(u"دهانه ها بر حسب متر (FROM:TO:STEP): "_s));
     fieldNamed(dialog, u"Spans")->setText(u"3:5:0.5"_s);
     fieldNamed(dialog, u"LiveLoads")->setText(u"200,-1"_s);
     QVERIFY(!dialog.start(smallCatalogue()));
-    QVERIFY(control<QLabel>(dialog, u"Status"_s)->text().startsWith(u"Live loads:"_s));
+    QVERIFY(statusOf(dialog).startsWith(u"بارهاي زنده بر حسب kg/m²: "_s));
 }
 
 void TestSpanTableDialog::exports() {
@@ -292,12 +311,130 @@ void TestSpanTableDialog::exports() {
     // One page within margins of 15 mm, with its footer: the date and "صفحه 1 از 1".
     const QList<PdfPageBoxes> pages = pdfWordBoxes(pdf);
     QCOMPARE(pages.size(), 1);
+    // A4, as every PDF the program writes.
+    QVERIFY(qAbs(pages.first().size.width() - 595.28) < 0.5 && qAbs(pages.first().size.height() - 841.89) < 0.5);
     const QString tooNear = wordWithinEdge(pages, 15);
     QVERIFY2(tooNear.isEmpty(), qPrintable(tooNear));
     QStringList lines = pdfText(pdf, 1, 1, true)->split(u'\n');
     lines.removeIf([](const QString& line) { return !isPageFooter(line); });
     QCOMPARE(lines.size(), 1);
     QVERIFY(holdsWordsOf(lines.first(), u"PLANOX صفحه 1 از 1 "_s + QDate::currentDate().toString(Qt::ISODate)));
+}
+
+void TestSpanTableDialog::opensWithinTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("expected");
+    // The preferred size is 960 × 680, with 16 × 64 of frame and panel room around it.
+    QTest::newRow("1366×768") << QRect(0, 0, 1366, 768) << QSize(960, 680);
+    QTest::newRow("1280×720") << QRect(0, 0, 1280, 720) << QSize(960, 656);
+    QTest::newRow("1280×720 under a panel") << QRect(0, 28, 1280, 692) << QSize(960, 628);
+    QTest::newRow("1024×600") << QRect(0, 0, 1024, 600) << QSize(960, 536);
+    QTest::newRow("1920×1080") << QRect(0, 0, 1920, 1080) << QSize(960, 680);
+}
+
+void TestSpanTableDialog::opensWithinTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QSize, expected);
+    const QSize minimum(400, 300);
+    const QSize size =
+        SpanTableDialog::sizeFor(SpanTableDialog::kPreferredSize, minimum, available, SpanTableDialog::kFrameRoom);
+    QCOMPARE(size, expected);
+    QVERIFY((size + SpanTableDialog::kFrameRoom).height() <= available.height());
+}
+
+void TestSpanTableDialog::fitsOnALaptop() {
+    // At 1366 × 768 the whole dialog is on the screen, its buttons inside it; the grid scrolls.
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    QCOMPARE(window.screen()->size(), QSize(1366, 768));
+    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect screen = window.screen()->availableGeometry();
+    // With room for the title bar a window manager puts above it.
+    const QSize framed = dialog->frameGeometry().size() + SpanTableDialog::kFrameRoom;
+    QVERIFY2(framed.height() <= screen.height(), qPrintable(QString::number(dialog->height())));
+    QVERIFY2(framed.width() <= screen.width(), qPrintable(QString::number(dialog->width())));
+    for (const char16_t* name : {u"COMPUTE", u"CANCEL", u"ExportCsv", u"ExportPdf", u"CLOSE"}) {
+        const QPushButton* b = control<QPushButton>(*dialog, QString::fromUtf16(name));
+        const QRect inDialog(b->mapTo(dialog, QPoint()), b->size());
+        QVERIFY2(dialog->rect().contains(inDialog), qPrintable(QString::fromUtf16(name)));
+    }
+    dialog->close();
+}
+
+void TestSpanTableDialog::refusedInputClearsTheTable() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    SpanTableDialog* dialog = smallTable(window, u"3:4:0.5"_s, u"200,300"_s, u"20,25"_s);
+    QVERIFY(dialog);
+    QVERIFY(dialog->table());
+    fieldNamed(*dialog, u"Spans")->setText(u"3:8"_s);
+    QVERIFY(!dialog->start(smallCatalogue()));
+    // The old table does not answer "3:8": it is gone, and nothing is exported.
+    QVERIFY(!dialog->table());
+    QCOMPARE(gridOf(*dialog)->rowCount(), 0);
+    QVERIFY(!control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(*dialog, u"ExportPdf"_s)->isEnabled());
+    const QString csv = dir_.filePath(u"refused.csv"_s);
+    QVERIFY(!dialog->exportCsv(csv));
+    QVERIFY(!QFileInfo::exists(csv));
+    QVERIFY(statusOf(*dialog).startsWith(u"دهانه ها بر حسب متر (FROM:TO:STEP): "_s));
+    dialog->close();
+}
+
+void TestSpanTableDialog::editedInputMarksTheTableStale_data() {
+    QTest::addColumn<QString>("field"); // empty: the vibration tick
+    QTest::newRow("spans") << u"Spans"_s;
+    QTest::newRow("live loads") << u"LiveLoads"_s;
+    QTest::newRow("heights") << u"Heights"_s;
+    QTest::newRow("price") << u"Price"_s;
+    QTest::newRow("vibration") << QString();
+}
+
+void TestSpanTableDialog::editedInputMarksTheTableStale() {
+    QFETCH(QString, field);
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    SpanTableDialog* dialog = smallTable(window, u"3:4:0.5"_s, u"200,300"_s, u"20,25"_s);
+    QVERIFY(dialog);
+    QVERIFY(control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
+    if (field.isEmpty())
+        control<QCheckBox>(*dialog, u"Vibration"_s)->click();
+    else
+        QTest::keyClick(control<QLineEdit>(*dialog, field), Qt::Key_0);
+    QVERIFY(!control<QPushButton>(*dialog, u"ExportCsv"_s)->isEnabled());
+    QVERIFY(!control<QPushButton>(*dialog, u"ExportPdf"_s)->isEnabled());
+    const QString csv = dir_.filePath(u"stale.csv"_s);
+    QVERIFY(!dialog->exportCsv(csv));
+    QVERIFY(!QFileInfo::exists(csv));
+    // A double-click on the stale grid puts nothing into the window.
+    const FormState before = window.formState();
+    QTableWidget* grid = gridOf(*dialog);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+    QCOMPARE(window.formState(), before);
+    dialog->close();
+}
+
+void TestSpanTableDialog::captionsReadPersian() {
+    // The dialog's own words are Persian; the window title keeps its menu entry's name, and units
+    // and the command line's FROM:TO:STEP keep their Latin letters inside the Persian captions.
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
+    QCOMPARE(dialog->windowTitle(), u"SPAN TABLE"_s);
+    QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+    QStringList english;
+    for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty() && !readsPersian(b->text()))
+            english << b->text();
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && !readsPersian(label->text()))
+            english << label->text();
+    if (!readsPersian(control<QLabel>(*dialog, u"Status"_s)->text()))
+        english << control<QLabel>(*dialog, u"Status"_s)->text();
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u" | ")));
+    dialog->close();
 }
 
 PLANOX_GUI_TEST_MAIN(TestSpanTableDialog)
