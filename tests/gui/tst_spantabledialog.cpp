@@ -409,10 +409,10 @@ void TestSpanTableDialog::editedInputMarksTheTableStale() {
     QVERIFY(!dialog->exportCsv(csv));
     QVERIFY(!QFileInfo::exists(csv));
     // A double-click on the stale grid puts nothing into the window.
-    const FormState before = window.formState();
+    const FormState before = window.document().form();
     QTableWidget* grid = gridOf(*dialog);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
-    QCOMPARE(window.formState(), before);
+    QCOMPARE(window.document().form(), before);
     dialog->close();
 }
 
