@@ -196,17 +196,19 @@ QTableWidget* newTable(QWidget* parent, const QString& name) {
     return table;
 }
 
+// Rich text lays a table's columns out left to right whatever its direction, so the columns are
+// given last first: the first column then stands on the right, where a Persian table begins.
 QString htmlTable(const QStringList& header, const QList<QStringList>& rows) {
-    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" dir=\"rtl\"><tr>"_s;
-    for (const QString& title : header)
-        html += u"<th>"_s + title.toHtmlEscaped() + u"</th>";
-    html += u"</tr>"_s;
-    for (const QStringList& row : rows) {
-        html += u"<tr>"_s;
-        for (const QString& cell : row)
-            html += u"<td align=\"center\">"_s + cell.toHtmlEscaped() + u"</td>";
-        html += u"</tr>"_s;
-    }
+    auto row = [](const QStringList& cells, const QString& tag) -> QString {
+        QString html = u"<tr>"_s;
+        for (qsizetype c = cells.size() - 1; c >= 0; --c)
+            html += u'<' + tag + u" align=\"center\">" + cells[c].toHtmlEscaped() + u"</" + tag + u'>';
+        return html + u"</tr>";
+    };
+    QString html = u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">"_s;
+    html += row(header, u"th"_s);
+    for (const QStringList& cells : rows)
+        html += row(cells, u"td"_s);
     return html + u"</table>";
 }
 
@@ -345,12 +347,13 @@ bool WorkshopDialog::exportCsv(const QString& path) {
 }
 
 QString WorkshopDialog::html() const {
-    QString html = u"<html><body dir=\"rtl\">"_s;
+    QString html = u"<html><body>"_s;
     if (list_ == List::CutList) {
-        html += u"<h3>فهرست برش قطعات هر تيرچه</h3>"_s + htmlTable(cutListHeader(), cutListRows(cutList_));
+        html +=
+            u"<h3 align=\"right\">فهرست برش قطعات هر تيرچه</h3>"_s + htmlTable(cutListHeader(), cutListRows(cutList_));
     } else {
-        html += u"<h3>فهرست سفارش شاخه ها</h3>"_s + htmlTable(orderHeader(), orderRows(order_)) + u"<h3>نقشه برش</h3>" +
-                htmlTable(planHeader(), planRows(order_));
+        html += u"<h3 align=\"right\">فهرست سفارش شاخه ها</h3>"_s + htmlTable(orderHeader(), orderRows(order_)) +
+                u"<h3 align=\"right\">نقشه برش</h3>" + htmlTable(planHeader(), planRows(order_));
     }
     return html + u"</body></html>";
 }
