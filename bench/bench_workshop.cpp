@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A floor of 50 marks: its order list with the cutting plan, its cut list, and beside them the
+// design of every mark as a floor's schedule makes it, in one run so that the ratios hold.
+#include "design/design.h"
+#include "design/rundesign.h"
+#include "design/summary.h"
+#include "design/validateall.h"
+#include "model/silentprompter.h"
+#include "workshop/orderlist.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Spans from 2.4 m to 7.3 m, a few heights, angles and web bars, 4 to 52 joists a mark: long
+// chords spliced, many lengths to a profile.
+WorkshopFloor fiftyMarks() {
+    WorkshopFloor floor;
+    for (int i = 0; i < 50; ++i) {
+        FormState form = FormState::startup();
+        form.text(Field::Span) = QString::number(2.4 + 0.1 * i, 'f', 1);
+        form.text(Field::JoistHeight) = QString::number(20 + 2.5 * (i % 5), 'f', 1);
+        form.text(Field::FloorThickness) = QString::number(25 + 2.5 * (i % 5), 'f', 1);
+        form.selection(List::Angle) = i % 4;
+        form.selection(List::DiagonalBar) = 3 + i % 3;
+        form.selection(List::BottomBar) = i % 3 == 0 ? 3 : 9;
+        floor.marks << WorkshopMark{u"J"_s + QString::number(i + 1), 4 + (i * 7) % 49, form};
+    }
+    return floor;
+}
+
+const WorkshopFloor kFloor = fiftyMarks();
+
+// Every mark must pass validation, so that each benchmark works on the whole floor.
+bool wholeFloor() {
+    const FloorCutList list = cutListOf(kFloor);
+    for (const RefusedMark& mark : list.refused)
+        qWarning("%s: %s", qPrintable(mark.mark), qPrintable(mark.messages.join(u"; "_s)));
+    if (qEnvironmentVariableIsSet("PLANOX_BENCH_SHOW_ORDER"))
+        for (const ProfileOrder& p : orderListOf(list, StockSettings()).profiles)
+            qWarning("%s %s: %d pieces, %lld stock lengths, bound %lld, %s, %lld steps", qPrintable(p.profile),
+                     qPrintable(p.grade), p.count, qint64(p.plan.size()), p.lowerBound,
+                     p.proven ? "proven" : "not proven", p.work);
+    return list.refused.isEmpty();
+}
+
+// What the schedule computes of each mark: its inputs read and checked, every step's values, the
+// checks and the governing one.
+void BM_ScheduleDesigns50(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const WorkshopMark& mark : kFloor.marks) {
+            SilentPrompter prompter;
+            Design design(prompter);
+            FormState form = mark.form;
+            if (!validateInputs(design, form)) {
+                state.SkipWithError("a mark was refused");
+                return;
+            }
+            const DesignState computed = computeDesign(design.input);
+            const QList<UtilisationItem> items = utilisationSummary(design.input, computed);
+            benchmark::DoNotOptimize(governingItem(items));
+        }
+    }
+}
+BENCHMARK(BM_ScheduleDesigns50)->Unit(benchmark::kMillisecond);
+
+void BM_CutList50(benchmark::State& state) {
+    for (auto _ : state) {
+        const FloorCutList list = cutListOf(kFloor);
+        benchmark::DoNotOptimize(list.marks.size());
+    }
+}
+BENCHMARK(BM_CutList50)->Unit(benchmark::kMillisecond);
+
+void BM_OrderList50(benchmark::State& state) {
+    qint64 stocks = 0;
+    qint64 proven = 0;
+    for (auto _ : state) {
+        const OrderList order = orderListOf(cutListOf(kFloor), StockSettings());
+        stocks = proven = 0;
+        for (const ProfileOrder& p : order.profiles) {
+            stocks += p.plan.size();
+            proven += p.proven;
+        }
+        benchmark::DoNotOptimize(stocks);
+    }
+    state.counters["stockLengths"] = double(stocks);
+    state.counters["provenProfiles"] = double(proven);
+}
+BENCHMARK(BM_OrderList50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!wholeFloor())
+        return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
