@@ -175,7 +175,7 @@ void TestProjectDocument::nameIsTheProjectsFileNotThePrintout() {
     document.setCurrentFilePath(u"/home/engineer/beam.plx"_s);
     document.markSaved(document.currentFilePath());
     // The print dialog writes its output file's path where save and open form theirs.
-    document.setCurrentFilePath(u"/tmp/tables.txt"_s);
+    document.setCurrentFilePath(u"/home/engineer/prints/tables.txt"_s);
     QCOMPARE(document.projectName(), u"beam.plx"_s);
     QCOMPARE(document.filePath(), u"/home/engineer/beam.plx"_s);
 }
