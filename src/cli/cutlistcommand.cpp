@@ -24,3 +24,5 @@ int cutListCommand(const Options& options) {
         return kExitUsage;
     return reportMarks(list) ? kExitAcceptable : kExitNotAcceptable;
 }
+
+static const HandlerEntry kCutlist("cutlist", cutListCommand);

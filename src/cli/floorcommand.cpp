@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "floorcommand.h"
-
 #include "commands.h"
 #include "options.h"
 #include "stderrprompter.h"
@@ -29,15 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One sub-command: how many plain arguments it takes and its options.
-struct FloorSubcommand {
-    const char16_t* name;
-    int arguments;
-    QStringList valued;
-    QStringList flags;
-    int (*run)(const QStringList& arguments, const QHash<QString, QString>& values, const QSet<QString>& flags);
-};
 
 int fail(const QString& message) {
     StderrPrompter prompter;
@@ -299,51 +288,17 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
     return everyMarkSized ? kExitAcceptable : kExitNotAcceptable;
 }
 
-const QList<FloorSubcommand>& subcommands() {
-    static const QList<FloorSubcommand> table{
-        {u"add", 2, {u"--mark"_s, u"--count"_s}, {u"--replace"_s}, addMark},
-        {u"remove", 2, {}, {}, removeMark},
-        {u"extract", 2, {u"--output"_s}, {}, extractMark},
-        {u"schedule", 1, {u"--output"_s, u"--price"_s}, {u"--csv"_s, u"--json"_s}, scheduleFloor},
-        {u"size", 1, {u"--output"_s, u"--types"_s, u"--heights"_s}, {}, sizeFloorCommand},
-    };
-    return table;
-}
+// The floor's commands as the command table declares them: a floor of joist marks in one file.
+int floorAdd(const Options& options) { return addMark(options.arguments, options.values, options.flags); }
+int floorRemove(const Options& options) { return removeMark(options.arguments, options.values, options.flags); }
+int floorExtract(const Options& options) { return extractMark(options.arguments, options.values, options.flags); }
+int floorSchedule(const Options& options) { return scheduleFloor(options.arguments, options.values, options.flags); }
+int floorSize(const Options& options) { return sizeFloorCommand(options.arguments, options.values, options.flags); }
 
 } // namespace
 
-int floorCommand(const QStringList& arguments) {
-    if (arguments.isEmpty())
-        return usageError(u"floor needs add, remove, extract, schedule or size"_s);
-    const FloorSubcommand* command = nullptr;
-    for (const FloorSubcommand& known : subcommands())
-        if (arguments.first() == QStringView(known.name))
-            command = &known;
-    if (!command)
-        return usageError(u"unknown floor command "_s + arguments.first());
-    QStringList plain;
-    QHash<QString, QString> values;
-    QSet<QString> flags;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (command->flags.contains(argument)) {
-            if (flags.contains(argument))
-                return usageError(argument + u" given twice");
-            flags.insert(argument);
-        } else if (command->valued.contains(argument)) {
-            if (values.contains(argument))
-                return usageError(argument + u" given twice");
-            if (i + 1 >= arguments.size())
-                return usageError(argument + u" needs a value");
-            values.insert(argument, arguments[++i]);
-        } else if (argument.startsWith(u"--"_s)) {
-            return usageError(u"unknown option "_s + argument);
-        } else {
-            plain << argument;
-        }
-    }
-    if (plain.size() != command->arguments)
-        return usageError(u"floor "_s + arguments.first() + u" takes " + QString::number(command->arguments) +
-                          (command->arguments == 1 ? u" file"_s : u" arguments"_s));
-    return finished(command->run(plain, values, flags));
-}
+static const HandlerEntry kFloorAdd("floor add", floorAdd);
+static const HandlerEntry kFloorRemove("floor remove", floorRemove);
+static const HandlerEntry kFloorExtract("floor extract", floorExtract);
+static const HandlerEntry kFloorSchedule("floor schedule", floorSchedule);
+static const HandlerEntry kFloorSize("floor size", floorSize);

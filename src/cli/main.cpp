@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
-#include "floorcommand.h"
 #include "options.h"
 #include "pdfpainter.h"
 
 #include "files/standardstreams.h"
-#include "model/version.h"
 
 #include <QCoreApplication>
 
@@ -21,23 +19,27 @@ int main(int argc, char* argv[]) {
     // Before any file is opened, so that a closed standard stream cannot be taken by a file.
     standardstreams::reserveClosedStreams();
 
+    // Every command of the table has its handler; a debug build says so at once.
+    for (const commandtable::Command& command : commandtable::commands())
+        Q_ASSERT_X(command.name() == u"help" || handlerOf(command.name()), "planox-cli", "a command without a handler");
+
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (asksForHelp(arguments))
+    const Request request = readRequest(arguments);
+    switch (request.kind) {
+    case Request::Kind::Usage:
         return printUsage();
-    if (arguments.contains(u"--version"_s)) {
-        standardstreams::writeOut(versionText(u"planox-cli"_s).toUtf8());
-        return finished(kExitAcceptable);
+    case Request::Kind::Help:
+        return printText(commandtable::help(*request.about));
+    case Request::Kind::Version:
+        return printVersion();
+    case Request::Kind::Refused:
+        return usageError(request.problem);
+    case Request::Kind::Run:
+        break;
     }
-    if (!arguments.isEmpty() && arguments.first() == u"floor") {
-        QCoreApplication app(argc, argv);
-        return floorCommand(arguments.mid(1));
-    }
-    QString problem;
-    const std::optional<Options> options = readOptions(arguments, &problem);
-    if (!options)
-        return usageError(problem);
+    const std::optional<Options> options = request.options;
 
     // Only a PDF report needs fonts and a painter: its module brings them and the graphical
     // application they need; every other command starts with Qt Core alone.

@@ -4,107 +4,192 @@
 #include "commands.h"
 
 #include "files/standardstreams.h"
+#include "model/numberreader.h"
 #include "text/visibletext.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
+using commandtable::ValueKind;
 
 namespace {
 
-struct Command {
-    const char16_t* name;
-    QStringList valued;
-    QStringList flags;
-};
+bool isHelp(const QString& argument) { return argument == u"--help" || argument == u"-h"; }
 
-const QList<Command>& commands() {
-    static const QList<Command> table{
-        {u"design", {u"--report"_s}, {u"--summary"_s}},
-        {u"print", {u"--output"_s, u"--sections"_s}, {u"--pdf"_s}},
-        {u"size", {u"--top"_s, u"--price"_s}, {u"--json"_s}},
-        {u"table",
-         {u"--spans"_s, u"--live"_s, u"--heights"_s, u"--price"_s, u"--output"_s},
-         {u"--csv"_s, u"--json"_s, u"--vibration"_s}},
-        {u"vibration", {u"--occupancy"_s, u"--damping"_s, u"--live"_s, u"--floor-width"_s}, {u"--json"_s}},
-        {u"cutlist", {u"--output"_s}, {u"--csv"_s, u"--json"_s}},
-        {u"order",
-         {u"--stock-angle"_s, u"--stock-plate"_s, u"--stock-bar"_s, u"--kerf"_s, u"--reuse"_s, u"--output"_s},
-         {u"--csv"_s, u"--json"_s}},
-    };
-    return table;
+QString shown(const QString& text) { return withVisibleControls(text); }
+
+QString choicesText(const commandtable::Option& option) {
+    QStringList choices;
+    for (const char* choice : option.choices)
+        choices << QString::fromUtf8(choice);
+    if (choices.size() < 2)
+        return choices.join(QString());
+    return choices.mid(0, choices.size() - 1).join(u", "_s) + u" or " + choices.last();
+}
+
+bool isChoice(const commandtable::Option& option, QStringView text) {
+    for (const char* choice : option.choices)
+        if (text == QString::fromUtf8(choice))
+            return true;
+    return false;
+}
+
+// The value of one option checked against its kind: the problem, or nothing.
+QString valueProblem(const commandtable::Option& option, const QString& text, Options& options) {
+    const QString name = QString::fromUtf8(option.name);
+    switch (option.kind) {
+    case ValueKind::Number:
+    case ValueKind::Count: {
+        const std::optional<double> value = readWholeNumber(text);
+        const bool whole = option.kind == ValueKind::Number || (value && *value == std::floor(*value));
+        if (!value || !std::isfinite(*value) || !whole || !option.range.contains(*value))
+            return name + u" needs " + QString::fromUtf8(option.rule) + u", not \"" + shown(text.trimmed()) + u'"';
+        options.numbers.insert(name, *value);
+        return {};
+    }
+    case ValueKind::Choice:
+        if (!isChoice(option, text))
+            return name + u" must be " + choicesText(option) + u", not \"" + shown(text) + u'"';
+        return {};
+    case ValueKind::Choices:
+        for (const QString& part : text.split(u',', Qt::SkipEmptyParts))
+            if (!isChoice(option, part))
+                return name + u" takes " + choicesText(option) + u", not \"" + shown(part) + u'"';
+        return {};
+    default:
+        return {};
+    }
+}
+
+Request refused(const QString& problem) {
+    Request request;
+    request.kind = Request::Kind::Refused;
+    request.problem = problem;
+    return request;
 }
 
 } // namespace
 
-const char kUsage[] = "usage:\n"
-                      "  planox-cli design    PROJECT.plx [--report FILE] [--summary]\n"
-                      "  planox-cli print     PROJECT.plx --output FILE [--sections input,elastic,ultimate] [--pdf]\n"
-                      "  planox-cli size      PROJECT.plx [--top N] [--json] [--price P]\n"
-                      "  planox-cli table     PROJECT.plx --spans FROM:TO:STEP --live L1,L2,... [--heights H1,H2,...]\n"
-                      "                       [--price P] [--vibration] [--csv | --json] [--output FILE]\n"
-                      "  planox-cli vibration PROJECT.plx [--occupancy office|residence|shopping|outdoor]\n"
-                      "                       [--damping FRACTION] [--live KG_PER_M2] [--floor-width METRES] [--json]\n"
-                      "  planox-cli cutlist   PROJECT.plx [--csv | --json] [--output FILE]\n"
-                      "  planox-cli order     PROJECT.plx [--stock-angle M] [--stock-plate M] [--stock-bar M]\n"
-                      "                       [--kerf MM] [--reuse M] [--csv | --json] [--output FILE]\n"
-                      "  planox-cli floor add      FLOOR.plxf PROJECT.plx --mark NAME [--count N] [--replace]\n"
-                      "  planox-cli floor remove   FLOOR.plxf NAME\n"
-                      "  planox-cli floor extract  FLOOR.plxf NAME --output PROJECT.plx\n"
-                      "  planox-cli floor schedule FLOOR.plxf [--csv | --json] [--output FILE] [--price P]\n"
-                      "  planox-cli floor size     FLOOR.plxf --output NEW.plxf [--types K] [--heights H1,H2,...]\n"
-                      "  planox-cli --help\n"
-                      "  planox-cli --version\n"
-                      "Spans in m, loads in kg/m², heights in cm, the price of steel per kg; stock lengths and\n"
-                      "reusable offcuts in m, the saw's kerf in mm.\n"
-                      "A FILE of - is standard output.\n";
+Request readRequest(const QStringList& arguments) {
+    qsizetype used = 0;
+    const commandtable::Command* command = commandtable::find(arguments, &used);
 
-bool asksForHelp(const QStringList& arguments) {
-    return arguments.contains(u"--help"_s) || arguments.contains(u"-h"_s);
-}
-
-std::optional<Options> readOptions(const QStringList& arguments, QString* problem) {
-    auto refuse = [problem](const QString& text) -> std::optional<Options> {
-        *problem = text;
-        return std::nullopt;
-    };
+    // Help, then the release, win wherever they stand as an option, the value of another option
+    // apart: the command's own help once a command is named.
+    bool version = false;
+    for (qsizetype i = used; i < arguments.size(); ++i) {
+        if (isHelp(arguments[i])) {
+            Request request;
+            request.kind = command && command->name() != u"help" ? Request::Kind::Help : Request::Kind::Usage;
+            request.about = command;
+            return request;
+        }
+        version = version || arguments[i] == u"--version";
+        const commandtable::Option* option = command ? commandtable::option(*command, arguments[i]) : nullptr;
+        if (option && option->takesValue())
+            ++i;
+    }
+    if (version) {
+        Request request;
+        request.kind = Request::Kind::Version;
+        return request;
+    }
     if (arguments.isEmpty())
-        return refuse(u"no command given"_s);
-    Options options;
-    options.command = arguments.first();
-    const Command* command = nullptr;
-    for (const Command& known : commands())
-        if (options.command == QStringView(known.name))
-            command = &known;
-    if (!command)
-        return refuse(u"unknown command "_s + withVisibleControls(options.command));
+        return refused(u"no command given"_s);
+    if (!command) {
+        // The first words of commands that have several: "floor" alone asks which of them.
+        const std::vector<const commandtable::Command*> group = commandtable::startingWith({arguments.first()});
+        if (!group.empty()) {
+            QStringList names;
+            for (const commandtable::Command* member : group)
+                names << QString::fromUtf8(member->words.at(1));
+            const QString needs = shown(arguments.first()) + u" needs " + names.join(u", "_s);
+            if (arguments.size() > 1 && !arguments[1].startsWith(u'-'))
+                return refused(u"unknown "_s + shown(arguments.first()) + u" command " + shown(arguments[1]) + u"; " +
+                               needs);
+            return refused(needs);
+        }
+        return refused(u"unknown command "_s + shown(arguments.first()));
+    }
+    if (command->name() == u"help") {
+        Request request;
+        const QStringList words = arguments.mid(used);
+        if (words.isEmpty()) {
+            request.kind = Request::Kind::Usage;
+            return request;
+        }
+        qsizetype named = 0;
+        request.about = commandtable::find(words, &named);
+        if (!request.about || named != words.size())
+            return refused(u"no command "_s + shown(words.join(u' ')) + u" to explain");
+        request.kind = Request::Kind::Help;
+        return request;
+    }
 
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    Request request;
+    request.kind = Request::Kind::Run;
+    Options& options = request.options;
+    options.entry = command;
+    options.command = command->name();
+    for (qsizetype i = used; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
-        if (command->flags.contains(argument)) {
-            if (options.flags.contains(argument))
-                return refuse(argument + u" given twice");
-            options.flags.insert(argument);
-        } else if (command->valued.contains(argument)) {
-            if (options.values.contains(argument))
-                return refuse(argument + u" given twice");
-            // An option's name is never taken as the value of the one before it; a FILE whose name
-            // begins with "--" is given as ./--name. A negative number is a value.
+        const commandtable::Option* option = commandtable::option(*command, argument);
+        if (option) {
+            if (options.flags.contains(argument) || options.values.contains(argument))
+                return refused(argument + u" given twice");
+            if (!option->takesValue()) {
+                options.flags.insert(argument);
+                continue;
+            }
+            // An option's name is never taken as the value of the one before it; a FILE whose
+            // name begins with "--" is given as ./--name. A negative number is a value.
             if (i + 1 >= arguments.size() || arguments[i + 1].startsWith(u"--"_s))
-                return refuse(u"option "_s + argument + u" needs a value");
-            options.values.insert(argument, arguments[++i]);
+                return refused(u"option "_s + argument + u" needs a value");
+            const QString& value = arguments[++i];
+            const QString problem = valueProblem(*option, value, options);
+            if (!problem.isEmpty())
+                return refused(problem);
+            options.values.insert(argument, value);
         } else if (argument.startsWith(u"--"_s)) {
-            return refuse(u"unknown option "_s + withVisibleControls(argument));
-        } else if (options.project.isEmpty()) {
-            options.project = argument;
+            return refused(u"unknown option "_s + shown(argument));
+        } else if (options.arguments.size() < qsizetype(command->arguments.size())) {
+            options.arguments << argument;
         } else {
-            return refuse(u"unexpected argument "_s + withVisibleControls(argument));
+            QStringList takes;
+            for (const commandtable::Argument& known : command->arguments)
+                takes << QString::fromUtf8(known.name);
+            return refused(u"unexpected argument "_s + shown(argument) + u": " + options.command + u" takes " +
+                           (takes.isEmpty() ? u"no arguments"_s : takes.join(u' ')));
         }
     }
-    if (options.project.isEmpty())
-        return refuse(u"no project file given"_s);
-    return options;
+    for (std::size_t a = 0; a < command->arguments.size(); ++a) {
+        const commandtable::Argument& argument = command->arguments[a];
+        if (qsizetype(a) < options.arguments.size()) {
+            if (argument.project && options.project.isEmpty())
+                options.project = options.arguments[qsizetype(a)];
+        } else if (!argument.optional) {
+            return refused(argument.project ? u"no project file given"_s
+                                            : u"no "_s + QString::fromUtf8(argument.name) + u" given");
+        }
+    }
+    for (const commandtable::Option& option : command->options) {
+        const QString name = QString::fromUtf8(option.name);
+        if (option.required && !options.values.contains(name) && !options.flags.contains(name))
+            return refused(options.command + u" needs " + name + u' ' + commandtable::valueText(option));
+        if (!option.exclusiveGroup || !(options.values.contains(name) || options.flags.contains(name)))
+            continue;
+        for (const commandtable::Option& other : command->options) {
+            const QString otherName = QString::fromUtf8(other.name);
+            if (&other != &option && other.exclusiveGroup &&
+                qstrcmp(other.exclusiveGroup, option.exclusiveGroup) == 0 &&
+                (options.values.contains(otherName) || options.flags.contains(otherName)))
+                return refused(name + u" and " + otherName + u" cannot be given together");
+        }
+    }
+    return request;
 }
 
 int usageError(const QString& problem) {
-    standardstreams::writeErr("planox-cli: " + problem.toUtf8() + '\n' + kUsage);
+    standardstreams::writeErr("planox-cli: " + problem.toUtf8() + '\n' + commandtable::usage().toUtf8());
     return kExitUsage;
 }

@@ -111,3 +111,5 @@ int orderCommand(const Options& options) {
     warnOfSplices(order);
     return reportMarks(list) ? kExitAcceptable : kExitNotAcceptable;
 }
+
+static const HandlerEntry kOrder("order", orderCommand);

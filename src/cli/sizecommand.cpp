@@ -9,14 +9,12 @@
 #include "files/standardstreams.h"
 #include "model/application.h"
 #include "model/formstate.h"
-#include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "sizing/floorcost.h"
 #include "sizing/sectionrecord.h"
 #include "sizing/sizing.h"
 #include "tables/tableaxes.h"
 #include "text/boundednumber.h"
-#include "text/visibletext.h"
 
 #include <cmath>
 #include <optional>
@@ -26,21 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kDefaultCount = 10;
-// More than every section of the member lists.
-constexpr int kMostCount = 1000000000;
-
-std::optional<int> countOf(const Options& options, QString* problem) {
-    if (!options.values.contains(u"--top"_s))
-        return kDefaultCount;
-    const QString text = options.value(u"--top"_s);
-    const std::optional<double> count = readWholeNumber(text);
-    if (!count || !(*count >= 1 && *count <= kMostCount) || *count != std::floor(*count)) {
-        *problem = u"--top needs a whole number from 1 to "_s + QString::number(kMostCount) + u", not \"" +
-                   withVisibleControls(text.trimmed()) + u"\"";
-        return std::nullopt;
-    }
-    return int(*count);
-}
 
 // Steel and cost per m² of floor of a section, for the project's joist spacing (cm) and an
 // optional price per kg of steel.
@@ -99,17 +82,11 @@ QString tableRow(int rank, const SizedSection& section, const FloorShare& share)
 } // namespace
 
 int sizeCommand(const Options& options) {
-    QString problem;
-    const std::optional<int> count = countOf(options, &problem);
-    if (!count)
-        return usageError(problem);
+    // The table has read and bounded the numbers.
+    const int count = int(options.number(u"--top"_s).value_or(kDefaultCount));
     const bool json = options.has(u"--json"_s);
     FloorShare share;
-    if (options.values.contains(u"--price"_s)) {
-        share.price = tableaxes::priceOf(options.value(u"--price"_s), &problem);
-        if (!share.price)
-            return usageError(u"--price "_s + problem);
-    }
+    share.price = options.number(u"--price"_s);
 
     StderrPrompter prompter;
     QString message;
@@ -126,7 +103,7 @@ int sizeCommand(const Options& options) {
     if (json)
         writer.emplace(sink, RecordWriter::Format::Json, jsonColumns());
     SizingOptions sizing;
-    sizing.count = *count;
+    sizing.count = count;
     int written = 0;
     sizing.sectionFound = [&](const SizedSection& section) {
         if (writer)
@@ -151,3 +128,5 @@ int sizeCommand(const Options& options) {
     }
     return kExitAcceptable;
 }
+
+static const HandlerEntry kSize("size", sizeCommand);

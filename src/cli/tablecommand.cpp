@@ -26,12 +26,6 @@ std::optional<SpanTableRequest> requestOf(const Options& options, QString* probl
         *problem = text;
         return std::nullopt;
     };
-    if (!options.values.contains(u"--spans"_s))
-        return refuse(u"table needs --spans FROM:TO:STEP"_s);
-    if (!options.values.contains(u"--live"_s))
-        return refuse(u"table needs --live L1,L2,..."_s);
-    if (options.has(u"--csv"_s) && options.has(u"--json"_s))
-        return refuse(u"--csv and --json cannot be given together"_s);
     SpanTableRequest request;
     QString why;
     const std::optional<QList<double>> spans = tableaxes::spansOf(options.value(u"--spans"_s), &why);
@@ -49,12 +43,7 @@ std::optional<SpanTableRequest> requestOf(const Options& options, QString* probl
             return refuse(u"--heights "_s + why);
         request.heights = *heights;
     }
-    if (options.values.contains(u"--price"_s)) {
-        const std::optional<double> price = tableaxes::priceOf(options.value(u"--price"_s), &why);
-        if (!price)
-            return refuse(u"--price "_s + why);
-        request.pricePerKg = price;
-    }
+    request.pricePerKg = options.number(u"--price"_s);
     request.vibration = options.has(u"--vibration"_s);
     const qsizetype searches =
         request.spans.size() * request.liveLoads.size() * std::max<qsizetype>(request.heights.size(), 1);
@@ -163,3 +152,5 @@ int tableCommand(const Options& options) {
     }
     return kExitAcceptable;
 }
+
+static const HandlerEntry kTable("table", tableCommand);

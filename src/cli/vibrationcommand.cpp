@@ -11,10 +11,8 @@
 #include "exports/recordwriter.h"
 #include "files/standardstreams.h"
 #include "model/application.h"
-#include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "text/boundednumber.h"
-#include "text/visibletext.h"
 #include "vibration/floorvibration.h"
 
 #include <cmath>
@@ -24,42 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The options given over the project's settings; false, with the problem named, for a value
-// that a setting does not take.
-bool applyOptions(const Options& options, VibrationSettings& settings, QString* problem) {
-    if (options.values.contains(u"--occupancy"_s)) {
-        const std::optional<Occupancy> occupancy = occupancyNamed(options.value(u"--occupancy"_s));
-        if (!occupancy) {
-            *problem = u"--occupancy must be office, residence, shopping or outdoor, not \""_s +
-                       withVisibleControls(options.value(u"--occupancy"_s)) + u"\"";
-            return false;
-        }
-        settings = settings.withOccupancy(*occupancy);
-    }
-    // Read as every numeric option is, with the fields' syntax; the setting's own rule then judges it.
-    auto number = [&](const QString& option, bool (*accepted)(double), const QString& rule, double& into) {
-        if (!options.values.contains(option))
-            return true;
-        const QString text = options.value(option);
-        const std::optional<double> value = readWholeNumber(text);
-        if (!value || !accepted(*value)) {
-            *problem = option + u" needs " + rule + u", not \"" + withVisibleControls(text.trimmed()) + u"\"";
-            return false;
-        }
-        into = *value;
-        return true;
-    };
-    double floorWidth = 0;
-    if (!number(u"--damping"_s, isDampingAccepted, u"a fraction above 0 and below 1, such as 0.03"_s,
-                settings.damping) ||
-        !number(u"--live"_s, isLiveLoadAccepted, u"a finite load of 0 kg/m2 or more, such as 50"_s,
-                settings.liveLoad) ||
-        !number(u"--floor-width"_s, isFloorWidthAccepted, u"a finite width above 0 in metres, such as 6.5"_s,
-                floorWidth))
-        return false;
-    if (options.values.contains(u"--floor-width"_s))
-        settings.floorWidth = floorWidth;
-    return true;
+// The options given over the project's settings; the table has read each value and kept it within
+// its setting's rule.
+void applyOptions(const Options& options, VibrationSettings& settings) {
+    if (options.values.contains(u"--occupancy"_s))
+        settings = settings.withOccupancy(*occupancyNamed(options.value(u"--occupancy"_s)));
+    settings.damping = options.number(u"--damping"_s).value_or(settings.damping);
+    settings.liveLoad = options.number(u"--live"_s).value_or(settings.liveLoad);
+    if (const std::optional<double> width = options.number(u"--floor-width"_s))
+        settings.floorWidth = width;
 }
 
 // A figure with its decimals, bounded in width whatever the inputs.
@@ -157,10 +128,7 @@ int vibrationCommand(const Options& options) {
     VibrationSettings settings;
     if (form)
         settings = form->vibration;
-    // A value no setting takes is a usage error, whatever the project.
-    QString problem;
-    if (!applyOptions(options, settings, &problem))
-        return usageError(problem);
+    applyOptions(options, settings);
     if (!form) {
         prompter.showMessage(message, kAppTitle);
         return kExitUsage;
@@ -178,3 +146,5 @@ int vibrationCommand(const Options& options) {
     standardstreams::writeOut(options.has(u"--json"_s) ? jsonOf(result) : textOf(settings, result));
     return result.acceptable ? kExitAcceptable : kExitNotAcceptable;
 }
+
+static const HandlerEntry kVibration("vibration", vibrationCommand);

@@ -495,23 +495,35 @@ void TestCliFaults::standardOutputByItsName() {
 
 void TestCliFaults::help_data() {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("command"); // the command whose own help it is; none for the usage
     const QString startup = fixture(u"startup"_s);
-    QTest::newRow("--help") << QStringList{u"--help"_s};
-    QTest::newRow("-h") << QStringList{u"-h"_s};
-    QTest::newRow("design -h") << QStringList{u"design"_s, u"-h"_s};
-    QTest::newRow("after the project") << QStringList{u"print"_s, startup, u"--output"_s, u"x"_s, u"--help"_s};
-    QTest::newRow("size --json -h") << QStringList{u"size"_s, startup, u"--json"_s, u"-h"_s};
-    QTest::newRow("with an unknown command") << QStringList{u"build"_s, u"--help"_s};
+    QTest::newRow("--help") << QStringList{u"--help"_s} << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s} << QString();
+    QTest::newRow("design -h") << QStringList{u"design"_s, u"-h"_s} << u"design"_s;
+    QTest::newRow("after the project") << QStringList{u"print"_s, startup, u"--output"_s, u"x"_s, u"--help"_s}
+                                       << u"print"_s;
+    QTest::newRow("size --json -h") << QStringList{u"size"_s, startup, u"--json"_s, u"-h"_s} << u"size"_s;
+    QTest::newRow("with an unknown command") << QStringList{u"build"_s, u"--help"_s} << QString();
+    QTest::newRow("help table") << QStringList{u"help"_s, u"table"_s} << u"table"_s;
+    QTest::newRow("help alone") << QStringList{u"help"_s} << QString();
 }
 
 void TestCliFaults::help() {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, command);
     const CliResult result = runCli(arguments, dir_->path());
     QCOMPARE(result.exitCode, 0);
-    QVERIFY(result.out.startsWith("usage:\n"));
-    // One usage text: every command is in it.
-    for (const char* command : {"planox-cli design", "planox-cli print", "planox-cli size"})
-        QVERIFY2(result.out.contains(command), command);
+    if (command.isEmpty()) {
+        QVERIFY(result.out.startsWith("usage:\n"));
+        // One usage text: every command is in it.
+        for (const char* name : {"planox-cli design", "planox-cli print", "planox-cli size"})
+            QVERIFY2(result.out.contains(name), name);
+    } else {
+        // The command's own help: its usage line, then a line for each option.
+        QVERIFY2(result.out.startsWith(QByteArray("usage: planox-cli " + command.toUtf8() + ' ')),
+                 result.out.constData());
+        QVERIFY(!result.out.contains("planox-cli vibration") || command == u"vibration");
+    }
     QCOMPARE(result.err, QString());
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList());
 }
