@@ -33,8 +33,44 @@ void BM_SizingSearch(benchmark::State& state) {
     }
     state.counters["sections"] = double(SizingCatalogue::full().sectionCount());
 }
-// 0 lets the search choose its threads as the desktop program does.
-BENCHMARK(BM_SizingSearch)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+// 0 lets the search choose its threads as the desktop program does. The CPU time is the whole
+// process's, every thread's together, beside the wall time.
+BENCHMARK(BM_SizingSearch)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The search's worst case: a 10 m span under 500 kg/m², at which no section passes, so that every
+// one of the 98,010 chord combinations that may hold a passing section is designed in full.
+void BM_SizingSearchWorst(benchmark::State& state) {
+    FormState form = kStartup;
+    form.text(Field::Span) = QStringLiteral("10");
+    form.text(Field::LiveLoad) = QStringLiteral("500");
+    SizingOptions options;
+    options.threads = int(state.range(0));
+    for (auto _ : state) {
+        const SizingResult result = JoistSizer(form).search(options);
+        benchmark::DoNotOptimize(result);
+        if (result.status != SizingStatus::Completed) {
+            state.SkipWithError("the search did not complete");
+            return;
+        }
+        state.counters["chords_designed"] = double(result.chordsEvaluated);
+    }
+}
+BENCHMARK(BM_SizingSearchWorst)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A fixed spread of sections over the whole catalogue: the same ones on every run and machine.
 std::vector<SectionChoice> sampleSections(int count) {

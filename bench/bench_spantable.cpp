@@ -41,7 +41,15 @@ void BM_SpanTable(benchmark::State& state) {
     setCounters(state, request);
 }
 // 0 lets the table choose its threads as the desktop program and the command line do.
-BENCHMARK(BM_SpanTable)->ArgName("threads")->Arg(0)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpanTable)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PlainTable(benchmark::State& state) {
     const SpanTableRequest request = benchmarkTable();

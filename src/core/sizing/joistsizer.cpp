@@ -7,6 +7,7 @@
 #include "design/validateall.h"
 #include "model/silentprompter.h"
 #include "model/validation.h"
+#include "parallel/workers.h"
 #include "sizing/sectionweight.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // The search's working values.
@@ -177,64 +177,42 @@ struct Chords {
     }
 };
 
-bool beforeByLowest(const Candidate& a, const Candidate& b) {
+// The orders of the search, as function objects: the sorts and heaps inline them, where a
+// function's address would cost a call for every comparison.
+constexpr auto beforeByLowest = [](const Candidate& a, const Candidate& b) {
     if (a.lowestRank != b.lowestRank)
         return a.lowestRank < b.lowestRank;
     return a.chords < b.chords;
-}
+};
 
-bool lighter(const Found& a, const Found& b) {
+constexpr auto lighter = [](const Found& a, const Found& b) {
     if (a.rank != b.rank)
         return a.rank < b.rank;
     return a.choice < b.choice;
-}
+};
 
 bool cancelled(const SizingOptions& options) {
     return options.cancel && options.cancel->load(std::memory_order_relaxed);
 }
 
-// The first batch of candidates designed whole, and the least a batch must hold before it is
-// spread over threads: designing one chord combination takes microseconds, starting a thread
-// about as long as designing ten, so a search that settles in its first batches (the usual
-// one) runs on its own thread.
+// The steps a chord combination goes through, in their order: those whose checks the tables do
+// not settle.
+const std::vector<const DesignStep*> kDesignedSteps = [] {
+    std::vector<const DesignStep*> steps;
+    for (const DesignStep& step : designPipeline())
+        if (step.chords.checksPass || step.chords.writable)
+            steps.push_back(&step);
+    return steps;
+}();
+
+// The first batch of candidates designed whole; each batch after it doubles.
 constexpr qsizetype kFirstBatch = 64;
-constexpr qsizetype kBatchWorthThreads = 512;
 
-int threadCount(const SizingOptions& options, qsizetype batch) {
-    if (options.threads > 0)
-        return options.threads;
-    if (batch < kBatchWorthThreads)
-        return 1;
-    const unsigned machine = std::thread::hardware_concurrency();
-    return int(std::clamp(machine, 1u, 4u));
-}
-
-// Runs `work(index)` for every index below `count`, spread over `threads` threads in small chunks
-// taken in turn, so that costly and cheap items even out. Stops taking chunks once `stop()` is true.
-template <typename Work, typename Stop> void parallelFor(qsizetype count, int threads, Work work, Stop stop) {
-    constexpr qsizetype kChunk = 16;
-    std::atomic<qsizetype> next{0};
-    auto run = [&] {
-        for (;;) {
-            if (stop())
-                return;
-            const qsizetype begin = next.fetch_add(kChunk, std::memory_order_relaxed);
-            if (begin >= count)
-                return;
-            const qsizetype end = std::min(count, begin + kChunk);
-            for (qsizetype i = begin; i < end; ++i)
-                work(i);
-        }
-    };
-    const int helpers = int(std::min<qsizetype>(threads - 1, (count - 1) / kChunk));
-    std::vector<std::thread> workers;
-    workers.reserve(std::max(helpers, 0));
-    for (int i = 0; i < helpers; ++i)
-        workers.emplace_back(run);
-    run();
-    for (std::thread& worker : workers)
-        worker.join();
-}
+// A search runs on the thread that calls it unless told otherwise: the usual one settles in its
+// first batches, and even where every combination is designed (the worst case) more threads
+// bought a few percent of wall time for half as much CPU again, which a table of many searches
+// or a shared machine spends better elsewhere.
+int threadCount(const SizingOptions& options) { return options.threads > 0 ? options.threads : 1; }
 
 } // namespace
 
@@ -416,14 +394,15 @@ bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int
     if (verdict && *verdict == BareChordVerdicts::kFail)
         return false;
     const JoistInput in = inputOf(width, thickness, angle, topBar, 0, bottomBar);
-    DesignState state;
-    for (const DesignStep& step : designPipeline()) {
-        const ChordVerdict& chords = step.chords;
-        if (!chords.checksPass && !chords.writable)
-            continue;
-        step.compute(in, state);
+    // Each step overwrites its own values and reads only those of the steps before it, so one
+    // state serves every combination a thread designs: a fresh one each time would cost as much
+    // as the cheap steps themselves.
+    thread_local DesignState state;
+    for (const DesignStep* step : kDesignedSteps) {
+        step->compute(in, state);
+        const ChordVerdict& chords = step->chords;
         const bool checksPass = !chords.checksPass || chords.checksPass(state);
-        if (verdict && step.id == DesignStepId::BareJoist)
+        if (verdict && step->id == DesignStepId::BareJoist)
             *verdict = checksPass ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
         if (!checksPass || (chords.writable && !chords.writable(state)))
             return false;
@@ -690,11 +669,14 @@ bool JoistSizer::keepLightest(std::vector<Candidate>& candidates, qsizetype want
                      candidates.begin();
         }
         chordsPassed.assign(useful - done, 0);
-        parallelFor(
-            useful - done, threadCount(options, useful - done),
-            [&](qsizetype i) {
-                const Chords c = Chords::unpacked(candidates[done + i].chords);
-                chordsPassed[i] = chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
+        // Chunks of a few combinations taken in turn even out the costly and the cheap ones.
+        workers::forEach(
+            useful - done, threadCount(options), 16,
+            [&](qsizetype first, qsizetype last) {
+                for (qsizetype i = first; i < last; ++i) {
+                    const Chords c = Chords::unpacked(candidates[done + i].chords);
+                    chordsPassed[i] = chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
+                }
             },
             [&] { return cancelled(options); });
         if (cancelled(options))

@@ -28,7 +28,7 @@ struct SizedSection {
 // becomes true the search stops soon after and returns Cancelled with no sections.
 struct SizingOptions {
     int count = 10;  // the N lightest passing sections; 0 or less for every passing section
-    int threads = 0; // worker threads; 0 lets the machine decide
+    int threads = 0; // threads the search is spread over; 0 or 1: the calling thread alone
     SizingCatalogue catalogue = SizingCatalogue::full();
     std::function<void(qint64 settled, qint64 total)> progress;
     const std::atomic<bool>* cancel = nullptr;
@@ -56,5 +56,6 @@ struct SizingResult {
 };
 
 // Finds the lightest sections for the typed fields and the two steel grades of `form`; its six
-// member selections are not used. Safe to call from any thread; it may start worker threads.
+// member selections are not used. Safe to call from any thread; it starts threads of its own only
+// when the options ask for more than one.
 SizingResult sizeJoist(const FormState& form, const SizingOptions& options = {});

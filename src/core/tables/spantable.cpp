@@ -4,6 +4,7 @@
 #include "design/design.h"
 #include "model/readoperations.h"
 #include "model/silentprompter.h"
+#include "parallel/workers.h"
 #include "sizing/floorcost.h"
 #include "sizing/joistsizer.h"
 #include "tables/tableaxes.h"
@@ -12,77 +13,13 @@
 #include <QThread>
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
 #include <limits>
-#include <mutex>
 #include <numeric>
-#include <thread>
 #include <vector>
 
 namespace {
 
 bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
-
-int threadCount(const SpanTableOptions& options, qsizetype work) {
-    const int wanted =
-        options.threads > 0 ? options.threads : int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    return int(std::clamp<qsizetype>(work, 1, wanted));
-}
-
-// Runs `work(i, finish)` for every index below `count` on `threads` threads (on the calling
-// thread alone when that is one). Each item that a piece of work calls `finish(item)` for is handed
-// to `done(item)` on the calling thread, in the order they finish. Takes no more indices once
-// `stop()` is true.
-template <typename Work, typename Done, typename Stop>
-void runEach(qsizetype count, int threads, Work work, Done done, Stop stop) {
-    if (threads <= 1) {
-        for (qsizetype i = 0; i < count && !stop(); ++i)
-            work(i, done);
-        return;
-    }
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::deque<qsizetype> finished;
-    int running = threads;
-    std::atomic<qsizetype> next{0};
-    auto finish = [&](qsizetype item) {
-        const std::lock_guard lock(mutex);
-        finished.push_back(item);
-        changed.notify_one();
-    };
-    auto run = [&] {
-        for (;;) {
-            const qsizetype i = stop() ? count : next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= count)
-                break;
-            work(i, finish);
-        }
-        const std::lock_guard lock(mutex);
-        --running;
-        changed.notify_one();
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(std::size_t(threads));
-    for (int i = 0; i < threads; ++i)
-        workers.emplace_back(run);
-    std::unique_lock lock(mutex);
-    for (;;) {
-        changed.wait(lock, [&] { return !finished.empty() || running == 0; });
-        while (!finished.empty()) {
-            const qsizetype item = finished.front();
-            finished.pop_front();
-            lock.unlock();
-            done(item);
-            lock.lock();
-        }
-        if (running == 0)
-            break;
-    }
-    lock.unlock();
-    for (std::thread& worker : workers)
-        worker.join();
-}
 
 // A section found at one height, and the order in which a cell ranks them: lighter first, then by
 // list positions, then the lower height.
@@ -132,9 +69,9 @@ public:
 
     void buildHeightTables(int threads) {
         tables_.resize(std::size_t(heights_.size()));
-        runEach(
+        workers::forEachFinishing(
             heights_.size(), threads,
-            [this](qsizetype h, auto finish) {
+            [this](qsizetype h, const workers::Finish& finish) {
                 HeightTables& tables = tables_[std::size_t(h)];
                 tables.sizer.emplace(formAt(0, 0, h));
                 tables.order = tables.sizer->chordOrder(options_.catalogue);
@@ -305,7 +242,7 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
 
     const qsizetype count = table.spans.size() * table.liveLoads.size();
     TableRun run(request, options, table.heights);
-    run.buildHeightTables(threadCount(options, table.heights.size()));
+    run.buildHeightTables(workers::countFor(table.heights.size(), options.threads));
     if (cancelled(options.cancel)) {
         table.status = SizingStatus::Cancelled;
         return table;
@@ -324,9 +261,9 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
     std::iota(longestFirst.begin(), longestFirst.end(), qsizetype(0));
     std::stable_sort(longestFirst.begin(), longestFirst.end(),
                      [&](qsizetype a, qsizetype b) { return table.spans[a] > table.spans[b]; });
-    runEach(
-        spans, threadCount(options, spans),
-        [&](qsizetype i, auto finish) {
+    workers::forEachFinishing(
+        spans, workers::countFor(spans, options.threads),
+        [&](qsizetype i, const workers::Finish& finish) {
             if (!run.computeRow(longestFirst[std::size_t(i)], outcomes, finish))
                 stopped = true;
         },

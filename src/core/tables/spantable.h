@@ -72,7 +72,7 @@ struct SpanTable {
 // becomes true the table stops soon after and comes back Cancelled.
 struct SpanTableOptions {
     SizingCatalogue catalogue = SizingCatalogue::full();
-    int threads = 0; // 0 lets the machine decide
+    int threads = 0; // 0: as many as workers::available() gives, no more than the spans
     std::function<void(qint64 done, qint64 total)> progress;
     std::function<void(qsizetype index, const SpanTableCell& cell)> cellFinished;
     const std::atomic<bool>* cancel = nullptr;
