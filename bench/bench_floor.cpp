@@ -8,6 +8,7 @@
 #include "floor/floorschedule.h"
 #include "floor/floorsizing.h"
 #include "model/silentprompter.h"
+#include "sizing/sectionchoice.h"
 #include "tables/tableaxes.h"
 
 #include <QTemporaryDir>
@@ -27,6 +28,9 @@ FloorDocument fiftyMarks() {
         form.text(Field::LiveLoad) = lives[i % 4];
         form.text(Field::JoistHeight) = u"20"_s;
         form.text(Field::FloorThickness) = u"22.5"_s;
+        // Sections of every kind, a few marks sharing each, as on a drawn floor.
+        const int k = i / 2;
+        SectionChoice{k % 13, k % 4, k % 3, 3 + k % 7, 2 + k % 3, k % 10}.applyTo(form);
         floor.marks << FloorMark{u"J"_s + QString::number(i + 1), 1 + i % 7, form};
     }
     return floor;
@@ -59,6 +63,24 @@ void BM_Design50(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Design50)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same 50 runs with their reports kept in memory, as a program that designs in process does.
+void BM_DesignInMemory50(benchmark::State& state) {
+    const FloorDocument floor = fiftyMarks();
+    for (auto _ : state) {
+        for (const FloorMark& mark : floor.marks) {
+            SilentPrompter prompter;
+            Design design(prompter);
+            FormState form = mark.form;
+            if (prepareRun(design, form)) {
+                design.report.openInMemory();
+                benchmark::DoNotOptimize(runAllSteps(design));
+                benchmark::DoNotOptimize(design.report.contents().size());
+            }
+        }
+    }
+}
+BENCHMARK(BM_DesignInMemory50)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The sizing of the 50 marks at their own height.
 void BM_FloorSize50(benchmark::State& state) {

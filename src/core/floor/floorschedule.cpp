@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -41,8 +42,6 @@ ScheduleRow rowOf(const FloorMark& mark) {
     row.height = tableaxes::fieldValue(run.form, Field::JoistHeight);
     const SectionChoice choice = SectionChoice::of(run.form);
     row.section = choice;
-    if (holdsListPositions(choice))
-        row.names = SectionNames::of(choice);
     row.weight = sectionweight::weightPerMetre(run.input, run.state.bare);
     const QList<UtilisationItem> items = utilisationSummary(run.input, run.state);
     const qsizetype governing = governingItem(items);
@@ -118,8 +117,10 @@ FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> 
     schedule.price = price;
     const qsizetype count = floor.marks.size();
     std::vector<ScheduleRow> rows(static_cast<std::size_t>(count));
-    const int workers =
-        int(std::min<qsizetype>(count, threads > 0 ? threads : std::max(1, QThread::idealThreadCount())));
+    // A design takes some tens of microseconds: threads pay for their start only on large floors.
+    constexpr qsizetype kDesignsPerThread = 100;
+    const int workers = int(std::clamp<qsizetype>(count / kDesignsPerThread, 1,
+                                                  threads > 0 ? threads : std::max(1, QThread::idealThreadCount())));
     std::atomic<qsizetype> next{0};
     auto work = [&] {
         for (qsizetype i = next++; i < count; i = next++)
@@ -131,6 +132,17 @@ FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> 
     work();
     for (std::thread& worker : pool)
         worker.join();
+
+    // Marks share sections: each section's names are found once.
+    std::map<SectionChoice, SectionNames> names;
+    for (ScheduleRow& row : rows) {
+        if (!row.section || !holdsListPositions(*row.section))
+            continue;
+        auto known = names.find(*row.section);
+        if (known == names.end())
+            known = names.emplace(*row.section, SectionNames::of(*row.section)).first;
+        row.names = known->second;
+    }
 
     ScheduleTotals& totals = schedule.totals;
     for (ScheduleRow& row : rows) {

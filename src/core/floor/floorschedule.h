@@ -71,6 +71,6 @@ struct FloorSchedule {
     bool allPass() const;
 };
 
-// Designs every mark, on up to `threads` threads (0 lets the machine decide); the rows stay in the
-// floor's order.
+// Designs every mark, on up to `threads` threads (0 lets the machine decide; a small floor is
+// designed on one); the rows stay in the floor's order.
 FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads = 0);
