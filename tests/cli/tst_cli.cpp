@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real planox-cli on project fixtures: exit codes, messages and the files it writes.
 #include "support/clirun.h"
+#include "support/golden.h"
 #include "text/codepage.h"
 
 #include <QDir>
@@ -207,6 +208,11 @@ void TestCli::goldenReports_data() {
 void TestCli::goldenReports() {
     QFETCH(QString, folder);
     const CliResult result = run({u"design"_s, folder + u"/project.plx"});
+    if (updatingGolden()) {
+        QVERIFY(refreshGolden(folder + u"/natayej", readAll(dir_.filePath(u"natayej"_s)),
+                              QFile::exists(dir_.filePath(u"natayej"_s))));
+        QVERIFY(refreshGolden(folder + u"/messages", result.err.toUtf8(), !result.err.isEmpty()));
+    }
     QCOMPARE(readAll(dir_.filePath(u"natayej"_s)), readAll(folder + u"/natayej"));
     QCOMPARE(result.err.toUtf8(), readAll(folder + u"/messages"));
 }
@@ -227,7 +233,7 @@ void TestCli::goldenPrintFiles() {
     const QString sections = file.split(u'-').mid(1).join(u',');
     const QString output = dir_.filePath(u"out"_s);
     run({u"print"_s, folder + u"/project.plx", u"--output"_s, output, u"--sections"_s, sections});
-    QCOMPARE(readAll(output), readAll(folder + u'/' + file));
+    PLANOX_COMPARE_GOLDEN(readAll(output), folder + u'/' + file);
 }
 
 void TestCli::printNothingChosen_data() {

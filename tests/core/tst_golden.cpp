@@ -8,6 +8,7 @@
 #include "model/application.h"
 #include "project/projectfile.h"
 #include "report/printfile.h"
+#include "support/golden.h"
 #include "support/recordingprompter.h"
 #include "support/testfiles.h"
 
@@ -73,6 +74,11 @@ void TestGolden::design() {
 
     // A case without a report ends before one is written.
     const QString expected = folder + u"/natayej";
+    if (updatingGolden()) {
+        QVERIFY(refreshGolden(expected, contentsOf(report), QFileInfo::exists(report)));
+        const QStringList texts = prompter.texts();
+        QVERIFY(refreshGolden(folder + u"/messages", (texts.join(u'\n') + u'\n').toUtf8(), !texts.isEmpty()));
+    }
     QCOMPARE(QFileInfo::exists(report), QFileInfo::exists(expected));
     QCOMPARE(contentsOf(report), contentsOf(expected));
     QCOMPARE(prompter.texts(), messagesOf(folder));
@@ -102,7 +108,7 @@ void TestGolden::print() {
     QVERIFY(validateInputs(session, form));
     const QString printFile = work.filePath(kPrintFileName);
     QCOMPARE(writePrintFile(session, form, printFile, sectionsNamed(file)), PrintOutcome::Written);
-    QCOMPARE(contentsOf(printFile), contentsOf(folder + u'/' + file));
+    PLANOX_COMPARE_GOLDEN(contentsOf(printFile), folder + u'/' + file);
     // A printout closes with its verdict lines and shows no verdict box; a step's own message
     // (the node-spacing limit) it shows as a run does.
     QStringList shown = messagesOf(folder);
