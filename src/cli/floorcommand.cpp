@@ -268,9 +268,9 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
              u" kg\n";
     if (request.types > 0) {
         if (sizing.proven)
-            table += u"the lightest with at most "_s + QString::number(request.types) + u" types (proven: " +
-                     QString::number(sizing.sizings) + u" sizing searches of at most " +
-                     QString::number(request.mostSizings) + u")\n";
+            table += u"the lightest with at most "_s + QString::number(request.types) +
+                     (request.types == 1 ? u" type"_s : u" types"_s) + u" (proven: " + QString::number(sizing.sizings) +
+                     u" sizing searches of at most " + QString::number(request.mostSizings) + u")\n";
         else
             table += u"the best found within the work bound of "_s + QString::number(request.mostSizings) +
                      u" sizing searches and " + QString::number(request.mostBranches) +
