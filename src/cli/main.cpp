@@ -32,6 +32,8 @@ int main(int argc, char* argv[]) {
         return printUsage();
     case Request::Kind::Help:
         return printText(commandtable::help(*request.about));
+    case Request::Kind::Group:
+        return printText(commandtable::groupHelp(request.group));
     case Request::Kind::Version:
         return printVersion();
     case Request::Kind::Refused:

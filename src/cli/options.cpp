@@ -82,6 +82,11 @@ Request readRequest(const QStringList& arguments) {
             Request request;
             request.kind = command && command->name() != u"help" ? Request::Kind::Help : Request::Kind::Usage;
             request.about = command;
+            if (!command && used == 0 && !arguments.isEmpty() &&
+                !commandtable::startingWith({arguments.first()}).empty() && !isHelp(arguments.first())) {
+                request.kind = Request::Kind::Group;
+                request.group = {arguments.first()};
+            }
             return request;
         }
         version = version || arguments[i] == u"--version";
@@ -120,8 +125,15 @@ Request readRequest(const QStringList& arguments) {
         }
         qsizetype named = 0;
         request.about = commandtable::find(words, &named);
-        if (!request.about || named != words.size())
+        if (!request.about || named != words.size()) {
+            // The first word of commands of several words explains them all.
+            if (words.size() == 1 && !commandtable::startingWith(words).empty()) {
+                request.kind = Request::Kind::Group;
+                request.group = words;
+                return request;
+            }
             return refused(u"no command "_s + shown(words.join(u' ')) + u" to explain");
+        }
         request.kind = Request::Kind::Help;
         return request;
     }

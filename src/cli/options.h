@@ -34,10 +34,11 @@ struct Options {
 
 // What the arguments ask for before any command runs.
 struct Request {
-    enum class Kind { Run, Usage, Help, Version, Refused };
+    enum class Kind { Run, Usage, Help, Group, Version, Refused };
     Kind kind = Kind::Refused;
     Options options;                              // Run
     const commandtable::Command* about = nullptr; // Help: the command explained
+    QStringList group;                            // Group: the first words of the commands explained
     QString problem;                              // Refused
 };
 

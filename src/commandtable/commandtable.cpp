@@ -201,4 +201,12 @@ QString help(const Command& command) {
     return text;
 }
 
+QString groupHelp(const QStringList& words) {
+    QString text = u"usage:\n"_s;
+    for (const Command* command : startingWith(words))
+        text += u"  "_s + synopsis(*command).replace(u"\n"_s, u"\n  "_s) + u"\n      "_s +
+                QString::fromUtf8(command->purpose) + u'\n';
+    return text;
+}
+
 } // namespace commandtable

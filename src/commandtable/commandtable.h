@@ -89,6 +89,8 @@ QString synopsis(const Command& command, int width = 100);
 QString usage();
 // One command explained: its synopsis, purpose, and a line for each argument and option.
 QString help(const Command& command);
+// The commands whose names begin with `words` ("floor"), each with its synopsis and purpose.
+QString groupHelp(const QStringList& words);
 // The value an option shows in the usage: its value name, or its choices joined by "|".
 QString valueText(const Option& option);
 

@@ -70,6 +70,13 @@ void TestCommandTable::helpOfEveryCommand() {
         for (const commandtable::Option& option : command.options)
             QVERIFY2(expected.contains(u"\n  "_s + QString::fromUtf8(option.name) + u' '), option.name);
     }
+    // The first word of commands of several words explains each of them.
+    const CliResult group = runCli({u"help"_s, u"floor"_s});
+    QCOMPARE(group.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(group.out), commandtable::groupHelp({u"floor"_s}));
+    for (const commandtable::Command* command : commandtable::startingWith({u"floor"_s}))
+        QVERIFY(group.out.contains(commandtable::synopsis(*command).toUtf8()));
+    QCOMPARE(runCli({u"floor"_s, u"--help"_s}).out, group.out);
     const CliResult unknown = runCli({u"help"_s, u"build"_s});
     QCOMPARE(unknown.exitCode, 2);
     QVERIFY(unknown.err.startsWith(u"planox-cli: no command build to explain"_s));
