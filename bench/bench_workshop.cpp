@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A floor of 50 marks: its order list with the cutting plan, its cut list, and beside them the
-// design of every mark as a floor's schedule makes it, in one run so that the ratios hold.
+// floor's schedule, in one run so that the ratios hold.
 #include "design/design.h"
 #include "design/rundesign.h"
 #include "design/summary.h"
@@ -46,25 +46,17 @@ bool wholeFloor() {
     return list.refused.isEmpty();
 }
 
-// What the schedule computes of each mark: its inputs read and checked, every step's values, the
-// checks and the governing one.
-void BM_ScheduleDesigns50(benchmark::State& state) {
+// The floor's schedule: every mark designed as RUN designs it, on one thread as the lists are
+// made, and on as many as the machine gives it.
+void BM_Schedule50(benchmark::State& state) {
+    FloorDocument floor;
+    floor.marks = kFloor.marks;
     for (auto _ : state) {
-        for (const WorkshopMark& mark : kFloor.marks) {
-            SilentPrompter prompter;
-            Design design(prompter);
-            FormState form = mark.form;
-            if (!validateInputs(design, form)) {
-                state.SkipWithError("a mark was refused");
-                return;
-            }
-            const DesignState computed = computeDesign(design.input);
-            const QList<UtilisationItem> items = utilisationSummary(design.input, computed);
-            benchmark::DoNotOptimize(governingItem(items));
-        }
+        const FloorSchedule schedule = computeSchedule(floor, std::nullopt, int(state.range(0)));
+        benchmark::DoNotOptimize(schedule.totals.weightTotal);
     }
 }
-BENCHMARK(BM_ScheduleDesigns50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schedule50)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void BM_CutList50(benchmark::State& state) {
     for (auto _ : state) {

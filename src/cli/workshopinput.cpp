@@ -5,7 +5,11 @@
 #include "options.h"
 #include "stderrprompter.h"
 
+#include "files/filemessage.h"
+#include "files/inputfile.h"
+#include "files/outputfile.h"
 #include "files/standardstreams.h"
+#include "floor/floorfile.h"
 #include "model/application.h"
 #include "tables/spantableexport.h"
 
@@ -15,6 +19,21 @@ using namespace Qt::StringLiterals;
 
 std::optional<WorkshopFloor> workshopFloorWriting(const Options& options, const QString& output) {
     StderrPrompter prompter;
+    if (options.project.endsWith(u".plxf"_s, Qt::CaseInsensitive)) {
+        if (!OutputFile::namesStandardOutput(output) && isSameFile(output, options.project)) {
+            standardstreams::writeErr("planox-cli: " + filemessage::shownPath(output).toUtf8() +
+                                      " is the floor file itself; it is kept as it is and nothing is written\n");
+            return std::nullopt;
+        }
+        QString message;
+        const std::optional<FloorDocument> floor = readFloorFile(options.project, &message);
+        std::optional<WorkshopFloor> workshop;
+        if (floor)
+            workshop = workshopFloorOf(*floor, &message);
+        if (!workshop)
+            prompter.showMessage(message, kAppTitle);
+        return workshop;
+    }
     std::optional<FormState> project = projectWriting(options, output, prompter);
     if (!project)
         return std::nullopt;

@@ -10,8 +10,9 @@
 
 struct Options;
 
-// The floor of a workshop command: a project is a floor of one mark, named after its file, with
-// count 1. None, after saying why, when it cannot be read or the output would overwrite it.
+// The floor of a workshop command: a floor file (.plxf) with its marks and stock settings, or a
+// project, a floor of one mark named after its file with count 1. None, after saying why, when it
+// cannot be read or the output would overwrite it.
 std::optional<WorkshopFloor> workshopFloorWriting(const Options& options, const QString& output);
 
 // Names on standard error each mark that is refused and left out, or listed but not passing its

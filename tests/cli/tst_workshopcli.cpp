@@ -44,6 +44,8 @@ private slots:
     void bearingOfTheProject();
     void outputNeverOverTheInput();
     void unwritableOutput();
+    void exampleFloor();
+    void floorStockSettings();
 };
 
 void TestWorkshopCli::cutListOfAPassingProject() {
@@ -214,6 +216,68 @@ void TestWorkshopCli::unwritableOutput() {
         QCOMPARE(result.exitCode, 2);
         QVERIFY(!result.err.isEmpty());
     }
+}
+
+void TestWorkshopCli::exampleFloor() {
+    const QString floor = QStringLiteral(PLANOX_SOURCE_DIR) + u"/examples/floor-apartment.plxf";
+    const CliResult cut = run({u"cutlist"_s, floor, u"--json"_s});
+    QCOMPARE(cut.exitCode, 0);
+    QCOMPARE(cut.err, QString());
+    QStringList marks;
+    int joists = 0;
+    for (const QJsonValue& value : jsonOf(cut)[u"marks"_s].toArray()) {
+        marks << value.toObject()[u"mark"_s].toString();
+        joists += value.toObject()[u"count"_s].toInt();
+    }
+    QCOMPARE(marks, (QStringList{u"J1"_s, u"J2"_s, u"J3"_s, u"J4"_s, u"B1"_s}));
+
+    const CliResult order = run({u"order"_s, floor, u"--json"_s});
+    QCOMPARE(order.exitCode, 0);
+    int angles = 0;
+    for (const QJsonValue& value : jsonOf(order)[u"profiles"_s].toArray()) {
+        const QJsonObject p = value.toObject();
+        QCOMPARE(p[u"stockLengths"_s].toInt(), p[u"plan"_s].toArray().size());
+        QVERIFY(p[u"lowerBound"_s].toInt() <= p[u"stockLengths"_s].toInt());
+        if (p[u"member"_s].toString() == u"angle")
+            angles += p[u"count"_s].toInt();
+    }
+    // One top angle a joist.
+    QCOMPARE(angles, joists);
+}
+
+void TestWorkshopCli::floorStockSettings() {
+    QTemporaryDir dir;
+    const QByteArray example = contentsOf(QStringLiteral(PLANOX_SOURCE_DIR) + u"/examples/floor-apartment.plxf");
+    auto withFloorKeys = [&](const QByteArray& keys) {
+        QByteArray bytes = example;
+        bytes.replace("\n\n[mark J1]", QByteArray("\n" + keys + "\n[mark J1]"));
+        return bytes;
+    };
+    const QString floor = dir.filePath(u"floor.plxf"_s);
+    writeFile(floor, withFloorKeys("stock.angle=7.5\nstock.plate=0\nfabrication.kerf=2\n"));
+    const QJsonArray profiles = jsonOf(run({u"order"_s, floor, u"--json"_s}))[u"profiles"_s].toArray();
+    QCOMPARE(profiles[0].toObject()[u"stock"_s].toDouble(), 750.0);
+    QCOMPARE(profiles[1].toObject()[u"stock"_s].toDouble(), 0.0);
+    // The options override the floor's own.
+    const QJsonArray overridden =
+        jsonOf(run({u"order"_s, floor, u"--stock-angle"_s, u"6"_s, u"--json"_s}))[u"profiles"_s].toArray();
+    QCOMPARE(overridden[0].toObject()[u"stock"_s].toDouble(), 600.0);
+    QCOMPARE(overridden[1].toObject()[u"stock"_s].toDouble(), 0.0);
+
+    // A floor whose settings do not hold is refused when it is read, naming the setting.
+    const QString bad = dir.filePath(u"bad.plxf"_s);
+    for (const QByteArray& keys : {QByteArray("stock.bar=30\n"), QByteArray("stock.angle=2\nstock.reuse=3\n")}) {
+        writeFile(bad, withFloorKeys(keys));
+        const CliResult refused = run({u"order"_s, bad});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.contains(keys.startsWith("stock.bar") ? u"stock.bar"_s : u"stock.reuse"_s),
+                 qPrintable(refused.err));
+    }
+    // No output over the floor itself.
+    const CliResult over = run({u"cutlist"_s, floor, u"--output"_s, floor});
+    QCOMPARE(over.exitCode, 2);
+    QVERIFY(contentsOf(floor).startsWith("PLANOX floor 1"));
 }
 
 QTEST_GUILESS_MAIN(TestWorkshopCli)

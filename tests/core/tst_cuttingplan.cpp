@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting pieces from stock lengths: the bounds, first-fit decreasing and the search beyond it, the
 // splices of pieces longer than their stock, and a floor's order list.
+#include "floor/floorfile.h"
 #include "workshop/cuttingplan.h"
 #include "workshop/orderlist.h"
 #include "workshop/workshoplength.h"
@@ -85,6 +86,7 @@ private slots:
     void orderOfAFloor();
     void longJoistSpliced();
     void plateCutToLength();
+    void stockOfAFloor();
 };
 
 void TestCuttingPlan::bounds_data() {
@@ -376,6 +378,44 @@ void TestCuttingPlan::plateCutToLength() {
     QVERIFY(plate.plan.isEmpty());
     QCOMPARE(plate.totalLength, 4 * qint64(42000));
     QVERIFY(plate.weight > 0);
+}
+
+void TestCuttingPlan::stockOfAFloor() {
+    FloorDocument floor;
+    floor.settings.set(u"name"_s, u"طبقه اول"_s);
+    floor.settings.set(u"stock.reuse"_s, u"0.5"_s);
+    floor.settings.set(u"stock.angle"_s, u"12"_s);
+    floor.settings.set(u"fabrication.kerf"_s, u"2.5"_s);
+    floor.marks << FloorMark{u"J1"_s, 3, FormState::startup()};
+    QString message;
+    const std::optional<WorkshopFloor> workshop = workshopFloorOf(floor, &message);
+    QVERIFY2(workshop, qPrintable(message));
+    QCOMPARE(workshop->marks.size(), 1);
+    StockSettings expected;
+    expected.angle = 12;
+    expected.kerf = 2.5;
+    expected.reuse = 0.5;
+    QCOMPARE(workshop->stock, expected);
+
+    // The floor file keeps them after its own keys, in the order of the order's options.
+    FloorError error;
+    const std::optional<QByteArray> bytes = encodeFloor(floor, &error);
+    QVERIFY2(bytes, qPrintable(error.message));
+    QVERIFY2(
+        bytes->contains(QString(u"name=طبقه اول\nstock.angle=12\nfabrication.kerf=2.5\nstock.reuse=0.5\n"_s).toUtf8()),
+        bytes->constData());
+    const std::optional<FloorDocument> read = decodeFloor(*bytes, &error);
+    QVERIFY2(read, qPrintable(error.message));
+    QCOMPARE(read->settings.entries(), floor.settings.entries());
+
+    // Each setting by its own rule when the file is read, the reusable offcut against the stock.
+    QByteArray badBar = *bytes;
+    badBar.replace("stock.angle=12\n", "stock.bar=0.5\n");
+    QVERIFY(!decodeFloor(badBar, &error));
+    QVERIFY(error.message.contains(u"stock.bar"_s));
+    floor.settings.set(u"stock.reuse"_s, u"13"_s);
+    QVERIFY(!workshopFloorOf(floor, &message));
+    QVERIFY2(message.contains(u"stock.reuse"_s), qPrintable(message));
 }
 
 QTEST_GUILESS_MAIN(TestCuttingPlan)

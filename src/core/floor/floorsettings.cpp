@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "floor/floorsettings.h"
 
+#include "model/stocksettings.h"
 #include "model/vibrationsettings.h"
 
 #include <cmath>
@@ -22,6 +23,17 @@ const QList<FloorSettingKey>& floorSettingKeys() {
         {u"site"_s, nullptr, {}},
         {u"engineer"_s, nullptr, {}},
         {u"price"_s, isPositiveNumber, u"عددي بزرگتر از صفر"_s},
+        // What the workshop buys and cuts the floor's steel in.
+        {stockKey(StockSetting::Angle), [](QStringView v) { return stockValueOf(StockSetting::Angle, v).has_value(); },
+         stockAcceptedText(StockSetting::Angle)},
+        {stockKey(StockSetting::Plate), [](QStringView v) { return stockValueOf(StockSetting::Plate, v).has_value(); },
+         stockAcceptedText(StockSetting::Plate)},
+        {stockKey(StockSetting::Bar), [](QStringView v) { return stockValueOf(StockSetting::Bar, v).has_value(); },
+         stockAcceptedText(StockSetting::Bar)},
+        {stockKey(StockSetting::Kerf), [](QStringView v) { return stockValueOf(StockSetting::Kerf, v).has_value(); },
+         stockAcceptedText(StockSetting::Kerf)},
+        {stockKey(StockSetting::Reuse), [](QStringView v) { return stockValueOf(StockSetting::Reuse, v).has_value(); },
+         stockAcceptedText(StockSetting::Reuse)},
     };
     return keys;
 }

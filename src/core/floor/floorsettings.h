@@ -18,8 +18,9 @@ struct FloorSettingKey {
 };
 
 // Every key the [floor] section may hold, in the order a floor file writes them: the floor's
-// name, site and engineer, and the price of steel per kg. Settings of the whole floor that a later
-// part of the program reads are added to this list.
+// name, site and engineer, the price of steel per kg, and the stock lengths, saw kerf and reusable
+// offcut that the workshop's order list reads. Settings of the whole floor that a later part of the
+// program reads are added to this list.
 const QList<FloorSettingKey>& floorSettingKeys();
 const FloorSettingKey* floorSettingKey(QStringView key);
 

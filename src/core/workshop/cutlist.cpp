@@ -58,12 +58,12 @@ QString gradeText(const QStringList& entries, int index) { return entries[index 
 
 } // namespace
 
-MarkCutList cutListOf(const WorkshopMark& mark, const MarkJoist& read) {
+MarkCutList cutListOf(const WorkshopMark& mark, const MarkDesign& design) {
     MarkCutList list;
     list.mark = mark.name;
     list.count = mark.count;
-    list.verdict = read.verdict;
-    const JoistInput& in = read.input;
+    list.verdict = verdictOf(design.outcome);
+    const JoistInput& in = design.input;
     list.joist = joistAsMade(in, mark.form.fabrication.bearing);
 
     const SectionNames names = SectionNames::of(SectionChoice::of(mark.form));
@@ -94,11 +94,12 @@ bool FloorCutList::allPass() const {
 FloorCutList cutListOf(const WorkshopFloor& floor) {
     FloorCutList list;
     for (const WorkshopMark& mark : floor.marks) {
-        const MarkJoist read = readMarkJoist(mark.form);
-        if (read.verdict == MarkVerdict::Refused)
-            list.refused << RefusedMark{mark.name, read.messages};
+        // Designed as the schedule designs it, so that the verdicts agree.
+        const MarkDesign design = designMark(mark.form);
+        if (verdictOf(design.outcome) == MarkVerdict::Refused)
+            list.refused << RefusedMark{mark.name, design.messages};
         else
-            list.marks << cutListOf(mark, read);
+            list.marks << cutListOf(mark, design);
     }
     return list;
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "floor/floorschedule.h"
 #include "workshop/joistasmade.h"
-#include "workshop/markjoist.h"
 #include "workshop/workshopfloor.h"
 
 #include <QList>
@@ -44,8 +44,8 @@ struct MarkCutList {
     double weightTotal() const { return weightPerJoist() * count; }
 };
 
-// The cut list of a mark whose joist `read` holds; none for a refused mark.
-MarkCutList cutListOf(const WorkshopMark& mark, const MarkJoist& read);
+// The cut list of a mark whose joist `design` designed; not for a refused mark.
+MarkCutList cutListOf(const WorkshopMark& mark, const MarkDesign& design);
 
 // A floor's cut lists, and the marks refused and left out (each with its reason).
 struct RefusedMark {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/stocksettings.h"
 #include "workshop/cutlist.h"
 #include "workshop/cuttingplan.h"
 #include "workshop/splices.h"
-#include "workshop/stocksettings.h"
 
 #include <QList>
 #include <QString>

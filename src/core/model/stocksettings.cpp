@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "workshop/stocksettings.h"
+#include "model/stocksettings.h"
 
 #include "model/vibrationsettings.h"
 
