@@ -10,6 +10,9 @@ namespace {
 const Argument kProject{"PROJECT.plx", ValueKind::File, "the project file of the joist", "*.plx", true};
 const Argument kFloor{"FLOOR.plxf", ValueKind::File, "the floor file: its marks, their counts and joists", "*.plxf"};
 const Argument kMark{"NAME", ValueKind::Text, "the mark's name"};
+// The workshop's lists take a floor too; a project is a floor of one mark.
+const Argument kProjectOrFloor{"PROJECT.plx|FLOOR.plxf", ValueKind::File,
+                               "the project file of the joist, or a floor file with its marks", "*.plx*", true};
 
 // A price of steel per kg, as sizing and span tables take it.
 const Option kPrice{"--price",
@@ -104,16 +107,16 @@ const std::vector<Command>& commands() {
              {"--json", ValueKind::None, nullptr, "write the estimate as a JSON object"},
          }},
         {{"cutlist"},
-         "list the pieces to cut for the project's joist, mark by mark",
-         {kProject},
+         "list the pieces to cut for the joist of each mark, as it is made",
+         {kProjectOrFloor},
          {
              {"--csv", ValueKind::None, nullptr, "write the list as CSV", {}, {}, nullptr, false, "format"},
              {"--json", ValueKind::None, nullptr, "write the list as JSON", {}, {}, nullptr, false, "format"},
              {"--output", ValueKind::File, "FILE", "where the list goes, standard output unless given"},
          }},
         {{"order"},
-         "list what to buy for the project's joist, with its cutting plan",
-         {kProject},
+         "list the stock lengths to buy for every mark, with the cutting plan and the splices",
+         {kProjectOrFloor},
          {
              {"--stock-angle",
               ValueKind::Number,
