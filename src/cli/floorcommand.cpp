@@ -284,7 +284,11 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
     const int saved = saveFloor(output, sizing.floor);
     if (saved != kExitAcceptable)
         return saved;
-    standardstreams::writeOut(table.toUtf8());
+    // A new floor written to standard output keeps it to itself: the summary goes beside it.
+    if (OutputFile::namesStandardOutput(output))
+        standardstreams::writeErr(table.toUtf8());
+    else
+        standardstreams::writeOut(table.toUtf8());
     return everyMarkSized ? kExitAcceptable : kExitNotAcceptable;
 }
 

@@ -308,6 +308,11 @@ void TestFloorCli::sizeWritesNewFloor() {
     for (int m = 0; m < 5; ++m)
         QVERIFY(after.marks[m] == before.marks[m]); // the example's marks are at their lightest already
     QCOMPARE(floorCli({u"size"_s, kExample, u"--output"_s, sized}, dir.path()).exitCode, 0);
+    // To standard output, the new floor alone: it reads back whole.
+    const CliResult out = floorCli({u"size"_s, kExample, u"--output"_s, u"-"_s}, dir.path());
+    QCOMPARE(out.exitCode, 0);
+    QVERIFY(decodeFloor(out.out, nullptr));
+    QCOMPARE(out.out, contentsOf(sized));
 }
 
 void TestFloorCli::sizeToTypes() {
