@@ -348,12 +348,14 @@ void TestFloorSizing::workBoundStated() {
     request.catalogue = smallCatalogue();
     request.types = 2;
     const double proven = sizeFloor(floor, request).steel;
+    // Stopped at its bound, the search still gives the best assignment it found, and says so.
     request.mostSizings = 2;
     const FloorSizing bounded = sizeFloor(floor, request);
     QVERIFY(!bounded.proven);
-    QCOMPARE(bounded.sizings, 2);
-    if (bounded.feasible)
-        QVERIFY(bounded.steel >= proven);
+    QVERIFY(bounded.sizings <= 2 * request.mostSizings + floor.marks.size() * request.types);
+    QVERIFY(bounded.feasible);
+    QVERIFY(bounded.typeCount <= 2);
+    QVERIFY(bounded.steel >= proven);
 }
 
 QTEST_GUILESS_MAIN(TestFloorSizing)

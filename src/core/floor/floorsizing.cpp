@@ -255,7 +255,7 @@ private:
                     everyPasses = everyPasses && sizers_.passesAt(m, h);
                 if (!everyPasses)
                     continue;
-                if (sizings_ >= request_.mostSizings) {
+                if (mustStop()) {
                     stopped_ = true;
                     return Candidate{};
                 }
@@ -281,6 +281,16 @@ private:
         return best;
     }
 
+    // Past the work bound the search ends with the best it has found; with none yet it goes on
+    // to its first assignment, for at most as much work again and that assignment's searches.
+    bool mustStop() const {
+        const bool past = sizings_ >= request_.mostSizings || branches_ >= request_.mostBranches;
+        // A first assignment takes at most a search for each mark and group it may join.
+        const qint64 firstDive = qint64(marks_.size()) * request_.types;
+        const bool farPast = sizings_ >= 2 * request_.mostSizings + firstDive || branches_ >= 2 * request_.mostBranches;
+        return past && (found() || farPast);
+    }
+
     double groupCost(const QList<qsizetype>& members, const Candidate& type) const {
         double area = 0;
         for (qsizetype m : members)
@@ -291,7 +301,8 @@ private:
     void descend(qsizetype next, std::vector<Group>& groups, double cost) {
         if (stopped_)
             return;
-        if (++branches_ > request_.mostBranches) {
+        ++branches_;
+        if (mustStop()) {
             stopped_ = true;
             return;
         }

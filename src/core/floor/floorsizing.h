@@ -10,7 +10,9 @@
 
 // The work a search for the lightest few types may do before it settles for the best it has
 // found: sizing searches for the lightest section that passes a whole group of marks, and
-// branches of the search over which marks share a type.
+// branches of the search over which marks share a type. One that has found nothing by then goes
+// on to its first assignment, for at most as much work again and the searches that assignment
+// takes (one for each mark and type it may join).
 inline constexpr qint64 kTypeSearchMostSizings = 5000;
 inline constexpr qint64 kTypeSearchMostBranches = 10000000;
 
