@@ -25,10 +25,14 @@ int designCommand(const Options& options) {
     Design design(prompter);
     const RunOutcome outcome = runDesign(design, *form, report);
     // --summary also prints the utilisation of every check on standard output, and after them the
-    // floor-vibration estimate, which leaves the verdict as it is.
-    if (options.has(u"--summary"_s) && hasReport(outcome))
+    // floor-vibration estimate, which leaves the verdict as it is, or why it could not be made.
+    if (options.has(u"--summary"_s) && hasReport(outcome)) {
+        const std::optional<VibrationValue> missing = estimateNotMade(design.input, design.state, form->vibration);
         standardstreams::writeOut(
-            utilisationTable(utilisationWithEstimates(design.input, design.state, form->vibration)).toUtf8());
+            utilisationTable(utilisationWithEstimates(design.input, design.state, form->vibration),
+                             missing ? estimateNotMadeLine(*missing) : QString())
+                .toUtf8());
+    }
     return exitCodeOf(outcome);
 }
 

@@ -22,9 +22,11 @@ QString verdictOf(const UtilisationItem& item) {
     return item.passes ? u"pass   "_s : u"FAIL   "_s;
 }
 
+const QString kEstimatesLine = u"estimates beyond the code checks, which decide no verdict:\n"_s;
+
 } // namespace
 
-QString utilisationTable(const QList<UtilisationItem>& items) {
+QString utilisationTable(const QList<UtilisationItem>& items, const QString& estimateMissing) {
     // Each number column is as wide as its widest entry needs with two spaces before it, and never
     // narrower than its usual width, so that wide numbers cannot run into each other.
     qsizetype ratioWidth = 5, demandWidth = 12, capacityWidth = 12;
@@ -39,13 +41,18 @@ QString utilisationTable(const QList<UtilisationItem>& items) {
     bool estimates = false;
     for (const UtilisationItem& item : items) {
         if (item.estimate && !estimates) {
-            table += u"estimates beyond the code checks, which decide no verdict:\n"_s;
+            table += kEstimatesLine;
             estimates = true;
         }
         table += number(item.ratio, 3).rightJustified(ratioWidth) + u"  " +
                  number(item.demand, decimalsOf(item)).rightJustified(demandWidth) +
                  number(item.capacity, decimalsOf(item)).rightJustified(capacityWidth) + u"  " + verdictOf(item) +
                  u"  " + item.label + u"\n";
+    }
+    if (!estimateMissing.isEmpty()) {
+        if (!estimates)
+            table += kEstimatesLine;
+        table += estimateMissing + u"\n";
     }
     return table;
 }

@@ -145,9 +145,17 @@ int tableCommand(const Options& options) {
     if (!table.anySection()) {
         // Where a rule left cells empty, its message above says why; only a table whose cells were
         // all searched can say that no section passes.
-        standardstreams::writeErr(table.messages.isEmpty()
-                                      ? "planox-cli: no section of the member lists passes in any cell of the table\n"
-                                      : "planox-cli: no cell of the table has a section\n");
+        // Sections that passed every code check but had no floor-vibration estimate are not the
+        // member lists' fault either.
+        if (table.vibrationNotMade)
+            standardstreams::writeErr("planox-cli: no cell of the table has a section: for sections that pass every "
+                                      "code check, " +
+                                      estimateNotMadeLine(*table.vibrationNotMade).toUtf8() + "\n");
+        else
+            standardstreams::writeErr(
+                table.messages.isEmpty()
+                    ? "planox-cli: no section of the member lists passes in any cell of the table\n"
+                    : "planox-cli: no cell of the table has a section\n");
         return kExitNotAcceptable;
     }
     return kExitAcceptable;

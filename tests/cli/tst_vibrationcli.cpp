@@ -60,6 +60,8 @@ private slots:
     void badOptionValues();
     void refusedInputs();
     void settingsLeaveTheDesignAsItIs();
+    void estimateNotMadeSaidAsSuch_data();
+    void estimateNotMadeSaidAsSuch();
 
 private:
     QString project(const QString& name, const FormState& form);
@@ -251,6 +253,51 @@ void TestVibrationCli::settingsLeaveTheDesignAsItIs() {
     QCOMPARE(
         QString::fromUtf8(withoutSettings.out).split(u'\n').filter(u"(ap/g)"_s)[0].split(u' ', Qt::SkipEmptyParts)[2],
         u"0.0050"_s);
+}
+
+void TestVibrationCli::estimateNotMadeSaidAsSuch_data() {
+    QTest::addColumn<QString>("key");
+    // Written out in full, as project files write numbers: above 0, so accepted, and far too small.
+    const QString tiny = u"0."_s + QString(319, u'0') + u"1";
+    QTest::newRow("a damping of 1e-320") << u"vibration.damping="_s + tiny;
+    QTest::newRow("a floor 1e-320 m wide") << u"vibration.floorWidth="_s + tiny;
+}
+
+void TestVibrationCli::estimateNotMadeSaidAsSuch() {
+    QFETCH(QString, key);
+    const QString plain = dir_.filePath(u"plain.plx"_s);
+    const QString set = dir_.filePath(u"not-made.plx"_s);
+    writeFile(plain, contentsOf(fixture(u"startup"_s)));
+    writeFile(set, contentsOf(fixture(u"startup"_s)) + key.toLatin1() + "\r\n");
+
+    // design --summary: the code checks, the report and the exit code as they are, and in place of
+    // the estimate's rows the line that says why there are none.
+    const CliResult without =
+        run({u"design"_s, plain, u"--report"_s, dir_.filePath(u"plain-report"_s), u"--summary"_s});
+    const CliResult with = run({u"design"_s, set, u"--report"_s, dir_.filePath(u"set-report"_s), u"--summary"_s});
+    QCOMPARE(with.exitCode, without.exitCode);
+    QCOMPARE(with.err, without.err);
+    QCOMPARE(contentsOf(dir_.filePath(u"set-report"_s)), contentsOf(dir_.filePath(u"plain-report"_s)));
+    const QStringList rows = QString::fromUtf8(with.out).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList withoutRows = QString::fromUtf8(without.out).split(u'\n', Qt::SkipEmptyParts);
+    const qsizetype checks = withoutRows.indexOf(u"estimates beyond the code checks, which decide no verdict:"_s);
+    QVERIFY(checks > 0);
+    QCOMPARE(rows.mid(0, checks + 1), withoutRows.mid(0, checks + 1));
+    QCOMPARE(rows.mid(checks + 1),
+             QStringList{u"the floor-vibration estimate could not be made: the peak acceleration ap/g is not a "
+                         u"finite number"_s});
+
+    // table --vibration: no cell has a section, and the messages say why, not that the member
+    // lists hold no passing section.
+    const CliResult table = run({u"table"_s, set, u"--spans"_s, u"3:4:0.5"_s, u"--live"_s, u"200,300"_s, u"--heights"_s,
+                                 u"20,22.5"_s, u"--vibration"_s});
+    QCOMPARE(table.exitCode, 1);
+    QVERIFY2(table.err.contains(estimateNotMadeMessage(VibrationValue::Acceleration)), qPrintable(table.err));
+    QVERIFY2(table.err.contains(u"could not be made: the peak acceleration ap/g is not a finite number"_s),
+             qPrintable(table.err));
+    QVERIFY(!table.err.contains(u"member lists"_s));
+    // The same table without the demand has its sections.
+    QCOMPARE(run({u"table"_s, set, u"--spans"_s, u"3:4:0.5"_s, u"--live"_s, u"200,300"_s}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestVibrationCli)

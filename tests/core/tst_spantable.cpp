@@ -89,6 +89,18 @@ FormState swappedBars() {
         {u"7.89"_s, u"80"_s, u"340"_s, u"500"_s, u"220"_s, u"27.5"_s, u"30.5"_s, u"5"_s, u"45"_s, u"150"_s}, 0, 1);
 }
 
+// A damping ratio so small that the acceleration of every floor overflows.
+VibrationSettings lifelessDamping() {
+    VibrationSettings settings;
+    settings.damping = 1e-320;
+    return settings;
+}
+
+FormState withSettings(FormState form, const VibrationSettings& settings) {
+    form.vibration = settings;
+    return form;
+}
+
 } // namespace
 
 class TestSpanTable : public QObject {
@@ -106,6 +118,9 @@ private slots:
     void equalChordsWeighAlike_data();
     void equalChordsWeighAlike();
     void equalWeightsRankByListPositions();
+    void sharedVibrationVerdictsGiveTheSameTable_data();
+    void sharedVibrationVerdictsGiveTheSameTable();
+    void vibrationNotMadeSaidAsSuch();
     void floorSteelAndCost_data();
     void floorSteelAndCost();
     void brokenRuleShownOnce();
@@ -408,6 +423,82 @@ void TestSpanTable::equalWeightsRankByListPositions() {
     QVERIFY(lower.passes(swapped));
     QVERIFY(!lower.passes(chosen));
     QVERIFY(lower.weight(swapped) == cell.section->weight);
+}
+
+void TestSpanTable::sharedVibrationVerdictsGiveTheSameTable_data() {
+    QTest::addColumn<SpanTableRequest>("request");
+    QTest::addColumn<int>("threads");
+    VibrationSettings residence = VibrationSettings::of(Occupancy::Residence);
+    residence.damping = 0.05;
+    residence.floorWidth = 4;
+    VibrationSettings outdoor = VibrationSettings::of(Occupancy::Outdoor);
+    outdoor.floorWidth = 2.5;
+    QTest::newRow("start-up office, four heights")
+        << withVibration(request(FormState::startup(), {3.0, 4.5, 6.0, 7.5}, {150, 300, 500}, {20, 22.5, 25, 27.5}))
+        << 2;
+    QTest::newRow("residence, a narrow floor, two heights out of order")
+        << withVibration(
+               request(withSettings(FormState::startup(), residence), {2.5, 4.0, 5.5}, {100, 250, 400}, {27.5, 18}))
+        << 1;
+    QTest::newRow("shops, the project's own height, priced")
+        << withVibration(request(withSettings(sizingcases::cases()[1].form, VibrationSettings::of(Occupancy::Shopping)),
+                                 {4.0, 6.0, 8.0}, {200, 450}, {}, 30))
+        << 3;
+    QTest::newRow("footbridge on the tied floor")
+        << withVibration(request(withSettings(tiedHeights(), outdoor), {3.0, 6.25, 7.5}, {340, 500}, {24, 26.5, 29}))
+        << 2;
+    QTest::newRow("a rule leaves columns empty")
+        << withVibration(request(heavyConstruction(), {3.0, 4.0}, {100, 150, 300}, {20, 22.5})) << 2;
+    QTest::newRow("no estimate can be made")
+        << withVibration(request(withSettings(FormState::startup(), lifelessDamping()), {3.0, 4.0}, {200, 300}, {22.5}))
+        << 2;
+}
+
+void TestSpanTable::sharedVibrationVerdictsGiveTheSameTable() {
+    QFETCH(SpanTableRequest, request);
+    QFETCH(int, threads);
+    // The quick way, each span's verdicts shared by its live loads and the hopeless sections
+    // screened out, against every cell making every estimate in full: the same bytes out.
+    SpanTableOptions quick;
+    quick.threads = threads;
+    SpanTableOptions full = quick;
+    full.shareVibrationVerdicts = false;
+    const SpanTable shared = computeSpanTable(request, quick);
+    const SpanTable alone = computeSpanTable(request, full);
+    QCOMPARE(shared.status, SizingStatus::Completed);
+    QCOMPARE(shared.status, alone.status);
+    QCOMPARE(shared.messages, alone.messages);
+    QCOMPARE(shared.vibrationNotMade, alone.vibrationNotMade);
+    QCOMPARE(spantableexport::json(shared), spantableexport::json(alone));
+    QCOMPARE(spantableexport::csv(shared), spantableexport::csv(alone));
+    for (qsizetype i = 0; i < shared.cells.size(); ++i)
+        QCOMPARE(shared.cells[i].minHeight, alone.cells[i].minHeight);
+}
+
+void TestSpanTable::vibrationNotMadeSaidAsSuch() {
+    // Every section that passes the code checks has an acceleration that is not finite: the cells
+    // are empty because the estimate could not be made, not for want of a section.
+    const SpanTable table = computeSpanTable(withVibration(
+        request(withSettings(FormState::startup(), lifelessDamping()), {3.0, 4.0}, {200, 300}, {20, 22.5})));
+    QCOMPARE(table.status, SizingStatus::Completed);
+    QVERIFY(!table.anySection());
+    QCOMPARE(table.vibrationNotMade, std::optional<VibrationValue>(VibrationValue::Acceleration));
+    QCOMPARE(table.messages, QStringList{estimateNotMadeMessage(VibrationValue::Acceleration)});
+    QVERIFY(table.messages.first().contains(u"(ap/g)"_s));
+
+    // Without the demand the same floor has its sections; with a damping that lets the estimate
+    // be made, the same empty cells would be the estimate's verdict and say nothing of it.
+    const SpanTable codeChecks = computeSpanTable(
+        request(withSettings(FormState::startup(), lifelessDamping()), {3.0, 4.0}, {200, 300}, {20, 22.5}));
+    QVERIFY(codeChecks.anySection());
+    QVERIFY(codeChecks.messages.isEmpty());
+    VibrationSettings lively;
+    lively.damping = 1e-9;
+    const SpanTable failing =
+        computeSpanTable(withVibration(request(withSettings(FormState::startup(), lively), {3.0}, {200}, {20})));
+    QVERIFY(!failing.anySection());
+    QVERIFY(!failing.vibrationNotMade);
+    QVERIFY(failing.messages.isEmpty());
 }
 
 void TestSpanTable::floorSteelAndCost_data() {

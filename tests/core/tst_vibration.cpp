@@ -3,8 +3,10 @@
 // the verdict, and the rows it adds beside the code checks without ever governing.
 #include "design/rundesign.h"
 #include "design/summary.h"
+#include "model/readoperations.h"
 #include "support/designfixture.h"
 #include "vibration/floorvibration.h"
+#include "vibration/walkingscreen.h"
 
 #include <QTest>
 
@@ -58,6 +60,11 @@ private slots:
     void rowsBesideTheChecks();
     void estimatesNeverGovern();
     void runStoppedEarlyHasNoEstimate();
+    void valueNotFiniteNamed_data();
+    void valueNotFiniteNamed();
+    void summaryOfAWholeRunSaysWhyNoEstimate();
+    void screenRulesOutOnlyFailingSections_data();
+    void screenRulesOutOnlyFailingSections();
 };
 
 void TestVibration::workedFloors_data() {
@@ -335,6 +342,106 @@ void TestVibration::runStoppedEarlyHasNoEstimate() {
     const QList<UtilisationItem> items = utilisationWithEstimates(fixture.design.input, fixture.design.state, {});
     QCOMPARE(items.size(), 1);
     QVERIFY(!items[0].estimate);
+}
+
+void TestVibration::valueNotFiniteNamed_data() {
+    QTest::addColumn<FormState>("form");
+    QTest::addColumn<std::optional<VibrationValue>>("value");
+    VibrationSettings lifeless;
+    lifeless.damping = 1e-320;
+    VibrationSettings narrow;
+    narrow.floorWidth = 1e-320;
+    QTest::newRow("start-up joist: every value finite") << joist({}) << std::optional<VibrationValue>();
+    QTest::newRow("a damping of 1e-320") << joist({}, {2, 1, 0, 9, 2, 9}, lifeless)
+                                         << std::optional<VibrationValue>(VibrationValue::Acceleration);
+    QTest::newRow("a floor 1e-320 m wide")
+        << joist({}, {2, 1, 0, 9, 2, 9}, narrow) << std::optional<VibrationValue>(VibrationValue::Acceleration);
+}
+
+void TestVibration::valueNotFiniteNamed() {
+    QFETCH(FormState, form);
+    QFETCH(std::optional<VibrationValue>, value);
+    DesignFixture fixture(form);
+    QVERIFY(runAllSteps(fixture.design));
+    const FloorVibration r = computeFloorVibration(fixture.design.input, form.vibration);
+    QCOMPARE(firstValueNotFinite(r), value);
+    QCOMPARE(isWritable(r), !value);
+    if (value) {
+        QVERIFY(estimateNotMadeLine(*value).contains(u"ap/g is not a finite number"_s));
+        QVERIFY(estimateNotMadeMessage(*value).contains(u"(ap/g)"_s));
+    }
+}
+
+void TestVibration::summaryOfAWholeRunSaysWhyNoEstimate() {
+    // A web bar of no area leaves the web's stretching without bound: the first value that is
+    // not finite is the web's deflection, and the checks carry no estimate rows.
+    DesignFixture fixture(joist({}));
+    QVERIFY(runAllSteps(fixture.design));
+    QVERIFY(!estimateNotMade(fixture.design.input, fixture.design.state, {}));
+    JoistInput without = fixture.design.input;
+    without.diagonalBarArea = 0;
+    QCOMPARE(estimateNotMade(without, fixture.design.state, {}),
+             std::optional<VibrationValue>(VibrationValue::WebDeflection));
+    // A run that stopped early is due no estimate, so nothing is missing.
+    DesignFixture stopped(joist({{Field::DiagonalAngle, u"35"_s}}, {2, 1, 0, 9, 4, 9}));
+    QVERIFY(!runAllSteps(stopped.design));
+    VibrationSettings lifeless;
+    lifeless.damping = 1e-320;
+    QVERIFY(!estimateNotMade(stopped.design.input, stopped.design.state, lifeless));
+}
+
+void TestVibration::screenRulesOutOnlyFailingSections_data() {
+    QTest::addColumn<FormState>("form");
+    VibrationSettings residence = residenceSet();
+    QTest::newRow("start-up floor, office") << joist({});
+    QTest::newRow("6 m, deep, shops") << joist(
+        {{Field::Span, u"6"_s}, {Field::JoistHeight, u"27.5"_s}, {Field::FloorThickness, u"30"_s}}, {2, 1, 0, 9, 2, 9},
+        VibrationSettings::of(Occupancy::Shopping));
+    QTest::newRow("3 m, residence on a narrow floor") << joist({{Field::Span, u"3"_s}}, {2, 1, 0, 9, 2, 9}, residence);
+    QTest::newRow("7.5 m footbridge, thick slab")
+        << joist({{Field::Span, u"7.5"_s}, {Field::SlabThickness, u"8"_s}, {Field::FloorThickness, u"30"_s}},
+                 {2, 1, 0, 9, 2, 9}, VibrationSettings::of(Occupancy::Outdoor));
+}
+
+void TestVibration::screenRulesOutOnlyFailingSections() {
+    QFETCH(FormState, form);
+    DesignFixture fixture(form);
+    QVERIFY(runAllSteps(fixture.design));
+    const WalkingScreen screen(fixture.design.input, form.vibration);
+    QVERIFY(std::isfinite(screen.deflectionLimit()));
+    // Sections from light to heavy: the bound is above every section's own inertia, and a
+    // section ruled out never passes.
+    int ruledOut = 0, passing = 0, sections = 0;
+    FormState members = form;
+    for (int w : {0, 2, 6, 12})
+        for (int t : {0, 2, 5, 8})
+            for (int a = 0; a < 9; a += 2)
+                for (int top : {0, 4, 9})
+                    for (int d : {0, 2, 4, 8})
+                        for (int b : {0, 5, 9}) {
+                            members.selections = {w, t, a, top, d, b, form.selections[6], form.selections[7]};
+                            JoistInput in = fixture.design.input;
+                            readPlateWidth(in, members);
+                            readPlateThickness(in, members);
+                            readAngle(in, members);
+                            readTopBar(in, members);
+                            readDiagonalBar(in, members);
+                            readBottomBar(in, members);
+                            const FloorVibration r = computeFloorVibration(in, form.vibration);
+                            QVERIFY(isWritable(r));
+                            const double bound = screen.inertiaBound(in);
+                            QVERIFY2(bound >= r.inertia,
+                                     qPrintable(u"%1 %2 %3 %4 %5"_s.arg(w).arg(t).arg(a).arg(top).arg(b)));
+                            const bool mayPass = screen.mayPass(bound, in.diagonalBarArea);
+                            QVERIFY(mayPass || !r.acceptable);
+                            ruledOut += !mayPass;
+                            passing += r.acceptable;
+                            ++sections;
+                        }
+    // The screen decides much: of the sections that fail, it rules out a good share at once.
+    QVERIFY(passing > 0 && passing < sections);
+    QVERIFY2(ruledOut >= (sections - passing) / 3,
+             qPrintable(u"%1 of %2 failing ruled out"_s.arg(ruledOut).arg(sections - passing)));
 }
 
 QTEST_GUILESS_MAIN(TestVibration)

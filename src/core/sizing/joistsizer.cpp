@@ -70,6 +70,31 @@ struct SpanFreeTables {
         bottomChordSlendernessPasses{};
 };
 
+// The five chord members of a section, by their list positions, packed into one number.
+struct Chords {
+    int width, thickness, angle, topBar, bottomBar;
+
+    std::uint32_t packed() const {
+        return (((std::uint32_t(width) * JoistSizer::kThicknesses + thickness) * JoistSizer::kAngles + angle) *
+                    JoistSizer::kTopBars +
+                topBar) *
+                   JoistSizer::kBottomBars +
+               bottomBar;
+    }
+    static Chords unpacked(std::uint32_t id) {
+        Chords c{};
+        c.bottomBar = int(id % JoistSizer::kBottomBars);
+        id /= JoistSizer::kBottomBars;
+        c.topBar = int(id % JoistSizer::kTopBars);
+        id /= JoistSizer::kTopBars;
+        c.angle = int(id % JoistSizer::kAngles);
+        id /= JoistSizer::kAngles;
+        c.thickness = int(id % JoistSizer::kThicknesses);
+        c.width = int(id / JoistSizer::kThicknesses);
+        return c;
+    }
+};
+
 } // namespace sizingsearch
 
 using namespace sizingsearch;
@@ -151,31 +176,6 @@ std::uint16_t webBarsOfCatalogue(const SizingCatalogue& catalogue) {
         bars |= std::uint16_t(1u << d);
     return bars;
 }
-
-// The five chord members of a section, by their list positions, packed into one number.
-struct Chords {
-    int width, thickness, angle, topBar, bottomBar;
-
-    std::uint32_t packed() const {
-        return (((std::uint32_t(width) * JoistSizer::kThicknesses + thickness) * JoistSizer::kAngles + angle) *
-                    JoistSizer::kTopBars +
-                topBar) *
-                   JoistSizer::kBottomBars +
-               bottomBar;
-    }
-    static Chords unpacked(std::uint32_t id) {
-        Chords c{};
-        c.bottomBar = int(id % JoistSizer::kBottomBars);
-        id /= JoistSizer::kBottomBars;
-        c.topBar = int(id % JoistSizer::kTopBars);
-        id /= JoistSizer::kTopBars;
-        c.angle = int(id % JoistSizer::kAngles);
-        id /= JoistSizer::kAngles;
-        c.thickness = int(id % JoistSizer::kThicknesses);
-        c.width = int(id / JoistSizer::kThicknesses);
-        return c;
-    }
-};
 
 // The orders of the search, as function objects: the sorts and heaps inline them, where a
 // function's address would cost a call for every comparison.
@@ -557,8 +557,120 @@ std::uint8_t* JoistSizer::verdictsFor(const ChordOrder& order, BareChordVerdicts
     return verdicts->verdicts_.data();
 }
 
+DemandVerdicts* JoistSizer::demandVerdictsFor(const ChordOrder& order, DemandVerdicts* demanded) const {
+    if (!demanded || !alsoDemanded_)
+        return nullptr;
+    if (demanded->tables_ != order.tables_ || demanded->demand_ != alsoDemanded_ ||
+        demanded->orderSize_ != order.size() || !demanded->joist_ || !differOnlyInLiveLoad(base_, *demanded->joist_)) {
+        if (demanded->budget_)
+            *demanded->budget_ += qsizetype(demanded->lightest_.size() + demanded->heaviest_.size());
+        *demanded = DemandVerdicts(demanded->budget_);
+        demanded->tables_ = order.tables_;
+        demanded->joist_ = base_;
+        demanded->orderSize_ = order.size();
+        demanded->demand_ = alsoDemanded_;
+    }
+    return demanded;
+}
+
+std::uint16_t JoistSizer::screened(const Chords& c, std::uint16_t bars) const {
+    if (!alsoDemanded_ || !bars)
+        return bars;
+    static const std::array<double, kWebBars> areas = [] {
+        std::array<double, kWebBars> a{};
+        for (int d = 0; d < kWebBars; ++d)
+            a[std::size_t(d)] = memberValues().webBar[std::size_t(d)].area;
+        return a;
+    }();
+    return alsoDemanded_->screen(inputOf(c.width, c.thickness, c.angle, c.topBar, 0, c.bottomBar), bars, areas) & bars;
+}
+
+void JoistSizer::judge(DemandVerdicts::Kept& kept, const Chords& c, std::uint16_t bars) const {
+    const std::uint16_t unjudged = bars & ~kept.judged;
+    for (int d = 0; d < kWebBars; ++d) {
+        if (!(unjudged >> d & 1))
+            continue;
+        const auto bit = std::uint16_t(1u << d);
+        switch (alsoDemanded_->verdict(inputOf(c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar))) {
+        case SectionDemand::Verdict::Passes:
+            kept.passing |= bit;
+            break;
+        case SectionDemand::Verdict::NotMade:
+            kept.notMade |= bit;
+            break;
+        case SectionDemand::Verdict::Fails:
+            break;
+        }
+        kept.judged |= bit;
+    }
+}
+
+namespace {
+
+// The combinations of an order that a walk from one end takes, in its order: first those the
+// demand's verdicts kept, then the rest as they come, screened, and kept in turn while the budget
+// lasts. Without verdicts every combination comes, screened.
+class Walk {
+public:
+    Walk(std::vector<DemandVerdicts::Kept>* kept, qsizetype* screened, qsizetype* budget, qsizetype count, bool upwards)
+        : kept_(kept), screened_(screened), budget_(budget), count_(count), upwards_(upwards) {}
+
+    // The next combination's position, or -1 past the end. `stop(position)` ends the walk before a
+    // combination not yet screened; `screen(position)` gives the web bars its screen keeps.
+    template <typename Stop, typename Screen> qsizetype next(Stop stop, Screen screen, DemandVerdicts::Kept*& kept) {
+        if (kept_ && taken_ < qsizetype(kept_->size())) {
+            kept = &(*kept_)[std::size_t(taken_++)];
+            return qsizetype(kept->position);
+        }
+        for (;;) {
+            if (step_ == 0)
+                step_ = kept_ ? *screened_ : 0;
+            const qsizetype offset = step_;
+            if (offset >= count_)
+                return -1;
+            const qsizetype position = upwards_ ? offset : count_ - 1 - offset;
+            if (stop(position))
+                return -1;
+            ++step_;
+            const std::uint16_t bars = screen(position);
+            // Kept for the next walks only while every combination before it is too.
+            const bool keep = kept_ && recording_ && offset == *screened_ && (!budget_ || *budget_ > 0);
+            if (keep)
+                *screened_ = offset + 1;
+            else
+                recording_ = false;
+            if (!bars)
+                continue;
+            if (keep) {
+                kept_->push_back({std::uint32_t(position), bars});
+                if (budget_)
+                    --*budget_;
+                taken_ = qsizetype(kept_->size());
+                kept = &kept_->back();
+            } else {
+                single_ = {std::uint32_t(position), bars};
+                kept = &single_;
+            }
+            return position;
+        }
+    }
+
+private:
+    std::vector<DemandVerdicts::Kept>* kept_;
+    qsizetype* screened_;
+    qsizetype* budget_;
+    qsizetype count_;
+    bool upwards_;
+    qsizetype taken_ = 0;
+    qsizetype step_ = 0;
+    bool recording_ = true;
+    DemandVerdicts::Kept single_{};
+};
+
+} // namespace
+
 JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLimit, const std::atomic<bool>* cancel,
-                                          BareChordVerdicts* verdicts) const {
+                                          BareChordVerdicts* verdicts, DemandVerdicts* demanded) const {
     Lightest result;
     if (!inputsAccepted_)
         return result;
@@ -566,22 +678,35 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
     if (order.tables_ != shared_)
         return lightest(chordOrder(order.catalogue_), rankLimit, cancel);
     std::uint8_t* const known = verdictsFor(order, verdicts);
+    DemandVerdicts* const memo = demandVerdictsFor(order, demanded);
 
     const SpanFreeTables& tables = *shared_;
     std::optional<Found> best;
     const qsizetype count = order.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        if (i % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
+    Walk walk(memo ? &memo->lightest_ : nullptr, memo ? &memo->lightestScreened_ : nullptr,
+              memo ? memo->budget_ : nullptr, count, true);
+    for (qsizetype walked = 0;; ++walked) {
+        if (walked % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed)) {
             result.cancelled = true;
             return result;
         }
-        const ChordOrder::Entry& entry = order.entries_[std::size_t(i)];
         const double limit = best ? best->rank : rankLimit;
-        // No combination after this one holds a section lighter than its own least weight.
+        DemandVerdicts::Kept* kept = nullptr;
+        const qsizetype i = walk.next(
+            // No combination after this one holds a section lighter than its own least weight.
+            [&](qsizetype position) { return order.entries_[std::size_t(position)].lowestRank > limit; },
+            [&](qsizetype position) {
+                const ChordOrder::Entry& entry = order.entries_[std::size_t(position)];
+                return screened(Chords::unpacked(entry.chords), entry.webBars);
+            },
+            kept);
+        if (i < 0)
+            break;
+        const ChordOrder::Entry& entry = order.entries_[std::size_t(i)];
         if (entry.lowestRank > limit)
             break;
         const Chords c = Chords::unpacked(entry.chords);
-        const std::uint16_t bars = entry.webBars & webBarsOf(c.width, c.thickness, c.angle);
+        const std::uint16_t bars = kept->webBars & webBarsOf(c.width, c.thickness, c.angle);
         std::uint8_t* const verdict = known ? known + i : nullptr;
         // Chords that an earlier sizer of this joist found failing before the concrete sets fail
         // here too: no section of them is weighed.
@@ -590,23 +715,36 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         const double chords = chordArea(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
         std::array<Found, kWebBars> found;
         int foundCount = 0;
+        std::uint16_t foundBars = 0;
         for (int d = 0; d < kWebBars; ++d) {
             if (!(bars >> d & 1))
                 continue;
             const double weight = sectionweight::weightPerMetre(chords, tables.webArea[c.thickness][c.angle][d]);
-            if (rankOf(weight) <= limit)
+            if (rankOf(weight) <= limit) {
                 found[foundCount++] = {
                     rankOf(weight), weight, {c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar}};
+                foundBars |= std::uint16_t(1u << d);
+            }
         }
         if (foundCount == 0)
+            continue;
+        // Verdicts of the demand found for another live load spare the code checks; new ones are
+        // made only for chords that pass them, the estimate costing more than the checks.
+        if (alsoDemanded_ && !(foundBars & ~kept->judged) && !((kept->passing | kept->notMade) & foundBars))
             continue;
         ++result.chordsEvaluated;
         if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, verdict))
             continue;
+        if (alsoDemanded_)
+            judge(*kept, c, foundBars);
         for (int k = 0; k < foundCount; ++k) {
-            if ((!best || lighter(found[k], *best)) && (!alsoDemanded_ || alsoDemanded_(inputOf(found[k].choice))) &&
-                (!choiceDemanded_ || choiceDemanded_(found[k].choice)))
+            if (best && !lighter(found[k], *best))
+                continue;
+            const unsigned bit = 1u << found[k].choice.diagonalBar;
+            if ((!alsoDemanded_ || (kept->passing & bit)) && (!choiceDemanded_ || choiceDemanded_(found[k].choice)))
                 best = found[k];
+            else if (kept->notMade & bit)
+                result.demandNotMade = true;
         }
     }
     if (best)
@@ -615,26 +753,44 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
 }
 
 JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel,
-                                            BareChordVerdicts* verdicts) const {
+                                            BareChordVerdicts* verdicts, DemandVerdicts* demanded) const {
     if (!inputsAccepted_)
         return Existence::None;
     if (order.tables_ != shared_)
         return anyPasses(chordOrder(order.catalogue_), cancel);
     std::uint8_t* const known = verdictsFor(order, verdicts);
+    DemandVerdicts* const memo = demandVerdictsFor(order, demanded);
     // The heaviest combinations are the strongest, so one that passes is usually met at once.
     const qsizetype count = order.size();
-    for (qsizetype i = count - 1; i >= 0; --i) {
-        if ((count - 1 - i) % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed))
+    Walk walk(memo ? &memo->heaviest_ : nullptr, memo ? &memo->heaviestScreened_ : nullptr,
+              memo ? memo->budget_ : nullptr, count, false);
+    for (qsizetype walked = 0;; ++walked) {
+        if (walked % kCancelStride == 0 && cancel && cancel->load(std::memory_order_relaxed))
             return Existence::Cancelled;
+        DemandVerdicts::Kept* kept = nullptr;
+        const qsizetype i = walk.next([](qsizetype) { return false; },
+                                      [&](qsizetype position) {
+                                          const ChordOrder::Entry& entry = order.entries_[std::size_t(position)];
+                                          return screened(Chords::unpacked(entry.chords), entry.webBars);
+                                      },
+                                      kept);
+        if (i < 0)
+            break;
         const Chords c = Chords::unpacked(order.entries_[std::size_t(i)].chords);
-        const std::uint16_t bars = order.entries_[std::size_t(i)].webBars & webBarsOf(c.width, c.thickness, c.angle);
-        if (!bars || !chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
+        const std::uint16_t bars = kept->webBars & webBarsOf(c.width, c.thickness, c.angle);
+        if (!bars)
+            continue;
+        if (alsoDemanded_ && !(bars & ~kept->judged) && !(kept->passing & bars))
+            continue;
+        if (!chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar, known ? known + i : nullptr))
             continue;
         if (!alsoDemanded_ && !choiceDemanded_)
             return Existence::Some;
+        if (alsoDemanded_)
+            judge(*kept, c, bars);
         for (int d = 0; d < kWebBars; ++d) {
             const SectionChoice choice{c.width, c.thickness, c.angle, c.topBar, d, c.bottomBar};
-            if ((bars >> d & 1) && (!alsoDemanded_ || alsoDemanded_(inputOf(choice))) &&
+            if ((bars >> d & 1) && (!alsoDemanded_ || (kept->passing >> d & 1)) &&
                 (!choiceDemanded_ || choiceDemanded_(choice)))
                 return Existence::Some;
         }

@@ -19,14 +19,69 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The search's own working values, defined beside it.
 namespace sizingsearch {
 struct Candidate;
+struct Chords;
 struct Found;
 class Progress;
 } // namespace sizingsearch
+
+// A demand beyond the code checks that a search holds every section to, on the inputs a run of
+// it designs with: passed, failed, or not made (its values could not be worked out). A screen,
+// cheap and read before the code checks, may rule out chords and web bars whose sections it
+// fails; it never rules out a section that it would pass or could not judge.
+class SectionDemand {
+public:
+    enum class Verdict : std::uint8_t { Passes, Fails, NotMade };
+    virtual ~SectionDemand() = default;
+    // Of `webBars` (bit per list position, areas in cm² by list position), those that may pass
+    // with the chords of `chords`, whose own web bar is not read.
+    virtual std::uint16_t screen(const JoistInput& chords, std::uint16_t webBars,
+                                 std::span<const double> webBarAreas) const {
+        (void)chords;
+        (void)webBarAreas;
+        return webBars;
+    }
+    virtual Verdict verdict(const JoistInput& section) const = 0;
+};
+
+// What a demand that reads neither the live load nor anything the live load changes made of the
+// chord combinations of one chord order, found as the searches go, so that the sizers of one joist
+// under several live loads each screen and judge a section once: from either end of the order,
+// the combinations the screen kept, with their web bars and the verdicts found. Started afresh
+// for any other joist, order or demand.
+// What the verdicts of one span keep is bounded: `budget`, when given, counts the combinations
+// that those sharing it may still keep, and once it is spent the searches screen and judge the
+// rest afresh.
+class DemandVerdicts {
+public:
+    explicit DemandVerdicts(qsizetype* budget = nullptr) : budget_(budget) {}
+
+    // One combination by its position in the order, with web bars as bits by list position.
+    struct Kept {
+        std::uint32_t position;
+        std::uint16_t webBars; // those the screen kept
+        std::uint16_t judged = 0;
+        std::uint16_t passing = 0;
+        std::uint16_t notMade = 0;
+    };
+
+private:
+    friend class JoistSizer;
+    std::vector<Kept> lightest_; // from the lightest end, by position
+    qsizetype lightestScreened_ = 0;
+    std::vector<Kept> heaviest_; // from the heaviest end, by position downwards
+    qsizetype heaviestScreened_ = 0;
+    std::shared_ptr<const sizingsearch::SpanFreeTables> tables_;
+    std::optional<JoistInput> joist_;
+    qsizetype orderSize_ = -1;
+    const SectionDemand* demand_ = nullptr;
+    qsizetype* budget_ = nullptr;
+};
 
 // The design run of one set of typed fields and grades, taken apart along the members each check
 // reads, so that a search over the member lists can settle most sections from small tables.
@@ -64,10 +119,9 @@ public:
     // True when this sizer and `other` share their span-free tables.
     bool sharesTablesWith(const JoistSizer& other) const { return shared_ && shared_ == other.shared_; }
 
-    // A demand beyond the code checks that lightest() and anyPasses() hold every section to, on
-    // the inputs a run of it designs with; none unless set.
-    using SectionDemand = std::function<bool(const JoistInput&)>;
-    void demandAlso(SectionDemand demand) { alsoDemanded_ = std::move(demand); }
+    // A demand beyond the code checks that lightest() and anyPasses() hold every section to; none
+    // unless set. It must outlive the searches.
+    void demandAlso(const SectionDemand* demand) { alsoDemanded_ = demand; }
     // The same for a demand on the section's list positions (such as passing another joist too).
     using ChoiceDemand = std::function<bool(const SectionChoice&)>;
     void demandAlsoOf(ChoiceDemand demand) { choiceDemanded_ = std::move(demand); }
@@ -90,18 +144,22 @@ public:
     // `rankLimit` (kg/m; sections of equal weight by list positions), as search() with a count of
     // one would give it; none when no such section passes or the search is cancelled. `verdicts`,
     // when given, keeps the bare joist's chord verdicts for the next sizer of the same joist under
-    // another live load.
+    // another live load; `demanded`, when given, the demand's verdicts, for a demand that does not
+    // read the live load. `demandNotMade`: a section that passed every code check and was weighed
+    // against the best found so far got no verdict from the demand.
     struct Lightest {
         bool cancelled = false;
         std::optional<SectionChoice> choice;
         qint64 chordsEvaluated = 0; // chord combinations that went through the whole design
+        bool demandNotMade = false;
     };
     Lightest lightest(const ChordOrder& order, double rankLimit = std::numeric_limits<double>::infinity(),
-                      const std::atomic<bool>* cancel = nullptr, BareChordVerdicts* verdicts = nullptr) const;
+                      const std::atomic<bool>* cancel = nullptr, BareChordVerdicts* verdicts = nullptr,
+                      DemandVerdicts* demanded = nullptr) const;
     // Whether any section of the order's catalogue passes.
     enum class Existence { None, Some, Cancelled };
     Existence anyPasses(const ChordOrder& order, const std::atomic<bool>* cancel = nullptr,
-                        BareChordVerdicts* verdicts = nullptr) const;
+                        BareChordVerdicts* verdicts = nullptr, DemandVerdicts* demanded = nullptr) const;
 
     // The rank lightest() and search() order sections by: the weight, and a weight that is not a
     // number (a joist without clear height between its chords) after every other.
@@ -143,6 +201,13 @@ private:
     // under another live load; none without verdicts.
     std::uint8_t* verdictsFor(const ChordOrder& order, BareChordVerdicts* verdicts) const;
     double chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const;
+    // The demand's verdicts' entries for `order`, started afresh unless they were found for this
+    // joist under another live load with the same demand; none without verdicts.
+    DemandVerdicts* demandVerdictsFor(const ChordOrder& order, DemandVerdicts* demanded) const;
+    // The web bars of `bars` that the demand's screen keeps with these chords.
+    std::uint16_t screened(const sizingsearch::Chords& chords, std::uint16_t bars) const;
+    // The demand's verdicts on the web bars of `bars` with the chords of `kept`, found or made.
+    void judge(DemandVerdicts::Kept& kept, const sizingsearch::Chords& chords, std::uint16_t bars) const;
     void readInputs(const FormState& form);
     void buildSpanFreeTables();
     void buildValidity();
@@ -153,7 +218,7 @@ private:
     QStringList inputMessages_;
     QString blockingRule_;
     std::shared_ptr<const sizingsearch::SpanFreeTables> shared_;
-    SectionDemand alsoDemanded_;
+    const SectionDemand* alsoDemanded_ = nullptr;
     ChoiceDemand choiceDemanded_;
 
     // Web bars (bit per list position) that keep every cross-field rule with a plate width and

@@ -9,12 +9,14 @@
 #include "sizing/joistsizer.h"
 #include "tables/tableaxes.h"
 #include "vibration/floorvibration.h"
+#include "vibration/walkingscreen.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <span>
 #include <vector>
 
 namespace {
@@ -47,14 +49,70 @@ struct HeightTables {
 struct CellOutcome {
     SpanTableCell cell;
     QStringList messages; // why no section passes at a height, when none does
+    // A section that passed every code check had no floor-vibration estimate: the value that was
+    // not finite.
+    std::optional<VibrationValue> vibrationNotMade;
 };
 
+// The floor-vibration estimate as a demand on the sections of one span and height under the
+// project's settings: acceptable with finite values. It reads neither the live load of the cell
+// nor anything that changes with it, so one serves every live load of the span; its screen rules
+// out at once the sections whose deflection is bound to be too large.
+class VibrationDemand final : public SectionDemand {
+public:
+    VibrationDemand(const VibrationSettings& settings, const std::optional<WalkingScreen>& screen)
+        : settings_(settings), screen_(screen) {}
+
+    std::uint16_t screen(const JoistInput& chords, std::uint16_t webBars,
+                         std::span<const double> webBarAreas) const override {
+        if (!screen_)
+            return webBars;
+        const double inertia = screen_->inertiaBound(chords);
+        std::uint16_t kept = 0;
+        for (std::size_t d = 0; d < webBarAreas.size(); ++d)
+            if ((webBars >> d & 1) && screen_->mayPass(inertia, webBarAreas[d]))
+                kept |= std::uint16_t(1u << d);
+        return kept;
+    }
+
+    Verdict verdict(const JoistInput& section) const override {
+        const FloorVibration vibration = computeFloorVibration(section, settings_);
+        if (const std::optional<VibrationValue> value = firstValueNotFinite(vibration)) {
+            if (!notMade_)
+                notMade_ = value;
+            return Verdict::NotMade;
+        }
+        return vibration.acceptable ? Verdict::Passes : Verdict::Fails;
+    }
+
+    // The first value that was not finite where an estimate could not be made.
+    const std::optional<VibrationValue>& notMade() const { return notMade_; }
+
+private:
+    VibrationSettings settings_;
+    std::optional<WalkingScreen> screen_;
+    mutable std::optional<VibrationValue> notMade_;
+};
+
+// The most chord combinations whose floor-vibration verdicts the cells of one span keep, some
+// 12 bytes each: about 1.5 MB for a span, whatever its heights, while it is computed.
+constexpr qsizetype kDemandBudget = qsizetype(1) << 17;
+
 // What the cells of one span share at each height: the sizer of its first live load, whose tables
-// that do not read the live load the others take over, and the bare joist's chord verdicts.
+// that do not read the live load the others take over, the bare joist's chord verdicts, and the
+// floor-vibration demand with the verdicts it found.
 struct SpanRow {
-    explicit SpanRow(qsizetype heights) : first(std::size_t(heights)), verdicts(std::size_t(heights)) {}
+    explicit SpanRow(qsizetype heights)
+        : first(std::size_t(heights)), verdicts(std::size_t(heights)), demands(std::size_t(heights)) {
+        demanded.reserve(std::size_t(heights));
+        for (qsizetype h = 0; h < heights; ++h)
+            demanded.emplace_back(&budget);
+    }
     std::vector<std::optional<JoistSizer>> first;
     std::vector<BareChordVerdicts> verdicts;
+    std::vector<std::optional<VibrationDemand>> demands;
+    qsizetype budget = kDemandBudget;
+    std::vector<DemandVerdicts> demanded;
 };
 
 class TableRun {
@@ -97,8 +155,10 @@ public:
             sizer.emplace(formAt(span, liveLoad, h), first ? *first : *tables_[std::size_t(h)].sizer);
             if (!first)
                 first = sizer;
-            if (request_.vibration)
-                sizer->demandAlso(vibrationDemand_);
+            const VibrationDemand* demand = request_.vibration ? &demandAt(row, span, h) : nullptr;
+            DemandVerdicts* const demanded =
+                demand && options_.shareVibrationVerdicts ? &row.demanded[std::size_t(h)] : nullptr;
+            sizer->demandAlso(demand);
             if (!sizer->inputsAccepted()) {
                 outcome.messages << sizer->inputMessages();
                 searchedWhole[std::size_t(h)] = true;
@@ -106,9 +166,11 @@ public:
             }
             const double limit = best ? best->rank : std::numeric_limits<double>::infinity();
             const JoistSizer::Lightest lightest =
-                sizer->lightest(tables_[std::size_t(h)].order, limit, options_.cancel);
+                sizer->lightest(tables_[std::size_t(h)].order, limit, options_.cancel, nullptr, demanded);
             if (lightest.cancelled)
                 return false;
+            if (lightest.demandNotMade && !outcome.vibrationNotMade)
+                outcome.vibrationNotMade = demand->notMade();
             searchedWhole[std::size_t(h)] = !best;
             if (!lightest.choice) {
                 if (!best && !sizer->blockingRule().isEmpty())
@@ -126,8 +188,12 @@ public:
         SpanTableCell& cell = outcome.cell;
         cell.span = request_.spans[span];
         cell.liveLoad = request_.liveLoads[liveLoad];
-        if (!best)
+        if (!best) {
+            if (outcome.vibrationNotMade)
+                outcome.messages << estimateNotMadeMessage(*outcome.vibrationNotMade);
             return true;
+        }
+        outcome.vibrationNotMade.reset();
 
         // The minimum depth: the lowest height at which any section passes, asked only where the
         // bounded search above could not tell.
@@ -138,8 +204,10 @@ public:
             }
             if (searchedWhole[std::size_t(h)])
                 continue;
+            DemandVerdicts* const demanded =
+                request_.vibration && options_.shareVibrationVerdicts ? &row.demanded[std::size_t(h)] : nullptr;
             const JoistSizer::Existence any =
-                sizers[std::size_t(h)]->anyPasses(tables_[std::size_t(h)].order, options_.cancel);
+                sizers[std::size_t(h)]->anyPasses(tables_[std::size_t(h)].order, options_.cancel, nullptr, demanded);
             if (any == JoistSizer::Existence::Cancelled)
                 return false;
             if (any == JoistSizer::Existence::Some) {
@@ -180,13 +248,29 @@ private:
         return spanTableForm(request_.project, request_.spans[span], request_.liveLoads[liveLoad], heights_[height]);
     }
 
+    // The row's floor-vibration demand at a height, made at its first use. Made cell by cell, it
+    // has no screen, so that every section's estimate is made in full.
+    const VibrationDemand& demandAt(SpanRow& row, qsizetype span, qsizetype h) const {
+        std::optional<VibrationDemand>& demand = row.demands[std::size_t(h)];
+        if (!options_.shareVibrationVerdicts)
+            demand.reset();
+        if (!demand) {
+            std::optional<WalkingScreen> screen;
+            if (options_.shareVibrationVerdicts) {
+                SilentPrompter prompter;
+                JoistInput joist = startupInput();
+                FormState form = formAt(span, 0, h);
+                for (int i = 0; i < kFieldCount; ++i)
+                    readField(joist, prompter, form, static_cast<Field>(i));
+                screen.emplace(joist, request_.project.vibration);
+            }
+            demand.emplace(request_.project.vibration, screen);
+        }
+        return *demand;
+    }
+
     const SpanTableRequest& request_;
     const SpanTableOptions& options_;
-    // The floor under walking, as the project's settings take it, acceptable with finite values.
-    const JoistSizer::SectionDemand vibrationDemand_ = [settings = request_.project.vibration](const JoistInput& in) {
-        const FloorVibration vibration = computeFloorVibration(in, settings);
-        return isWritable(vibration) && vibration.acceptable;
-    };
     QList<double> heights_;
     QList<qsizetype> ascending_;
     std::vector<HeightTables> tables_;
@@ -283,6 +367,8 @@ SpanTable computeSpanTable(const SpanTableRequest& request, const SpanTableOptio
     }
 
     for (CellOutcome& outcome : outcomes) {
+        if (!table.vibrationNotMade && outcome.vibrationNotMade)
+            table.vibrationNotMade = outcome.vibrationNotMade;
         if (!outcome.cell.section) {
             for (const QString& message : std::as_const(outcome.messages))
                 if (!table.messages.contains(message))

@@ -3,6 +3,7 @@
 
 #include "model/formstate.h"
 #include "sizing/sizing.h"
+#include "vibration/floorvibration.h"
 
 #include <QList>
 #include <QString>
@@ -58,6 +59,9 @@ struct SpanTable {
     double spacing = 0;
     std::optional<double> pricePerKg;
     bool vibration = false; // the sections pass the floor-vibration estimate too
+    // Where cells have no section because the floor-vibration estimate of sections that pass
+    // every code check could not be made: the first value that was not finite.
+    std::optional<VibrationValue> vibrationNotMade;
     QList<SpanTableCell> cells;
 
     const SpanTableCell& cell(qsizetype span, qsizetype liveLoad) const {
@@ -76,6 +80,10 @@ struct SpanTableOptions {
     std::function<void(qint64 done, qint64 total)> progress;
     std::function<void(qsizetype index, const SpanTableCell& cell)> cellFinished;
     const std::atomic<bool>* cancel = nullptr;
+    // The cells of a span share each section's floor-vibration verdict at a height, found once,
+    // and a screen passes over the sections bound to fail it; without, every cell makes every
+    // estimate in full. Both give the same table.
+    bool shareVibrationVerdicts = true;
 };
 
 // The project as one search of the table designs it: the span, the live load and the joist height

@@ -6,6 +6,7 @@
 #include "design/summary.h"
 
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -85,10 +86,56 @@ FloorVibration computeFloorVibration(const JoistInput& in, const VibrationSettin
     return r;
 }
 
-bool isWritable(const FloorVibration& r) {
-    return allFinite({r.modularRatio, r.inertia, r.weightPerLength, r.bendingDeflection, r.webDeflection, r.deflection,
-                      r.frequency, r.effectiveInertia, r.slabStiffness, r.joistStiffness, r.panelWidth, r.panelWeight,
-                      r.acceleration, r.pointDeflection});
+std::optional<VibrationValue> firstValueNotFinite(const FloorVibration& r) {
+    const double values[] = {r.modularRatio, r.inertia,     r.weightPerLength,  r.bendingDeflection, r.webDeflection,
+                             r.deflection,   r.frequency,   r.effectiveInertia, r.slabStiffness,     r.joistStiffness,
+                             r.panelWidth,   r.panelWeight, r.acceleration,     r.pointDeflection};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        if (!std::isfinite(values[i]))
+            return static_cast<VibrationValue>(i);
+    return std::nullopt;
+}
+
+bool isWritable(const FloorVibration& r) { return !firstValueNotFinite(r); }
+
+namespace {
+
+// Each value by the name and symbol its row carries in the estimate's window and in the command
+// line's estimate.
+struct ValueName {
+    QString persian;
+    const char* english;
+};
+
+const ValueName& nameOf(VibrationValue value) {
+    static const ValueName names[] = {
+        {u"نسبت مدول الاستيسيته فولاد به مدول ديناميکي بتن (nd)"_s, "modular ratio nd"},
+        {u"ممان اينرسي مقطع مرکب با مدول ديناميکي بتن (Iv)"_s, "moment of inertia Iv"},
+        {u"بار مرده و زنده موجود بر هر تيرچه (w)"_s, "weight per length w"},
+        {u"تغيير مکان ناشي از خمش (Δb)"_s, "bending deflection"},
+        {u"تغيير مکان ناشي از تغيير طول ميلگردهاي قطري (Δw)"_s, "web deflection"},
+        {u"تغيير مکان کل (Δ)"_s, "deflection"},
+        {u"فرکانس طبيعي کف (fn)"_s, "natural frequency fn"},
+        {u"ممان اينرسي موثر (Ie)"_s, "effective moment of inertia Ie"},
+        {u"سختي دال در واحد عرض (Ds)"_s, "slab stiffness Ds"},
+        {u"سختي تيرچه ها در واحد عرض (Dj)"_s, "joist stiffness Dj"},
+        {u"عرض موثر پانل (Bj)"_s, "panel width Bj"},
+        {u"وزن موثر پانل (W)"_s, "panel weight W"},
+        {u"شتاب حداکثر ناشي از راه رفتن (ap/g)"_s, "peak acceleration ap/g"},
+        {u"تغيير مکان زير بار متمرکز 454 کيلوگرم (δ1)"_s, "point deflection under 454 kg"},
+    };
+    return names[static_cast<int>(value)];
+}
+
+} // namespace
+
+QString estimateNotMadeMessage(VibrationValue value) {
+    return u"برآورد ارتعاش کف ممکن نيست: مقدار "_s + nameOf(value).persian + u" عددي بي نهايت يا نامعين است";
+}
+
+QString estimateNotMadeLine(VibrationValue value) {
+    return u"the floor-vibration estimate could not be made: the "_s + QString::fromLatin1(nameOf(value).english) +
+           u" is not a finite number";
 }
 
 QList<UtilisationItem> checksOf(const JoistInput&, const FloorVibration& r) {
@@ -117,4 +164,11 @@ QList<UtilisationItem> utilisationWithEstimates(const JoistInput& in, const Desi
     if (isWritable(vibration))
         items << checksOf(in, vibration);
     return items;
+}
+
+std::optional<VibrationValue> estimateNotMade(const JoistInput& in, const DesignState& state,
+                                              const VibrationSettings& settings) {
+    if (state.outOfScope || state.notComputable)
+        return std::nullopt;
+    return firstValueNotFinite(computeFloorVibration(in, settings));
 }

@@ -7,6 +7,9 @@
 #include "model/vibrationsettings.h"
 
 #include <QList>
+#include <QString>
+
+#include <optional>
 
 // The floor's response to walking, a serviceability estimate beside the code checks, for simply
 // supported joists on rigid supports (walls or stiff beams) and the panel of joists that moves
@@ -53,8 +56,32 @@ inline constexpr double kStiffnessLoad = 454;
 inline constexpr double kStiffnessDeflection = 0.1;
 
 FloorVibration computeFloorVibration(const JoistInput& input, const VibrationSettings& settings);
+
+// The estimate's values in the order it finds them.
+enum class VibrationValue {
+    ModularRatio,
+    Inertia,
+    WeightPerLength,
+    BendingDeflection,
+    WebDeflection,
+    Deflection,
+    Frequency,
+    EffectiveInertia,
+    SlabStiffness,
+    JoistStiffness,
+    PanelWidth,
+    PanelWeight,
+    Acceleration,
+    PointDeflection,
+};
+// The first value of the estimate that is not a finite number; none when every value is finite.
+std::optional<VibrationValue> firstValueNotFinite(const FloorVibration& result);
 // Every value the estimate shows is finite.
 bool isWritable(const FloorVibration& result);
+// That the estimate could not be made because `value` is not a finite number: in Persian for a
+// message, and in English for a line of the command line's output.
+QString estimateNotMadeMessage(VibrationValue value);
+QString estimateNotMadeLine(VibrationValue value);
 
 // The estimate as rows beside the checks: the acceleration against its limit, the least frequency
 // against fn, and above 9 Hz the point deflection against 0.1 cm; each marked as an estimate.
@@ -64,3 +91,7 @@ QList<UtilisationItem> checksOf(const JoistInput& input, const FloorVibration& r
 // run reached its end and the estimate can be computed.
 QList<UtilisationItem> utilisationWithEstimates(const JoistInput& input, const DesignState& state,
                                                 const VibrationSettings& settings);
+// Why the estimate is missing beside the checks of a run that reached its end: the first of its
+// values that is not finite; none when it was made or the run stopped early.
+std::optional<VibrationValue> estimateNotMade(const JoistInput& input, const DesignState& state,
+                                              const VibrationSettings& settings);
