@@ -36,8 +36,10 @@ int main(int argc, char* argv[]) {
 
     QtPrompter prompter;
     Form1 window(prompter);
+    // Timed start-up ends with the joist drawing painted, the last of the window's first frame, so
+    // that no work of that frame is left out of the count.
     if (options.quitAfterFirstPaint)
-        window.installEventFilter(new QuitAfterFirstPaint(&window));
+        window.findChild<QWidget*>(u"Picture1"_s)->installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
     // planox PROJECT.plx opens the project, once the window is there to show its messages over.
     if (!options.projects.isEmpty())

@@ -167,6 +167,10 @@ void Form1::buildControls() {
         combo->setEditable(false);
         combo->addItems(listEntries(static_cast<List>(i)));
         combo->setFixedWidth(112);
+        // The width is fixed: its height alone is wanted, without measuring every entry (205 in
+        // all the lists) for a width that is not used.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(1);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
             // The angle follows its list at once, whether the mouse, the keyboard or the program

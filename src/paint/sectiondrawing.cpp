@@ -192,11 +192,11 @@ SectionGeometry sectionGeometry(const JoistDrawing& drawing, const QSizeF& size)
 
 namespace {
 
-// A Persian face whose size is that of `points` on a 96-dot screen in the painter's coordinates,
-// whatever the device's own resolution.
-QFont drawingFont(const QPainter& p, qreal points, bool bold = false) {
-    return persianFont(points * 96 / p.device()->logicalDpiY(), bold);
-}
+// The window's own face and size (9.5 pt on a 96-dot screen) in the painter's coordinates,
+// whatever the device's own resolution. Labels and dimensions share it: on screen it is the face
+// already loaded for the window's texts, where a size or weight of their own would each cost a
+// font of its own (a font-system search over every installed face) before the first paint.
+QFont drawingFont(const QPainter& p) { return persianFont(9.5 * 96 / p.device()->logicalDpiY()); }
 
 const QColor kSteel(0x2e, 0x40, 0x53);
 const QColor kSteelEdge(0x15, 0x1e, 0x27);
@@ -451,11 +451,10 @@ void paintJoistDrawing(QPainter& p, const QSizeF& size, const JoistDrawing& draw
 
     const SectionGeometry g = sectionGeometry(drawing, size);
     if (g.drawable) {
-        p.setFont(drawingFont(p, 7.5));
+        p.setFont(drawingFont(p));
         paintSection(p, g, drawing.input);
         paintSide(p, g, drawing);
 
-        p.setFont(drawingFont(p, 9.5, true));
         const double split = g.split;
         drawLabels(p,
                    {{u"نبشي بالا"_s, g.angleAnchor, g.angleAnchor.y()},
