@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "aboutbox.h"
+#include "caption.h"
 #include "desktopsettings.h"
 #include "filedialog.h"
 #include "fonts.h"
@@ -78,11 +79,7 @@ JoistInput shownInput(const JoistInput& accepted, const FormState& form) {
     return scratch.input;
 }
 
-QLabel* captionLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    return label;
-}
+Caption* captionLabel(const QString& text, QWidget* parent) { return new Caption(text, parent); }
 
 } // namespace
 
