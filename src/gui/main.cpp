@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "drawniconstyle.h"
 #include "fonts.h"
 #include "mainwindow.h"
 #include "qtprompter.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(programVersion());
+    QApplication::setStyle(new DrawnIconStyle);
     QApplication::setFont(persianFont(9.5));
     // Without Qt's Persian the standard buttons read English; the program still works.
     qttranslation::installPersian(app);

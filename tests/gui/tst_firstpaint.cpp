@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the window's first paint is made of: captions laid out once and drawn at the side they read
+// from, the menu bar's overflow arrow drawn without reading an image, and no image format loaded
+// for the window to show.
+#include "caption.h"
+#include "drawniconstyle.h"
+#include "mainwindowdriver.h"
+
+#include "model/fields.h"
+#include "support/qtwarnings.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The columns of `image` that hold ink of `ink`'s colour family: the first and the last.
+std::pair<int, int> inkColumns(const QImage& image, QRgb background) {
+    int first = image.width(), last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+class TestFirstPaint : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    // First: a later test reads a standard icon of the style's own, which loads image formats.
+    void noImageFormatIsLoaded();
+    void captionsReadFromTheirSide_data();
+    void captionsReadFromTheirSide();
+    void overflowArrowIsDrawn_data();
+    void overflowArrowIsDrawn();
+};
+
+void TestFirstPaint::initTestCase() { QApplication::setStyle(new DrawnIconStyle); }
+
+void TestFirstPaint::captionsReadFromTheirSide_data() {
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<bool>("unit"); // the caption after the field, or the label before it
+    QTest::newRow("span's label") << Field::Span << false;
+    QTest::newRow("span's unit") << Field::Span << true;
+    QTest::newRow("floor thickness's label") << Field::FloorThickness << false;
+    QTest::newRow("concrete strength's unit") << Field::ConcreteStrength << true;
+}
+
+void TestFirstPaint::captionsReadFromTheirSide() {
+    QFETCH(Field, field);
+    QFETCH(bool, unit);
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    const FieldInfo& info = fieldInfo(field);
+    const QString text = unit ? info.unit : info.label;
+    Caption* caption = nullptr;
+    for (Caption* c : d.window.findChildren<Caption*>())
+        if (c->text() == text)
+            caption = c;
+    QVERIFY2(caption, qPrintable(text));
+    // Its whole text fits, as a label's would, and it stands on the right, where the window's
+    // right-to-left rows begin.
+    QCOMPARE(caption->sizeHint().height(), caption->fontMetrics().height());
+    QVERIFY(caption->sizeHint().width() >= caption->fontMetrics().horizontalAdvance(text) - 1);
+    const QImage painted = caption->grab().toImage();
+    const auto [first, last] = inkColumns(painted, painted.pixel(0, 0));
+    QVERIFY2(last >= 0, qPrintable(text));
+    QVERIFY2(last >= painted.width() - 4,
+             qPrintable(u"%1: ink ends at %2 of %3"_s.arg(text).arg(last).arg(painted.width())));
+    QVERIFY(first >= painted.width() - caption->sizeHint().width() - 2);
+}
+
+void TestFirstPaint::overflowArrowIsDrawn_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("right to left") << Qt::RightToLeft;
+    QTest::newRow("left to right") << Qt::LeftToRight;
+}
+
+void TestFirstPaint::overflowArrowIsDrawn() {
+    QFETCH(Qt::LayoutDirection, direction);
+    QWidget owner;
+    owner.setLayoutDirection(direction);
+    const QIcon icon =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &owner);
+    QVERIFY(!icon.isNull());
+    const QImage arrow = icon.pixmap(QSize(16, 16)).toImage();
+    const auto [first, last] = inkColumns(arrow, qRgba(0, 0, 0, 0));
+    QVERIFY(last >= first);
+    // Any other icon is the platform style's own.
+    QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
+}
+
+void TestFirstPaint::noImageFormatIsLoaded() {
+    // The window, its menu bar among it, shown and painted: no image plugin is in the process.
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    QVERIFY(d.window.menuBar()->isVisible());
+    d.window.grab();
+    QFile maps(u"/proc/self/maps"_s);
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY2(!mapped.contains("imageformats/"), mapped.constData());
+}
+
+PLANOX_GUI_TEST_MAIN(TestFirstPaint)
+#include "tst_firstpaint.moc"
