@@ -145,6 +145,7 @@ void TestCuttingPlan::optimalOnSmallOrders() {
             problem.pieces << random.bounded(1, int(problem.stock) + 1);
         const CuttingPlan plan = planCutting(problem);
         verifyPlan(problem, plan);
+        verifyPlan(problem, minimumSlack(problem));
         const qint64 fewest = bruteForce(problem);
         QCOMPARE(qint64(plan.stocks.size()), fewest);
         QVERIFY(plan.proven);
@@ -163,6 +164,7 @@ void TestCuttingPlan::workBoundKeepsAPlan() {
         problem.pieces << random.bounded(800, 3100);
     const CuttingPlan plan = planCutting(problem, 50);
     verifyPlan(problem, plan);
+    verifyPlan(problem, minimumSlack(problem, 10));
     QVERIFY(plan.work <= 51);
     QVERIFY(plan.stocks.size() <= firstFitDecreasing(problem).stocks.size());
     QCOMPARE(plan.proven, qint64(plan.stocks.size()) == plan.lowerBound);

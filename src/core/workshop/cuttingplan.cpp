@@ -2,6 +2,7 @@
 #include "workshop/cuttingplan.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -231,8 +232,63 @@ CuttingPlan firstFitDecreasing(const CuttingProblem& problem) {
     return plan;
 }
 
+CuttingPlan minimumSlack(const CuttingProblem& problem, qint64 stepsPerStock) {
+    const std::vector<Group> groups = groupsOf(problem);
+    std::vector<qint64> left;
+    for (const Group& group : groups)
+        left.push_back(group.count);
+    std::vector<std::vector<qint64>> stocks;
+    std::vector<qint64> take(groups.size(), 0), best(groups.size(), 0);
+    std::size_t first = 0;
+    for (;;) {
+        while (first < groups.size() && left[first] == 0)
+            ++first;
+        if (first == groups.size())
+            break;
+        --left[first];
+        // The pattern of the pieces left that fills what the longest leaves of the stock most.
+        qint64 bestRoom = problem.stock - groups[first].room;
+        std::fill(best.begin(), best.end(), 0);
+        std::fill(take.begin(), take.end(), 0);
+        qint64 steps = 0;
+        std::function<void(std::size_t, qint64)> fill = [&](std::size_t g, qint64 room) {
+            if (room < bestRoom) {
+                bestRoom = room;
+                best = take;
+            }
+            if (bestRoom == 0 || ++steps > stepsPerStock)
+                return;
+            for (std::size_t k = g; k < groups.size() && bestRoom > 0; ++k) {
+                if (left[k] == take[k] || groups[k].room > room)
+                    continue;
+                ++take[k];
+                fill(k, room - groups[k].room);
+                --take[k];
+            }
+        };
+        fill(first, problem.stock - groups[first].room);
+        std::vector<qint64> pieces{groups[first].piece};
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            left[g] -= best[g];
+            pieces.insert(pieces.end(), std::size_t(best[g]), groups[g].piece);
+        }
+        stocks.push_back(std::move(pieces));
+    }
+    CuttingPlan plan = planOf(stocks, problem);
+    plan.lowerBound = martelloTothBound(problem);
+    plan.proven = qint64(plan.stocks.size()) == plan.lowerBound;
+    return plan;
+}
+
 CuttingPlan planCutting(const CuttingProblem& problem, qint64 workBound) {
     CuttingPlan plan = firstFitDecreasing(problem);
+    if (plan.proven)
+        return plan;
+    // Filling each stock length as full as it goes often needs fewer than first fit; the better
+    // of the two is the plan the search has to beat.
+    const CuttingPlan fullest = minimumSlack(problem);
+    if (fullest.stocks.size() < plan.stocks.size())
+        plan = fullest;
     if (plan.proven)
         return plan;
     PatternSearch search(problem, workBound, plan.lowerBound, qint64(plan.stocks.size()));

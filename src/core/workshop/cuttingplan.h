@@ -46,8 +46,12 @@ qint64 martelloTothBound(const CuttingProblem& problem);
 // First-fit decreasing: each piece, longest first, into the first stock length it fits.
 CuttingPlan firstFitDecreasing(const CuttingProblem& problem);
 
-// Branch and bound over cutting patterns from first-fit decreasing: stock lengths are filled one
-// at a time, each with the longest piece left and a pattern of the others that leaves no room for
-// one more, and a branch is dropped when the stock lengths used and the L2 bound of what is left
-// reach the best plan. Ends at the bound, when every branch is done, or after `workBound` steps.
+// Minimum bin slack: each stock length in turn gets the longest piece left and the pattern of the
+// others that leaves the least of it, searched for at most `stepsPerStock` steps a stock length.
+CuttingPlan minimumSlack(const CuttingProblem& problem, qint64 stepsPerStock = 2000);
+
+// Branch and bound over cutting patterns from the better of first-fit decreasing and minimum slack: stock lengths are
+// filled one at a time, each with the longest piece left and a pattern of the others that leaves no room for one more,
+// and a branch is dropped when the stock lengths used and the L2 bound of what is left reach the best plan. Ends at the
+// bound, when every branch is done, or after `workBound` steps.
 CuttingPlan planCutting(const CuttingProblem& problem, qint64 workBound = kCuttingWorkBound);
