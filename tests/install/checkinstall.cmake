@@ -13,14 +13,16 @@ file(GLOB_RECURSE modules ${DESTDIR}/usr/lib/*/planox_pdf.so ${DESTDIR}/usr/lib/
 if(NOT modules)
     message(FATAL_ERROR "the PDF module is not installed under /usr/lib")
 endif()
-foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/planox.desktop
-             usr/share/icons/hicolor/scalable/apps/planox.svg usr/share/mime/packages/planox.xml)
+foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/org.planox.planox.desktop
+             usr/share/metainfo/org.planox.planox.metainfo.xml
+             usr/share/icons/hicolor/scalable/apps/planox.svg usr/share/mime/packages/planox.xml
+             usr/share/man/man1/planox.1.gz usr/share/man/man1/planox-cli.1.gz)
     if(NOT EXISTS ${DESTDIR}/${file})
         message(FATAL_ERROR "${file} is not installed")
     endif()
 endforeach()
 
-file(READ ${DESTDIR}/usr/share/applications/planox.desktop entry)
+file(READ ${DESTDIR}/usr/share/applications/org.planox.planox.desktop entry)
 foreach(line "Exec=planox %f" "Icon=planox" "MimeType=application/x-planox-project;")
     string(FIND "${entry}" "${line}" at)
     if(at LESS 0)
