@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// planox-cli(1) against the program: every command of the usage text is in the manual's synopsis
-// and described, with the same options, and the manual names no command or option the program
-// does not take.
+// planox-cli(1) against the command table: every command is in the manual's synopsis, with its
+// arguments and options, and described with the same options; the manual names no command or
+// option that the table does not hold.
+#include "commandtable.h"
+
 #include "support/clirun.h"
 
 #include <QFile>
@@ -36,23 +38,13 @@ QSet<QString> optionsIn(const QString& text) {
     return options;
 }
 
-// The commands of `planox-cli --help` and the options each takes; continuation lines belong to
-// the command above them.
-OptionsByCommand usageCommands(const QString& usage) {
+// The commands of the table and the options each takes.
+OptionsByCommand tableCommands() {
     OptionsByCommand commands;
-    QString current;
-    for (const QString& line : usage.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.startsWith(u"planox-cli ")) {
-            current = commandOf(trimmed.mid(11));
-            if (current.isEmpty())
-                continue; // --help, --version
-            commands[current] += optionsIn(trimmed);
-        } else if (trimmed.startsWith(u'[') && !current.isEmpty()) {
-            commands[current] += optionsIn(trimmed);
-        } else {
-            current.clear();
-        }
+    for (const commandtable::Command& command : commandtable::commands()) {
+        QSet<QString>& options = commands[command.name()];
+        for (const commandtable::Option& option : command.options)
+            options.insert(QString::fromUtf8(option.name));
     }
     return commands;
 }
@@ -73,19 +65,19 @@ QString sectionOf(const QString& manual, const QString& name) {
     return manual.mid(start, end < 0 ? -1 : end - start);
 }
 
-// The synopsis: one command a paragraph, between line breaks, each opening with the program's name.
-OptionsByCommand synopsisCommands(const QString& manual) {
-    OptionsByCommand commands;
+// The synopsis: one command a paragraph, between line breaks, each opening with the program's
+// name; the entries' text by command.
+QMap<QString, QString> synopsisEntries(const QString& manual) {
+    QMap<QString, QString> entries;
     for (const QString& entry : sectionOf(manual, u"SYNOPSIS"_s).split(u"\n.br\n"_s)) {
         const qsizetype at = entry.indexOf(u".B planox-cli"_s);
         if (at < 0)
             continue;
-        const QString firstLine = entry.mid(at + 13).section(u'\n', 0, 0);
-        const QString command = commandOf(firstLine);
+        const QString command = commandOf(entry.mid(at + 13).section(u'\n', 0, 0));
         if (!command.isEmpty())
-            commands[command] += optionsIn(entry);
+            entries[command] += entry;
     }
-    return commands;
+    return entries;
 }
 
 // The descriptions: a tagged paragraph naming the command, its options in the indented block
@@ -115,6 +107,7 @@ class TestManualPage : public QObject {
 private slots:
     void initTestCase();
     void synopsisHoldsEveryCommand();
+    void synopsisNamesArgumentsAndValues();
     void everyCommandDescribed();
     void globalOptions();
 
@@ -124,9 +117,7 @@ private:
 };
 
 void TestManualPage::initTestCase() {
-    const CliResult help = runCli({u"--help"_s});
-    QCOMPARE(help.exitCode, 0);
-    program_ = usageCommands(QString::fromUtf8(help.out));
+    program_ = tableCommands();
     QVERIFY(program_.contains(u"design"_s));
     QVERIFY(program_.contains(u"floor add"_s));
     manual_ = manualText();
@@ -134,10 +125,27 @@ void TestManualPage::initTestCase() {
 }
 
 void TestManualPage::synopsisHoldsEveryCommand() {
-    const OptionsByCommand synopsis = synopsisCommands(manual_);
+    const QMap<QString, QString> synopsis = synopsisEntries(manual_);
     QCOMPARE(QStringList(synopsis.keys()), QStringList(program_.keys()));
     for (auto it = program_.begin(); it != program_.end(); ++it)
-        QVERIFY2(synopsis.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY2(optionsIn(synopsis.value(it.key())) == it.value(), qPrintable(it.key()));
+}
+
+void TestManualPage::synopsisNamesArgumentsAndValues() {
+    const QMap<QString, QString> synopsis = synopsisEntries(manual_);
+    for (const commandtable::Command& command : commandtable::commands()) {
+        const QString entry = synopsis.value(command.name());
+        for (const commandtable::Argument& argument : command.arguments)
+            QVERIFY2(entry.contains(QString::fromUtf8(argument.name)), argument.name);
+        for (const commandtable::Option& option : command.options) {
+            if (option.kind == commandtable::ValueKind::Choice) {
+                for (const char* choice : option.choices)
+                    QVERIFY2(entry.contains(QString::fromUtf8(choice)), choice);
+            } else if (option.valueName) {
+                QVERIFY2(entry.contains(QString::fromUtf8(option.valueName)), option.valueName);
+            }
+        }
+    }
 }
 
 void TestManualPage::everyCommandDescribed() {
@@ -154,9 +162,9 @@ void TestManualPage::everyCommandDescribed() {
 
 void TestManualPage::globalOptions() {
     const QString options = sectionOf(manual_, u"OPTIONS"_s);
-    for (const QString& option : {u"--help"_s, u"--version"_s}) {
-        QVERIFY2(options.contains(option), qPrintable(option));
-        QCOMPARE(runCli({option}).exitCode, 0);
+    for (const commandtable::Option& option : commandtable::programOptions()) {
+        QVERIFY2(options.contains(QString::fromUtf8(option.name)), option.name);
+        QCOMPARE(runCli({QString::fromUtf8(option.name)}).exitCode, 0);
     }
 }
 

@@ -16,7 +16,8 @@ endif()
 foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/org.planox.planox.desktop
              usr/share/metainfo/org.planox.planox.metainfo.xml
              usr/share/icons/hicolor/scalable/apps/planox.svg usr/share/mime/packages/planox.xml
-             usr/share/man/man1/planox.1.gz usr/share/man/man1/planox-cli.1.gz)
+             usr/share/man/man1/planox.1.gz usr/share/man/man1/planox-cli.1.gz
+             usr/share/bash-completion/completions/planox-cli)
     if(NOT EXISTS ${DESTDIR}/${file})
         message(FATAL_ERROR "${file} is not installed")
     endif()
