@@ -115,6 +115,8 @@ void TestCompletion::completes_data() {
     QTest::newRow("a second section after a comma")
         << u"planox-cli print beam.plx --sections input,e"_s << QStringList{u"input,elastic"_s};
     QTest::newRow("no guess at a number") << u"planox-cli table beam.plx --spans "_s << QStringList();
+    QTest::newRow("a project or a floor for the workshop's lists")
+        << u"planox-cli cutlist "_s << QStringList{u"beam.plx"_s, u"bin"_s, u"floor.plxf"_s, u"folder"_s};
     QTest::newRow("a floor, then a project") << u"planox-cli floor add "_s << floors;
     QTest::newRow("the project after the floor") << u"planox-cli floor add floor.plxf "_s << projects;
     QTest::newRow("a project file as an option's value")
