@@ -17,6 +17,7 @@
 #include "project/projectfile.h"
 #include "tables/sectionnames.h"
 #include "tables/tableaxes.h"
+#include "text/visibletext.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -130,7 +131,8 @@ int removeMark(const QStringList& arguments, const QHash<QString, QString>&, con
         return kExitUsage;
     const qsizetype index = floor->indexOf(arguments[1]);
     if (index < 0) {
-        standardstreams::writeErr("planox-cli: the floor has no mark " + arguments[1].toUtf8() + '\n');
+        standardstreams::writeErr("planox-cli: the floor has no mark " + withVisibleControls(arguments[1]).toUtf8() +
+                                  '\n');
         return kExitUsage;
     }
     floor->marks.removeAt(index);
@@ -149,7 +151,8 @@ int extractMark(const QStringList& arguments, const QHash<QString, QString>& val
         return kExitUsage;
     const qsizetype index = floor->indexOf(arguments[1]);
     if (index < 0) {
-        standardstreams::writeErr("planox-cli: the floor has no mark " + arguments[1].toUtf8() + '\n');
+        standardstreams::writeErr("planox-cli: the floor has no mark " + withVisibleControls(arguments[1]).toUtf8() +
+                                  '\n');
         return kExitUsage;
     }
     QString message;

@@ -282,6 +282,9 @@ void TestCliOptions::controlCharactersShown_data() {
                                             u"off\x1b"
                                             "ce"_s}
                              << u"off\\x1bce"_s;
+    // FLOOR stands for a copy of the example floor.
+    QTest::newRow("a floor's mark") << QStringList{u"floor"_s, u"remove"_s, u"FLOOR"_s, u"J\x1b[1m"_s}
+                                    << u"J\\x1b[1m"_s;
     QTest::newRow("a list of live loads") << QStringList{u"table"_s,
                                                          p,
                                                          u"--spans"_s,
@@ -295,6 +298,11 @@ void TestCliOptions::controlCharactersShown_data() {
 void TestCliOptions::controlCharactersShown() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, shown);
+    const QString floor = dir_.filePath(u"floor.plxf"_s);
+    if (arguments.contains(u"FLOOR"_s)) {
+        writeFile(floor, contentsOf(QStringLiteral(PLANOX_EXAMPLES) + u"/floor-apartment.plxf"));
+        arguments.replaceInStrings(u"FLOOR"_s, floor);
+    }
     const CliResult cli = run(arguments);
     QVERIFY(cli.exitCode >= 2);
     QVERIFY2(cli.messages().first().contains(shown), qPrintable(cli.err));

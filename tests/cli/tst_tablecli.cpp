@@ -194,6 +194,9 @@ void TestTableCli::brokenRuleOnceAndExitCodes() {
     QCOMPARE(cli.messages().count(rule), 1);
     QCOMPARE(cli.messages().first(), rule);
     QCOMPARE(cli.messages().size(), exitCode == 0 ? 1 : 2); // and a line when no cell has a section
+    // Where a rule left cells empty, no line says that the member lists were searched in vain.
+    if (exitCode == 1)
+        QCOMPARE(cli.messages().last(), u"planox-cli: no cell of the table has a section"_s);
     const QJsonArray cells = QJsonDocument::fromJson(cli.out).array();
     for (const QJsonValue& cell : cells)
         QCOMPARE(cell.toObject()[u"weight"].isNull(), cell.toObject()[u"liveLoad"].toDouble() < 150);
