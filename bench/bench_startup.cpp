@@ -63,6 +63,27 @@ void BM_BarePersianWindowFirstPaint(benchmark::State& state) {
     timeProcess(state, QString::fromUtf8(PLANOX_BARE_PERSIAN_WINDOW_PATH), {});
 }
 BENCHMARK(BM_BarePersianWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The two side by side: each iteration starts the desktop program and the bare Persian window one
+// after the other, so that a busy machine weighs on both alike; the time is the desktop's, and
+// "ratio" is the desktop's CPU time over the bare window's, summed over the run.
+void BM_DesktopOverBarePersianWindow(benchmark::State& state) {
+    double desktop = 0, bare = 0;
+    for (auto _ : state) {
+        const ChildUsage window = runChild(QString::fromUtf8(PLANOX_DESKTOP_PATH), {u"--benchmark-startup"_s});
+        const ChildUsage label = runChild(QString::fromUtf8(PLANOX_BARE_PERSIAN_WINDOW_PATH), {});
+        if (!window.ran || window.exitCode != 0 || !label.ran || label.exitCode != 0) {
+            state.SkipWithError("the programs did not start and end cleanly");
+            return;
+        }
+        desktop += window.cpuSeconds;
+        bare += label.cpuSeconds;
+        state.SetIterationTime(window.cpuSeconds);
+    }
+    if (bare > 0)
+        state.counters["ratio"] = desktop / bare;
+}
+BENCHMARK(BM_DesktopOverBarePersianWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(5.0);
 #endif
 
 } // namespace
