@@ -53,6 +53,8 @@ private slots:
     void exported();
     void floorSchedule_data();
     void floorSchedule();
+    void floorWorkshopLists_data();
+    void floorWorkshopLists();
     void refreshSwitch();
 };
 
@@ -98,6 +100,27 @@ void TestGoldenExports::floorSchedule() {
     const CliResult result = runCli({u"floor"_s, u"schedule"_s, floor, form}, work.path());
     QVERIFY2(result.exitCode == 0 || result.exitCode == 1, qPrintable(result.err));
     PLANOX_COMPARE_GOLDEN(result.out, dataFolder() + u"/floor-apartment/schedule." + form.mid(2));
+}
+
+void TestGoldenExports::floorWorkshopLists_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    const QString floor = QStringLiteral(PLANOX_EXAMPLES) + u"/floor-apartment.plxf";
+    QTest::newRow("cut list") << u"cutlist.json"_s << QStringList{u"cutlist"_s, floor, u"--json"_s};
+    QTest::newRow("order") << u"order.json"_s << QStringList{u"order"_s, floor, u"--json"_s};
+    // Angles of 4.5 m: the longer marks' angles spliced.
+    QTest::newRow("order, spliced angles")
+        << u"order-splices.txt"_s << QStringList{u"order"_s, floor, u"--stock-angle"_s, u"4.5"_s};
+}
+
+void TestGoldenExports::floorWorkshopLists() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const CliResult result = runCli(arguments, work.path());
+    QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+    PLANOX_COMPARE_GOLDEN(result.out, dataFolder() + u"/floor-apartment/" + file);
 }
 
 void TestGoldenExports::refreshSwitch() {

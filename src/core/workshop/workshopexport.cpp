@@ -245,9 +245,13 @@ QByteArray orderText(const OrderList& order) {
             text += u"  cut to length from coil or sheet\n"_s;
             continue;
         }
+        const bool atBound = p.plan.size() == p.lowerBound;
         text += u"  buy "_s + QString::number(p.plan.size()) + u" stock lengths of " + metresText(p.stock) +
                 u" (at least " + QString::number(p.lowerBound) + u" needed" +
-                (p.proven ? u": the fewest"_s : u": the best plan found within the search's bound"_s) + u")\n";
+                (atBound    ? u": the fewest"_s
+                 : p.proven ? u"; the search went through every plan: no fewer will do"_s
+                            : u"; the best plan found within the search's bound"_s) +
+                u")\n";
         text += u"  waste "_s + fixed(p.waste, 2) + u" %, reusable offcuts " + metresText(p.reusable) + u'\n';
         for (qsizetype i = 0; i < p.plan.size(); ++i) {
             QStringList pieces;
