@@ -115,6 +115,11 @@ struct MemberValues {
     std::array<Bar, JoistSizer::kTopBars> topBar{};
     std::array<Bar, JoistSizer::kWebBars> webBar{};
     std::array<Bar, JoistSizer::kBottomBars> bottomBar{};
+    // The chords' areas as whole counts of 1e-5 cm², as the section's weight sums them.
+    std::array<std::array<double, JoistSizer::kThicknesses>, JoistSizer::kWidths> plateUnits{};
+    std::array<double, JoistSizer::kAngles> angleUnits{};
+    std::array<double, JoistSizer::kTopBars> topBarUnits{};
+    std::array<double, JoistSizer::kBottomBars> bottomBarUnits{};
 };
 
 const MemberValues& memberValues() {
@@ -152,6 +157,15 @@ const MemberValues& memberValues() {
             readBottomBar(in, read);
             v.bottomBar[i] = {in.bottomBarArea, in.bottomBarDiameter};
         }
+        for (int w = 0; w < JoistSizer::kWidths; ++w)
+            for (int t = 0; t < JoistSizer::kThicknesses; ++t)
+                v.plateUnits[w][t] = sectionweight::areaUnits(v.plateThickness[t] * v.plateWidth[w]);
+        for (int a = 0; a < JoistSizer::kAngles; ++a)
+            v.angleUnits[a] = sectionweight::areaUnits(v.angle[a].area);
+        for (int b = 0; b < JoistSizer::kTopBars; ++b)
+            v.topBarUnits[b] = sectionweight::areaUnits(v.topBar[b].area);
+        for (int b = 0; b < JoistSizer::kBottomBars; ++b)
+            v.bottomBarUnits[b] = sectionweight::areaUnits(v.bottomBar[b].area);
         return v;
     }();
     return values;
@@ -411,10 +425,11 @@ bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int
 }
 
 double JoistSizer::chordArea(int width, int thickness, int angle, int topBar, int bottomBar) const {
-    const MemberValues& members = memberValues();
-    return sectionweight::chordArea(members.plateWidth[width], members.plateThickness[thickness],
-                                    members.angle[angle].area, members.topBar[topBar].area,
-                                    members.bottomBar[bottomBar].area);
+    // sectionweight::chordArea's sum, its counts found once.
+    const MemberValues& m = memberValues();
+    return (m.plateUnits[width][thickness] + m.angleUnits[angle] + m.topBarUnits[topBar] +
+            m.bottomBarUnits[bottomBar]) /
+           1e5;
 }
 
 bool JoistSizer::passes(const SectionChoice& c) const {
@@ -531,9 +546,9 @@ ChordOrder JoistSizer::chordOrder(const SizingCatalogue& given) const {
                     for (int top : catalogue.topBars) {
                         if (!tables.topChordSlendernessPasses[t][a][top])
                             continue;
-                        const double lowest =
-                            rankOf(sectionweight::weightPerMetre(chordArea(w, t, a, top, b), lightestWeb));
-                        order.entries_.push_back({lowest, Chords{w, t, a, top, b}.packed(), bars});
+                        const double area = chordArea(w, t, a, top, b);
+                        const double lowest = rankOf(sectionweight::weightPerMetre(area, lightestWeb));
+                        order.entries_.push_back({lowest, area, Chords{w, t, a, top, b}.packed(), bars});
                     }
                 }
             }
@@ -697,7 +712,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
             [&](qsizetype position) { return order.entries_[std::size_t(position)].lowestRank > limit; },
             [&](qsizetype position) {
                 const ChordOrder::Entry& entry = order.entries_[std::size_t(position)];
-                return screened(Chords::unpacked(entry.chords), entry.webBars);
+                return alsoDemanded_ ? screened(Chords::unpacked(entry.chords), entry.webBars) : entry.webBars;
             },
             kept);
         if (i < 0)
@@ -712,7 +727,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         // here too: no section of them is weighed.
         if (!bars || (verdict && *verdict == BareChordVerdicts::kFail))
             continue;
-        const double chords = chordArea(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
+        const double chords = entry.chordArea;
         std::array<Found, kWebBars> found;
         int foundCount = 0;
         std::uint16_t foundBars = 0;
@@ -771,7 +786,8 @@ JoistSizer::Existence JoistSizer::anyPasses(const ChordOrder& order, const std::
         const qsizetype i = walk.next([](qsizetype) { return false; },
                                       [&](qsizetype position) {
                                           const ChordOrder::Entry& entry = order.entries_[std::size_t(position)];
-                                          return screened(Chords::unpacked(entry.chords), entry.webBars);
+                                          return alsoDemanded_ ? screened(Chords::unpacked(entry.chords), entry.webBars)
+                                                               : entry.webBars;
                                       },
                                       kept);
         if (i < 0)
