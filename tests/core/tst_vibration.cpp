@@ -434,6 +434,8 @@ void TestVibration::screenRulesOutOnlyFailingSections() {
                                      qPrintable(u"%1 %2 %3 %4 %5"_s.arg(w).arg(t).arg(a).arg(top).arg(b)));
                             const bool mayPass = screen.mayPass(bound, in.diagonalBarArea);
                             QVERIFY(mayPass || !r.acceptable);
+                            // The same test as an inertia each web bar needs rules out no more.
+                            QVERIFY(!(bound < screen.inertiaNeeded(in.diagonalBarArea)) || !mayPass);
                             ruledOut += !mayPass;
                             passing += r.acceptable;
                             ++sections;

@@ -67,10 +67,15 @@ public:
                          std::span<const double> webBarAreas) const override {
         if (!screen_)
             return webBars;
+        // The inertia each web bar needs, found at the first screen: the web bars' areas are those
+        // of the lists, the same at every call.
+        if (needed_.empty())
+            for (double area : webBarAreas)
+                needed_.push_back(screen_->inertiaNeeded(area));
         const double inertia = screen_->inertiaBound(chords);
         std::uint16_t kept = 0;
-        for (std::size_t d = 0; d < webBarAreas.size(); ++d)
-            if ((webBars >> d & 1) && screen_->mayPass(inertia, webBarAreas[d]))
+        for (std::size_t d = 0; d < webBarAreas.size() && d < needed_.size(); ++d)
+            if ((webBars >> d & 1) && !(inertia < needed_[d]))
                 kept |= std::uint16_t(1u << d);
         return kept;
     }
@@ -91,6 +96,7 @@ public:
 private:
     VibrationSettings settings_;
     std::optional<WalkingScreen> screen_;
+    mutable std::vector<double> needed_;
     mutable std::optional<VibrationValue> notMade_;
 };
 

@@ -143,6 +143,18 @@ double WalkingScreen::inertiaBound(const JoistInput& in) const {
     return std::isfinite(bound) && bound > 0 ? bound * (1 + kInertiaMargin) : kInfinity;
 }
 
+double WalkingScreen::inertiaNeeded(double webBarArea) const {
+    if (!std::isfinite(deflectionLimit_) || !(webBarArea > 0))
+        return 0;
+    // Δb = bendingFactor / Iv must stay within what the web's deflection leaves of the limit; the
+    // inertia is taken a little lower than that, on the safe side.
+    const double left = deflectionLimit_ - webFactor_ / webBarArea;
+    if (!(left > 0))
+        return kInfinity;
+    const double needed = bendingFactor_ / left * (1 - kInertiaMargin);
+    return std::isfinite(needed) ? needed : 0;
+}
+
 bool WalkingScreen::mayPass(double inertiaBound, double webBarArea) const {
     if (!std::isfinite(inertiaBound) || !std::isfinite(deflectionLimit_) || !(webBarArea > 0))
         return true;

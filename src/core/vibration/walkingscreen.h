@@ -25,6 +25,9 @@ public:
     // False only when no section with chords of at most `inertiaBound` and a web bar of
     // `webBarArea` can pass the estimate.
     bool mayPass(double inertiaBound, double webBarArea) const;
+    // The same as an inertia: a section with a web bar of `webBarArea` may pass only with chords
+    // whose bound reaches it; 0 when no section is ruled out, infinity when every one is.
+    double inertiaNeeded(double webBarArea) const;
 
     // The deflection above which no section passes; infinity when the screen rules nothing out.
     double deflectionLimit() const { return deflectionLimit_; }
