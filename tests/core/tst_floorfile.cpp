@@ -49,6 +49,7 @@ class TestFloorFile : public QObject {
     Q_OBJECT
 private slots:
     void roundTrip();
+    void settingsInAnyOrder();
     void bytesOfAMark();
     void lineEndsAndByteOrderMark();
     void projectThroughFloor_data();
@@ -75,6 +76,18 @@ void TestFloorFile::roundTrip() {
     QCOMPARE(read->marks.size(), 3);
     QVERIFY(*read == floor);
     QCOMPARE(*encodeFloor(*read, nullptr), *bytes);
+}
+
+void TestFloorFile::settingsInAnyOrder() {
+    FloorDocument floor;
+    floor.settings.set(u"price"_s, u"38000"_s);
+    floor.settings.set(u"site"_s, u"ونک"_s);
+    floor.settings.set(u"name"_s, u"A"_s);
+    const std::optional<FloorDocument> read =
+        decodeFloor("PLANOX floor 1\n[floor]\nsite=ونک\nprice=38000\nname=A\n", nullptr);
+    QVERIFY(read);
+    QVERIFY(read->settings == floor.settings);
+    QCOMPARE(*encodeFloor(*read, nullptr), QByteArray("PLANOX floor 1\n\n[floor]\nname=A\nsite=ونک\nprice=38000\n"));
 }
 
 void TestFloorFile::bytesOfAMark() {
@@ -284,6 +297,8 @@ void TestFloorFile::refused_data() {
     QTest::newRow("bad occupancy") << good + "vibration.occupancy=cinema\n" << 35 << u"vibration.occupancy"_s;
     QTest::newRow("control character") << replaced("span=4.0", "span=4.0\x01") << 7 << u"متن نيست"_s;
     QTest::newRow("not UTF-8") << replaced("span=4.0", "span=4.0\xFF") << 7 << u"UTF-8"_s;
+    QTest::newRow("cut sequence at a line's end") << replaced("span=4.0", "span=4.0\xC3") << 7 << u"UTF-8"_s;
+    QTest::newRow("cut sequence at the end") << good + "\xD9" << 35 << u"UTF-8"_s;
     QTest::newRow("windows-1256 text") << replaced("bar.top=ندارد", "bar.top=\xE4\xCF\xC7\xD1\xCF") << 20 << u"UTF-8"_s;
 }
 

@@ -169,7 +169,8 @@ public:
     explicit FloorReader(FloorError* error) : error_(error) {}
 
     std::optional<FloorDocument> read(const QByteArray& bytes) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless, so that a sequence cut short by the end of the file is an error too.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         QString text = decoder(bytes);
         if (decoder.hasError())
             return refuse(lineOfBadByte(bytes), u"اين فايل متن UTF-8 نيست"_s);
@@ -214,7 +215,7 @@ private:
         // The first line whose bytes do not decode.
         const QList<QByteArray> raw = bytes.split('\n');
         for (qsizetype i = 0; i < raw.size(); ++i) {
-            QStringDecoder decoder(QStringDecoder::Utf8);
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             const QString decoded = decoder(raw[i]);
             if (decoder.hasError())
                 return int(i + 1);

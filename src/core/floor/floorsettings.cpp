@@ -62,8 +62,21 @@ void FloorSettings::set(const QString& key, const QString& value) {
             return;
         }
     }
-    if (!value.isEmpty())
-        values_.append({key, value});
+    if (value.isEmpty())
+        return;
+    // Kept in writing order, so that two floors with the same settings are equal however they were
+    // given.
+    auto place = [](const QString& name) {
+        const QList<FloorSettingKey>& keys = floorSettingKeys();
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            if (keys[i].key == name)
+                return i;
+        return keys.size();
+    };
+    qsizetype at = 0;
+    while (at < values_.size() && place(values_[at].first) <= place(key))
+        ++at;
+    values_.insert(at, {key, value});
 }
 
 QList<std::pair<QString, QString>> FloorSettings::entries() const {
