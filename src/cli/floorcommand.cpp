@@ -14,6 +14,7 @@
 #include "floor/markname.h"
 #include "floor/scheduleexport.h"
 #include "model/application.h"
+#include "model/numberreader.h"
 #include "project/projectfile.h"
 #include "tables/sectionnames.h"
 #include "tables/tableaxes.h"
@@ -23,6 +24,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -59,16 +61,15 @@ int saveFloor(const QString& path, const FloorDocument& floor) {
     return kExitAcceptable;
 }
 
-std::optional<int> countOf(const QString& text) {
-    bool ok = false;
-    const int count = text.toInt(&ok);
-    for (QChar c : text)
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    if (!ok || count < 1 || count > kLargestMarkCount)
+// A whole number read as every numeric option is, with the fields' syntax.
+std::optional<int> wholeOf(const QString& text, int least, int most) {
+    const std::optional<double> value = readWholeNumber(text);
+    if (!value || !(*value >= least && *value <= most) || *value != std::floor(*value))
         return std::nullopt;
-    return count;
+    return int(*value);
 }
+
+std::optional<int> countOf(const QString& text) { return wholeOf(text, 1, kLargestMarkCount); }
 
 int addMark(const QStringList& arguments, const QHash<QString, QString>& values, const QSet<QString>& flags) {
     const QString& floorPath = arguments[0];
@@ -224,10 +225,10 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
         return usageError(u"floor size needs --output NEW.plxf"_s);
     FloorSizingRequest request;
     if (values.contains(u"--types"_s)) {
-        bool ok = false;
-        request.types = values.value(u"--types"_s).toInt(&ok);
-        if (!ok || request.types < 1)
-            return usageError(u"--types needs a whole number of at least 1"_s);
+        const std::optional<int> types = wholeOf(values.value(u"--types"_s), 1, kMostMarks);
+        if (!types)
+            return usageError(u"--types needs a whole number from 1 to "_s + QString::number(kMostMarks));
+        request.types = *types;
     }
     if (values.contains(u"--heights"_s)) {
         QString problem;

@@ -104,6 +104,11 @@ void TestCliOptions::numberSyntax_data() {
                        u"--heights"_s, u"25"_s, u"--price"_s, u"2000"_s,    u"--json"_s}
         << QStringList{u"table"_s,     p,       u"--spans"_s, u"٣:٤:٠٫٥"_s, u"--live"_s, u"٢٠٠,3e2"_s,
                        u"--heights"_s, u"۲۵"_s, u"--price"_s, u"2e3"_s,     u"--json"_s};
+    const QString floor = QStringLiteral(PLANOX_EXAMPLES) + u"/floor-apartment.plxf";
+    QTest::newRow("floor size --types") << QStringList{u"floor"_s,      u"size"_s,    floor, u"--output"_s,
+                                                       u"sized.plxf"_s, u"--types"_s, u"2"_s}
+                                        << QStringList{u"floor"_s,      u"size"_s,    floor, u"--output"_s,
+                                                       u"sized.plxf"_s, u"--types"_s, u"۲"_s};
     QTest::newRow("size --top and --price") << QStringList{u"size"_s, p, u"--top"_s, u"3"_s, u"--price"_s, u"1500"_s}
                                             << QStringList{u"size"_s, p, u"--top"_s, u"۳"_s, u"--price"_s, u"1.5e3"_s};
 }
@@ -138,6 +143,11 @@ void TestCliOptions::refusedNumbers_data() {
         << QStringList{u"table"_s, p, u"--spans"_s, u"3:4:1"_s, u"--live"_s, u"2,5;3"_s}
         << u"planox-cli: --live \"5;3\" is not a number: needs numbers in kg/m² separated by commas, such as "
            u"200,300,400"_s;
+    QTest::newRow("--types beyond the marks a floor holds")
+        << QStringList{u"floor"_s,    u"size"_s,       QStringLiteral(PLANOX_EXAMPLES) + u"/floor-apartment.plxf",
+                       u"--output"_s, u"sized.plxf"_s, u"--types"_s,
+                       u"1e9"_s}
+        << u"planox-cli: --types needs a whole number from 1 to 1000, not \"1e9\""_s;
     QTest::newRow("--price of nothing") << QStringList{u"size"_s, p, u"--price"_s, u"0"_s}
                                         << u"planox-cli: --price needs a positive price of steel per kg, at most "
                                            u"1e+12, not \"0\""_s;
