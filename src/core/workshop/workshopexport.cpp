@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workshop/workshopexport.h"
 
+#include "exports/exportsink.h"
+#include "exports/recordwriter.h"
 #include "workshop/workshoplength.h"
 
 #include <QJsonArray>
@@ -25,28 +27,6 @@ QString shortest(double value) {
 QString jsonString(const QString& text) {
     QByteArray quoted = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(quoted.mid(1, quoted.size() - 2));
-}
-
-QString csvField(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(u"\""_s, u"\"\""_s);
-    return u'"' + quoted + u'"';
-}
-
-QByteArray csvOf(const QStringList& header, const QList<QStringList>& rows) {
-    QByteArray bytes = "\xEF\xBB\xBF";
-    auto line = [&](const QStringList& fields) {
-        QStringList quoted;
-        for (const QString& field : fields)
-            quoted << csvField(field);
-        bytes += quoted.join(u',').toUtf8() + "\r\n";
-    };
-    line(header);
-    for (const QStringList& row : rows)
-        line(row);
-    return bytes;
 }
 
 // A JSON object's members in the order given, each value already written.
@@ -101,9 +81,18 @@ QString metresText(qint64 tenths) { return fixed(workshoplength::centimetres(ten
 
 } // namespace
 
-QString centimetresText(qint64 tenths) { return shortest(workshoplength::centimetres(tenths)); }
-QString kilogramsText(double kg) { return shortest(std::round(kg * 1000) / 1000); }
-QString percentText(double percent) { return shortest(std::round(percent * 100) / 100); }
+namespace {
+
+// The values as every export gives them: cm, kg to the gram, % to the hundredth.
+double rounded(qint64 tenths) { return workshoplength::centimetres(tenths); }
+double grams(double kg) { return std::round(kg * 1000) / 1000; }
+double hundredths(double percent) { return std::round(percent * 100) / 100; }
+
+} // namespace
+
+QString centimetresText(qint64 tenths) { return shortest(rounded(tenths)); }
+QString kilogramsText(double kg) { return shortest(grams(kg)); }
+QString percentText(double percent) { return shortest(hundredths(percent)); }
 
 QByteArray cutListJson(const FloorCutList& list) {
     QStringList marks;
@@ -131,23 +120,31 @@ QByteArray cutListJson(const FloorCutList& list) {
 }
 
 QByteArray cutListCsv(const FloorCutList& list) {
-    QList<QStringList> rows;
-    for (const MarkCutList& mark : list.marks)
-        for (const CutPiece& piece : mark.pieces)
-            rows << QStringList{mark.mark,
-                                QString::number(mark.count),
-                                centimetresText(workshoplength::fromCentimetres(mark.joist.length)),
-                                memberName(piece.member),
-                                piece.profile,
-                                piece.grade,
-                                centimetresText(piece.length),
-                                QString::number(piece.count),
-                                kilogramsText(piece.weight()),
-                                kilogramsText(mark.weightPerJoist()),
-                                kilogramsText(mark.weightTotal())};
-    return csvOf({u"mark"_s, u"count"_s, u"length"_s, u"member"_s, u"profile"_s, u"grade"_s, u"pieceLength"_s,
-                  u"piecesPerJoist"_s, u"pieceWeight"_s, u"weightPerJoist"_s, u"weightTotal"_s},
-                 rows);
+    QByteArray bytes;
+    {
+        ExportSink sink(bytes);
+        RecordWriter writer(sink, RecordWriter::Format::Csv,
+                            {"mark", "count", "length", "member", "profile", "grade", "pieceLength", "piecesPerJoist",
+                             "pieceWeight", "weightPerJoist", "weightTotal"});
+        for (const MarkCutList& mark : list.marks)
+            for (const CutPiece& piece : mark.pieces) {
+                writer.beginRecord();
+                writer.text(mark.mark);
+                writer.integer(mark.count);
+                writer.number(rounded(workshoplength::fromCentimetres(mark.joist.length)));
+                writer.text(memberName(piece.member));
+                writer.text(piece.profile);
+                writer.text(piece.grade);
+                writer.number(rounded(piece.length));
+                writer.integer(piece.count);
+                writer.number(grams(piece.weight()));
+                writer.number(grams(mark.weightPerJoist()));
+                writer.number(grams(mark.weightTotal()));
+                writer.endRecord();
+            }
+        writer.finish();
+    }
+    return bytes;
 }
 
 QByteArray cutListText(const FloorCutList& list) {
@@ -212,23 +209,31 @@ QByteArray orderJson(const OrderList& order) {
 }
 
 QByteArray orderCsv(const OrderList& order) {
-    QList<QStringList> rows;
-    for (const ProfileOrder& p : order.profiles)
-        rows << QStringList{stockKindName(p.kind),
-                            p.profile,
-                            p.grade,
-                            QString::number(p.count),
-                            centimetresText(p.totalLength),
-                            kilogramsText(p.weight),
-                            centimetresText(p.stock),
-                            QString::number(p.plan.size()),
-                            QString::number(p.lowerBound),
-                            p.proven ? u"true"_s : u"false"_s,
-                            percentText(p.waste),
-                            centimetresText(p.reusable)};
-    return csvOf({u"member"_s, u"profile"_s, u"grade"_s, u"count"_s, u"totalLength"_s, u"weight"_s, u"stock"_s,
-                  u"stockLengths"_s, u"lowerBound"_s, u"proven"_s, u"waste"_s, u"reusable"_s},
-                 rows);
+    QByteArray bytes;
+    {
+        ExportSink sink(bytes);
+        RecordWriter writer(sink, RecordWriter::Format::Csv,
+                            {"member", "profile", "grade", "count", "totalLength", "weight", "stock", "stockLengths",
+                             "lowerBound", "proven", "waste", "reusable"});
+        for (const ProfileOrder& p : order.profiles) {
+            writer.beginRecord();
+            writer.text(stockKindName(p.kind));
+            writer.text(p.profile);
+            writer.text(p.grade);
+            writer.integer(p.count);
+            writer.number(rounded(p.totalLength));
+            writer.number(grams(p.weight));
+            writer.number(rounded(p.stock));
+            writer.integer(p.plan.size());
+            writer.integer(p.lowerBound);
+            writer.boolean(p.proven);
+            writer.number(hundredths(p.waste));
+            writer.number(rounded(p.reusable));
+            writer.endRecord();
+        }
+        writer.finish();
+    }
+    return bytes;
 }
 
 QByteArray orderText(const OrderList& order) {

@@ -7,7 +7,10 @@
 #include <QByteArray>
 
 // The cut list and the order list as files: JSON and CSV (UTF-8, the CSV with a byte-order mark and
-// CR LF line ends, so that spreadsheets read the profiles' signs) and plain text for a terminal.
+// CR LF line ends, so that spreadsheets read the profiles' signs) and plain text for a terminal. The
+// CSV's rows go through the one record writer; the JSON nests each mark's pieces and each profile's
+// plan and splices inside their records, which flat records cannot hold, so it is written here in
+// the same key order and number forms.
 // Lengths in cm to the tenth of a millimetre, weights in kg to the gram, waste in % to the
 // hundredth; numbers with "." as the point whatever the locale.
 namespace workshopexport {
