@@ -76,6 +76,7 @@ private slots:
     void beyondFirstFit();
     void optimalOnSmallOrders();
     void workBoundKeepsAPlan();
+    void floorOfManyJoists();
     void chordSplices_data();
     void chordSplices();
     void plateClearOfAngle();
@@ -168,6 +169,19 @@ void TestCuttingPlan::workBoundKeepsAPlan() {
     QVERIFY(plan.work <= 51);
     QVERIFY(plan.stocks.size() <= firstFitDecreasing(problem).stocks.size());
     QCOMPARE(plan.proven, qint64(plan.stocks.size()) == plan.lowerBound);
+}
+
+void TestCuttingPlan::floorOfManyJoists() {
+    // 20,000 joists of five marks: a plan of tens of thousands of stock lengths, made without a
+    // search deeper than the stack and each piece placed in a descent, not a scan.
+    CuttingProblem problem{120000, 30, {}};
+    const qint64 lengths[] = {102785, 93081, 75145, 48965, 62054};
+    for (int i = 0; i < 100000; ++i)
+        problem.pieces << lengths[i % 5];
+    const CuttingPlan plan = planCutting(problem);
+    verifyPlan(problem, plan);
+    QCOMPARE(plan.work, qint64(0));
+    QCOMPARE(firstFitDecreasing(problem).stocks.size(), plan.stocks.size());
 }
 
 void TestCuttingPlan::chordSplices_data() {

@@ -212,19 +212,30 @@ qint64 martelloTothBound(const CuttingProblem& problem) {
 CuttingPlan firstFitDecreasing(const CuttingProblem& problem) {
     QList<qint64> pieces = problem.pieces;
     std::sort(pieces.begin(), pieces.end(), std::greater<>());
+    // What is free in each stock length, one leaf a stock length that may be opened (never more
+    // than there are pieces), each inner node the most of its two: the first stock length a piece
+    // fits is found in a descent, so that a floor of many joists is planned in n log n.
+    std::size_t leaves = 1;
+    while (leaves < std::size_t(pieces.size()))
+        leaves <<= 1;
+    std::vector<qint64> free(2 * leaves, 0);
+    for (std::size_t i = 0; i < std::size_t(pieces.size()); ++i)
+        free[leaves + i] = problem.stock;
+    for (std::size_t node = leaves - 1; node >= 1; --node)
+        free[node] = std::max(free[2 * node], free[2 * node + 1]);
     std::vector<std::vector<qint64>> stocks;
-    std::vector<qint64> free;
     for (qint64 piece : pieces) {
         const qint64 room = roomOf(piece, problem.stock, problem.kerf);
-        std::size_t s = 0;
-        while (s < free.size() && free[s] < room)
-            ++s;
-        if (s == free.size()) {
-            stocks.emplace_back();
-            free.push_back(problem.stock);
-        }
+        std::size_t node = 1;
+        while (node < leaves)
+            node = free[2 * node] >= room ? 2 * node : 2 * node + 1;
+        const std::size_t s = node - leaves;
+        if (s >= stocks.size())
+            stocks.resize(s + 1);
         stocks[s].push_back(piece);
-        free[s] -= room;
+        free[node] -= room;
+        for (node /= 2; node >= 1; node /= 2)
+            free[node] = std::max(free[2 * node], free[2 * node + 1]);
     }
     CuttingPlan plan = planOf(stocks, problem);
     plan.lowerBound = martelloTothBound(problem);
@@ -286,10 +297,15 @@ CuttingPlan planCutting(const CuttingProblem& problem, qint64 workBound) {
         return plan;
     // Filling each stock length as full as it goes often needs fewer than first fit; the better
     // of the two is the plan the search has to beat.
-    const CuttingPlan fullest = minimumSlack(problem);
-    if (fullest.stocks.size() < plan.stocks.size())
-        plan = fullest;
+    if (plan.stocks.size() <= kFullestStockLengths) {
+        const CuttingPlan fullest = minimumSlack(problem);
+        if (fullest.stocks.size() < plan.stocks.size())
+            plan = fullest;
+    }
     if (plan.proven)
+        return plan;
+    // The search goes one level deeper for each stock length and each length of piece in it.
+    if (plan.stocks.size() * (groupsOf(problem).size() + 1) > kSearchDepth)
         return plan;
     PatternSearch search(problem, workBound, plan.lowerBound, qint64(plan.stocks.size()));
     search.run();

@@ -33,6 +33,11 @@ struct CuttingPlan {
 // The most steps the search over cutting patterns takes for one profile before it settles for the
 // best plan found: a step is one choice of how many pieces of one length go into a stock length.
 inline constexpr qint64 kCuttingWorkBound = 200000;
+// The search runs only while the plan's stock lengths times the lengths of piece (plus one) stay
+// within this, which bounds how deep it recurses; minimum slack only for plans of at most so many
+// stock lengths, which bounds its time. Beyond them the plan is first fit's.
+inline constexpr qsizetype kSearchDepth = 20000;
+inline constexpr qsizetype kFullestStockLengths = 5000;
 
 // Room a piece takes in a stock length, kerf included.
 qint64 roomOf(qint64 piece, qint64 stock, qint64 kerf);
