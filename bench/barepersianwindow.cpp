@@ -19,5 +19,5 @@ int main(int argc, char* argv[]) {
     window.setCentralWidget(new QLabel(u"طول دهانه تيرچه"_s, &window));
     window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -11,5 +11,5 @@ int main(int argc, char* argv[]) {
     QMainWindow window;
     window.installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -16,8 +16,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 struct ChildUsage {
     bool ran = false;
     int exitCode = -1;
@@ -31,6 +29,7 @@ inline ChildUsage runChild(const QString& program, const QStringList& arguments)
     for (const QString& argument : arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (QByteArray& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -37,7 +37,7 @@ char grammarChar(QChar c) {
         return char('0' + (u - 0x0660));
     if (u == 0x066B)
         return '.';
-    return u > 0 && u < 128 ? char(u) : 0;
+    return u > 0 && u < 128 ? char(u) : '\0';
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }

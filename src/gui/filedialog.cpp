@@ -129,14 +129,14 @@ void Form4::refreshFolders() {
     int depth = 0;
     for (const QString& path : chain) {
         const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + name, Dir1);
+        auto* item = new QListWidgetItem(QString(qsizetype(depth) * 2, u' ') + name, Dir1);
         item->setData(kPathRole, QDir::toNativeSeparators(path));
         ++depth;
     }
     Dir1->setCurrentRow(Dir1->count() - 1);
     const QDir current(QDir::fromNativeSeparators(folder_));
     for (const QString& child : current.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + child, Dir1);
+        auto* item = new QListWidgetItem(QString(qsizetype(depth) * 2, u' ') + child, Dir1);
         item->setData(kPathRole, QDir::toNativeSeparators(current.filePath(child)));
     }
 }
@@ -176,7 +176,7 @@ void Form4::candef() {
 }
 
 QString Form4::formPath() {
-    const QString path = formProjectPath(folder_, Text1->text(), QDir::separator());
+    QString path = formProjectPath(folder_, Text1->text(), QDir::separator());
     document_.setCurrentFilePath(path);
     return path;
 }

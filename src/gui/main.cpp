@@ -46,5 +46,5 @@ int main(int argc, char* argv[]) {
     // planox PROJECT.plx opens the project, once the window is there to show its messages over.
     if (!options.projects.isEmpty())
         QTimer::singleShot(0, &window, [&window, path = options.projects.first()] { window.openProjectFile(path); });
-    return app.exec();
+    return QApplication::exec();
 }

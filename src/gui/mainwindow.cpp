@@ -373,7 +373,7 @@ void Form1::refreshRecentProjects() {
     recentProjects_->clear();
     const QStringList recent = desktopsettings::recentProjects();
     for (qsizetype i = 0; i < recent.size(); ++i) {
-        const QString path = recent[i];
+        const QString& path = recent[i];
         QAction* entry = recentProjects_->addAction(u'&' + QString::number(i + 1) + u"  " + path);
         connect(entry, &QAction::triggered, this,
                 [this, path] { offerToSave([this, path] { openProjectFile(path); }); });

@@ -23,8 +23,8 @@ bool installPersian(QCoreApplication& app) {
     // every window that does not name its own and every figure that takes its paragraph's
     // direction from the application (a table's headers, "4 m" shown as "m 4"). Each window
     // sets the direction in which it reads; the default stays as it was.
-    if (QGuiApplication* gui = qobject_cast<QGuiApplication*>(&app))
-        gui->setLayoutDirection(Qt::LeftToRight);
+    if (qobject_cast<QGuiApplication*>(&app))
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     return true;
 }
 

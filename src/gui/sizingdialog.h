@@ -27,7 +27,7 @@ public:
     ~SizingDialog() override;
 
     // Starts the search; the dialog shows its progress and then the results.
-    void start(const SizingOptions& options = {});
+    void start(const SizingOptions& given = {});
     bool searching() const;
 
 signals:

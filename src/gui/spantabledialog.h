@@ -38,7 +38,7 @@ public:
     ~SpanTableDialog() override;
 
     // Computes the table the fields ask for; false, with the problem shown, when a field is bad.
-    bool start(const SpanTableOptions& options = {});
+    bool start(const SpanTableOptions& given = {});
     bool computing() const;
     // The last table computed to its end, if any.
     const std::optional<SpanTable>& table() const { return table_; }

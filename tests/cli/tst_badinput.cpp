@@ -350,7 +350,7 @@ void TestBadInput::projectFile_data() {
     QTest::newRow("picture file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << refusedAt(2, notText)
                                   << QStringList();
     QTest::newRow("larger than any project")
-        << QByteArray(17 * 1024 * 1024, '7') << u"بزرگتر از آن است که فايل پروژه باشد"_s << QStringList();
+        << QByteArray(qsizetype(17) * 1024 * 1024, '7') << u"بزرگتر از آن است که فايل پروژه باشد"_s << QStringList();
 }
 
 void TestBadInput::projectFile() {

@@ -90,7 +90,7 @@ void TestCliFaults::init() {
 }
 
 QString TestCliFaults::project(const QString& name, const FormState& form) const {
-    const QString file = path(name);
+    QString file = path(name);
     QString message;
     if (!saveProjectFile(file, form, &message))
         qFatal("%s", qPrintable(message));

@@ -52,7 +52,7 @@ private:
 void TestCliOptions::initTestCase() { QVERIFY(dir_.isValid()); }
 
 QString TestCliOptions::project(const QString& name, const QByteArray& extraLines) {
-    const QString path = dir_.filePath(name);
+    QString path = dir_.filePath(name);
     writeFile(path, contentsOf(fixture(u"startup"_s)) + extraLines);
     return path;
 }

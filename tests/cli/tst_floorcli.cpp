@@ -27,7 +27,7 @@ CliResult floorCli(const QStringList& arguments, const QString& folder) {
 }
 
 QString projectIn(const QTemporaryDir& dir, const QString& name, const FormState& form) {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QString message;
     if (!saveProjectFile(path, form, &message))
         qFatal("%s", qPrintable(message));
@@ -209,7 +209,7 @@ void TestFloorCli::scheduleAgainstDesignAndSize() {
     const QJsonObject json = QJsonDocument::fromJson(schedule.out).object();
     const QJsonArray marks = json[u"marks"_s].toArray();
     QCOMPARE(marks.size(), 7);
-    for (const QJsonValue& value : marks) {
+    for (const auto& value : marks) {
         const QJsonObject mark = value.toObject();
         const QString name = mark[u"mark"_s].toString();
         const QString project = dir.filePath(name + u".plx"_s);

@@ -71,7 +71,7 @@ private:
 void TestSizeCli::initTestCase() { QVERIFY(dir_.isValid()); }
 
 QString TestSizeCli::project(const QString& name, const FormState& form) {
-    const QString path = dir_.filePath(name + u".plx");
+    QString path = dir_.filePath(name + u".plx");
     QString message;
     if (!saveProjectFile(path, form, &message))
         qFatal("%s", qPrintable(message));

@@ -52,7 +52,7 @@ private:
 void TestTableCli::initTestCase() { QVERIFY(dir_.isValid()); }
 
 QString TestTableCli::project(const QString& name, const FormState& form) {
-    const QString path = dir_.filePath(name + u".plx");
+    QString path = dir_.filePath(name + u".plx");
     QString message;
     if (!saveProjectFile(path, form, &message))
         qFatal("%s", qPrintable(message));
@@ -143,7 +143,7 @@ void TestTableCli::plainTable() {
     const QStringList header = lines[1].split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(header, (QStringList{u"span"_s, u"m"_s, u"150"_s, u"300"_s, u"450"_s}));
     for (qsizetype s = 0; s < table.spans.size(); ++s) {
-        const QString row = lines[2 + s];
+        const QString& row = lines[2 + s];
         QStringList expected{QString::number(table.spans[s])};
         for (qsizetype l = 0; l < table.liveLoads.size(); ++l) {
             const SpanTableCell& cell = table.cell(s, l);
@@ -198,7 +198,7 @@ void TestTableCli::brokenRuleOnceAndExitCodes() {
     if (exitCode == 1)
         QCOMPARE(cli.messages().last(), u"planox-cli: no cell of the table has a section"_s);
     const QJsonArray cells = QJsonDocument::fromJson(cli.out).array();
-    for (const QJsonValue& cell : cells)
+    for (const auto& cell : cells)
         QCOMPARE(cell.toObject()[u"weight"].isNull(), cell.toObject()[u"liveLoad"].toDouble() < 150);
 }
 

@@ -73,7 +73,7 @@ private:
 void TestVibrationCli::initTestCase() { QVERIFY(dir_.isValid()); }
 
 QString TestVibrationCli::project(const QString& name, const FormState& form) {
-    const QString path = dir_.filePath(name + u".plx");
+    QString path = dir_.filePath(name + u".plx");
     QString message;
     if (!saveProjectFile(path, form, &message))
         qFatal("%s", qPrintable(message));

@@ -59,7 +59,7 @@ void TestWorkshopCli::cutListOfAPassingProject() {
     QCOMPARE(mark[u"count"_s].toInt(), 1);
     QCOMPARE(mark[u"length"_s].toDouble(), 420.0);
     QStringList members;
-    for (const QJsonValue& piece : mark[u"pieces"_s].toArray())
+    for (const auto& piece : mark[u"pieces"_s].toArray())
         members << piece.toObject()[u"member"_s].toString();
     QCOMPARE(members, (QStringList{u"angle"_s, u"plate"_s, u"bottomBar"_s, u"web"_s}));
     QCOMPARE(mark[u"weightPerJoist"_s].toDouble(), mark[u"weightTotal"_s].toDouble());
@@ -77,7 +77,7 @@ void TestWorkshopCli::orderOfAPassingProject() {
     QCOMPARE(result.exitCode, 0);
     const QJsonArray profiles = jsonOf(result)[u"profiles"_s].toArray();
     QStringList names;
-    for (const QJsonValue& value : profiles) {
+    for (const auto& value : profiles) {
         const QJsonObject p = value.toObject();
         names << p[u"profile"_s].toString();
         QCOMPARE(p[u"stockLengths"_s].toInt(), p[u"plan"_s].toArray().size());

@@ -32,7 +32,7 @@ public:
 
     // Puts the focus into the field as a user's click would (the control left is read) and
     // replaces its text by typing.
-    void typeInto(Field f, const QString& text) {
+    void typeInto(Field f, const QString& text) const {
         QLineEdit* edit = field(f);
         edit->setFocus(Qt::MouseFocusReason);
         edit->selectAll();

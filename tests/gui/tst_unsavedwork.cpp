@@ -87,7 +87,7 @@ QString TestUnsavedWork::savedProject() {
     window().saveAsCommand();
     lineEdit(session_->files(), "Text1")->setText(u"beam"_s);
     button(session_->files(), "OK")->click();
-    const QString path = session_->path(u"beam.plx"_s);
+    QString path = session_->path(u"beam.plx"_s);
     if (!window().document().hasFileName() || window().document().isModified())
         qWarning("the project was not saved");
     return path;

@@ -28,7 +28,7 @@ void ReportStream::openInMemory() {
     failed_ = false;
     // A whole report is a few kilobytes: room for it at once rather than growth line by line.
     bytes_.clear();
-    bytes_.reserve(16 * 1024);
+    bytes_.reserve(qsizetype(16) * 1024);
     lines_.clear();
     open_ = true;
 }

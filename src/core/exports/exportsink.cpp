@@ -11,7 +11,7 @@ ExportSink::ExportSink(QByteArray& into)
               into.append(bytes);
               return true;
           },
-          64 * 1024) {}
+          qsizetype(64) * 1024) {}
 
 // What was never flushed is dropped: an export that ended half-way leaves nothing behind.
 ExportSink::~ExportSink() = default;

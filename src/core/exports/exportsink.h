@@ -14,7 +14,7 @@ class ExportSink {
 public:
     using Target = std::function<bool(QByteArrayView bytes)>;
 
-    explicit ExportSink(Target target, qsizetype capacity = 64 * 1024);
+    explicit ExportSink(Target target, qsizetype capacity = qsizetype(64) * 1024);
     // Bytes into the byte array alone, for exports that are wanted whole.
     explicit ExportSink(QByteArray& into);
     ~ExportSink();

@@ -20,7 +20,7 @@ InputFile readWholeFile(const QString& path, qint64 limit, FileKinds kinds) {
         result.error = file.errorString();
         return result;
     }
-    constexpr qint64 kChunk = 64 * 1024;
+    constexpr qint64 kChunk = qint64(64) * 1024;
     for (;;) {
         const qint64 room = limit + 1 - result.bytes.size();
         if (room <= 0) {

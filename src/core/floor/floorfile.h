@@ -15,7 +15,7 @@
 // texts as a project file keeps them, the eight lists by their entries' texts (empty for none),
 // the print dialog's state and the project's extra settings that differ from their defaults.
 inline constexpr int kFloorFormatVersion = 1;
-inline constexpr qint64 kLargestFloorFile = 16 * 1024 * 1024;
+inline constexpr qint64 kLargestFloorFile = qint64(16) * 1024 * 1024;
 
 // Why a floor could not be read or written; `line` is 0 when no one line is to blame.
 struct FloorError {

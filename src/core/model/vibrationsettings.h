@@ -25,7 +25,7 @@ struct VibrationSettings {
     static VibrationSettings of(Occupancy occupancy);
     // The same settings for another occupancy: a damping or live load that was the old
     // occupancy's default becomes the new one's, a value set on purpose stays.
-    VibrationSettings withOccupancy(Occupancy occupancy) const;
+    VibrationSettings withOccupancy(Occupancy to) const;
 
     bool operator==(const VibrationSettings&) const = default;
 };

@@ -49,7 +49,7 @@ std::optional<FormState> decodeProject(const QByteArray& bytes, ProjectError* er
 bool saveProjectFile(const QString& path, const FormState& form, QString* message);
 
 // The largest file taken for a project, from any source: a project is a few hundred bytes.
-inline constexpr qint64 kLargestProjectFile = 16 * 1024 * 1024;
+inline constexpr qint64 kLargestProjectFile = qint64(16) * 1024 * 1024;
 
 // Reads a project from a file, a pipe or a device, never more than kLargestProjectFile bytes.
 // With RegularOnly (the window) anything but a regular file is refused at once.

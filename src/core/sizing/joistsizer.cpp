@@ -417,7 +417,7 @@ bool JoistSizer::chordsPass(int width, int thickness, int angle, int topBar, int
         const ChordVerdict& chords = step->chords;
         const bool checksPass = !chords.checksPass || chords.checksPass(state);
         if (verdict && step->id == DesignStepId::BareJoist)
-            *verdict = checksPass ? BareChordVerdicts::kPass : BareChordVerdicts::kFail;
+            *verdict = std::uint8_t(checksPass ? BareChordVerdicts::kPass : BareChordVerdicts::kFail);
         if (!checksPass || (chords.writable && !chords.writable(state)))
             return false;
     }
@@ -847,7 +847,7 @@ bool JoistSizer::keepLightest(std::vector<Candidate>& candidates, qsizetype want
             [&](qsizetype first, qsizetype last) {
                 for (qsizetype i = first; i < last; ++i) {
                     const Chords c = Chords::unpacked(candidates[done + i].chords);
-                    chordsPassed[i] = chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
+                    chordsPassed[i] = char(chordsPass(c.width, c.thickness, c.angle, c.topBar, c.bottomBar));
                 }
             },
             [&] { return cancelled(options); });

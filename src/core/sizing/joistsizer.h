@@ -138,7 +138,7 @@ public:
     SizingResult search(const SizingOptions& options) const;
 
     // The catalogue's chord combinations in the order lightest() takes them.
-    ChordOrder chordOrder(const SizingCatalogue& catalogue) const;
+    ChordOrder chordOrder(const SizingCatalogue& given) const;
 
     // The lightest passing section of the order's catalogue whose weight ranks at or below
     // `rankLimit` (kg/m; sections of equal weight by list positions), as search() with a count of

@@ -8,11 +8,11 @@ using namespace Qt::StringLiterals;
 QString boundedNumber(double value, int decimals, int width) {
     if (!std::isfinite(value))
         return u"-"_s;
-    const QString fixed = QString::number(value, 'f', decimals);
+    QString fixed = QString::number(value, 'f', decimals);
     if (fixed.size() <= width)
         return fixed;
     for (int precision = std::max(width - 6, 0); precision > 0; --precision) {
-        const QString scientific = QString::number(value, 'e', precision);
+        QString scientific = QString::number(value, 'e', precision);
         if (scientific.size() <= width)
             return scientific;
     }

@@ -29,6 +29,7 @@ std::vector<Group> groupsOf(const CuttingProblem& problem) {
     for (qint64 piece : problem.pieces)
         ++counts[piece];
     std::vector<Group> groups;
+    groups.reserve(counts.size());
     for (const auto& [piece, count] : counts)
         groups.push_back({piece, roomOf(piece, problem.stock, problem.kerf), count});
     return groups;
@@ -204,6 +205,7 @@ qint64 martelloTothBound(const CuttingProblem& problem) {
         return 0;
     const std::vector<Group> groups = groupsOf(problem);
     std::vector<qint64> left;
+    left.reserve(groups.size());
     for (const Group& group : groups)
         left.push_back(group.count);
     return std::max(l2Bound(groups, left, problem.stock), continuousBound(problem));

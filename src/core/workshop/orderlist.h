@@ -57,4 +57,4 @@ struct OrderList {
 // The name of what a kind is bought as, in exports: angle, plate, bar.
 QString stockKindName(StockKind kind);
 
-OrderList orderListOf(const FloorCutList& cutList, const StockSettings& stock, qint64 workBound = kCuttingWorkBound);
+OrderList orderListOf(const FloorCutList& cutList, const StockSettings& settings, qint64 workBound = kCuttingWorkBound);
