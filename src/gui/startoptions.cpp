@@ -3,6 +3,7 @@
 
 #include "files/standardstreams.h"
 #include "model/version.h"
+#include "text/visibletext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,9 +78,9 @@ StartOptions readStartOptions(const QStringList& arguments) {
             if (qtFlags().contains(key) && equals < 0)
                 continue;
             if (!qtValuedOptions().contains(key))
-                return refuse(u"unknown option "_s + argument);
+                return refuse(u"unknown option "_s + withVisibleControls(argument));
             if (equals < 0 && ++i >= arguments.size())
-                return refuse(argument + u" needs a value");
+                return refuse(withVisibleControls(argument) + u" needs a value");
         }
     }
     return options;
@@ -88,7 +89,8 @@ StartOptions readStartOptions(const QStringList& arguments) {
 QString ignoredProjectsMessage(const StartOptions& options) {
     QString message;
     for (qsizetype i = 1; i < options.projects.size(); ++i)
-        message += u"planox: only one project opens at a time; "_s + options.projects[i] + u" is ignored\n";
+        message += u"planox: only one project opens at a time; "_s + withVisibleControls(options.projects[i]) +
+                   u" is ignored\n";
     return message;
 }
 

@@ -118,6 +118,8 @@ void TestDesktopStart::wrongOptions_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown") << QStringList{u"--bogus"_s} << u"planox: unknown option --bogus"_s;
     QTest::newRow("no value") << QStringList{u"-style"_s} << u"planox: -style needs a value"_s;
+    QTest::newRow("unknown, with an escape in it")
+        << QStringList{u"--bo\x1b[2Jgus"_s} << u"planox: unknown option --bo\\x1b[2Jgus"_s;
 }
 
 void TestDesktopStart::wrongOptions() {
@@ -152,6 +154,10 @@ void TestDesktopStart::projectsAfterTheFirstAreIgnored_data() {
         << QStringList{u"a.plx"_s, u"-style"_s, u"fusion"_s, u"b.plx"_s, u"--"_s, u"-c.plx"_s}
         << u"planox: only one project opens at a time; b.plx is ignored\n"
            u"planox: only one project opens at a time; -c.plx is ignored\n"_s;
+    // A name's control characters are shown, never sent to the terminal.
+    QTest::newRow("a name with an escape in it")
+        << QStringList{u"a.plx"_s, u"b\x1b[2J.plx"_s}
+        << u"planox: only one project opens at a time; b\\x1b[2J.plx is ignored\n"_s;
 }
 
 void TestDesktopStart::projectsAfterTheFirstAreIgnored() {
