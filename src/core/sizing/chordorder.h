@@ -25,7 +25,6 @@ private:
     friend class JoistSizer;
     struct Entry {
         double lowestRank;
-        double chordArea; // cm², as the section's weight sums it
         std::uint32_t chords;
         std::uint16_t webBars;
     };

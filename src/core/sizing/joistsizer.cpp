@@ -546,9 +546,9 @@ ChordOrder JoistSizer::chordOrder(const SizingCatalogue& given) const {
                     for (int top : catalogue.topBars) {
                         if (!tables.topChordSlendernessPasses[t][a][top])
                             continue;
-                        const double area = chordArea(w, t, a, top, b);
-                        const double lowest = rankOf(sectionweight::weightPerMetre(area, lightestWeb));
-                        order.entries_.push_back({lowest, area, Chords{w, t, a, top, b}.packed(), bars});
+                        const double lowest =
+                            rankOf(sectionweight::weightPerMetre(chordArea(w, t, a, top, b), lightestWeb));
+                        order.entries_.push_back({lowest, Chords{w, t, a, top, b}.packed(), bars});
                     }
                 }
             }
@@ -727,7 +727,7 @@ JoistSizer::Lightest JoistSizer::lightest(const ChordOrder& order, double rankLi
         // here too: no section of them is weighed.
         if (!bars || (verdict && *verdict == BareChordVerdicts::kFail))
             continue;
-        const double chords = entry.chordArea;
+        const double chords = chordArea(c.width, c.thickness, c.angle, c.topBar, c.bottomBar);
         std::array<Found, kWebBars> found;
         int foundCount = 0;
         std::uint16_t foundBars = 0;
