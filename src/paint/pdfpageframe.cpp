@@ -17,15 +17,15 @@ QPageLayout pageLayout(QPageSize::PageSizeId size) {
 qreal footerHeight(qreal resolution) { return resolution * 0.35; }
 
 void paintFooter(QPainter& painter, const QRectF& area, const QString& project, const QDate& date, int page,
-                 int pageCount) {
+                 int pageCount, Qt::LayoutDirection direction) {
     painter.save();
     painter.setFont(persianFont(8));
     painter.setPen(QColor(0x55, 0x55, 0x55));
     painter.drawLine(area.topLeft(), area.topRight());
     const QRectF text = area.adjusted(0, area.height() * 0.3, 0, 0);
     // Right to left: the project first, on the right, and the page last, on the left.
-    QTextOption right(Qt::AlignRight | Qt::AlignVCenter);
-    right.setTextDirection(Qt::LeftToRight);
+    QTextOption right(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    right.setTextDirection(direction);
     painter.drawText(text, project.isEmpty() ? u"PLANOX"_s : project, right);
     painter.drawText(text, date.toString(Qt::ISODate), QTextOption(Qt::AlignHCenter | Qt::AlignVCenter));
     QTextOption left(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 
 #include "text/reportline.h"
 
+#include <QFont>
 #include <QRectF>
 #include <QTextOption>
 
@@ -21,6 +22,25 @@ inline constexpr int kTopRows = 4;
 
 // How one line is laid out in its row: in its own direction, aligned right, on one line.
 QTextOption lineOption(LineDirection direction);
+
+// The face the lines are printed in.
+QFont lineFont();
+
+// Where the rows of lines lie on a page of a device, in its dots: the printable area from its own
+// top left corner, the height of a row, and how many rows a page holds above its footer.
+struct LineGrid {
+    QRectF page;
+    qreal rowHeight = 0;
+    int rowsPerPage = 1;
+
+    // The pages that `lines` lines fill, one at least.
+    int pagesFor(qsizetype lines) const { return qMax(1, int((lines + rowsPerPage - 1) / rowsPerPage)); }
+};
+LineGrid lineGrid(const QPagedPaintDevice& device, qreal footerHeight);
+
+// Paints `lines` from the first row of the page the painter is on, calling `newPage` to go on to
+// the next page whenever one is full; false when a new page was refused.
+bool paintRows(QPainter& painter, const LineGrid& grid, const ReportLines& lines, const std::function<bool()>& newPage);
 
 // Paints a page of its own before the lines, on the page's printable area.
 using CoverPage = std::function<void(QPainter&, const QRectF& page)>;
