@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands.h"
 #include "options.h"
+#include "pdfpainter.h"
 #include "stderrprompter.h"
 
 #include "files/filemessage.h"
 #include "files/inputfile.h"
 #include "files/outputfile.h"
 #include "files/standardstreams.h"
+#include "floor/calculationbook.h"
 #include "floor/floorfile.h"
 #include "floor/floorlock.h"
 #include "floor/floorschedule.h"
@@ -296,12 +298,47 @@ int sizeFloorCommand(const QStringList& arguments, const QHash<QString, QString>
     return everyMarkSized ? kExitAcceptable : kExitNotAcceptable;
 }
 
+int bookFloor(const QStringList& arguments, const QHash<QString, QString>& values, const QSet<QString>&) {
+    const QString& floorPath = arguments[0];
+    const QString output = values.value(u"--output"_s);
+    if (output.isEmpty())
+        return usageError(u"floor book needs --output BOOK.pdf"_s);
+    std::optional<double> price;
+    if (values.contains(u"--price"_s)) {
+        QString problem;
+        price = tableaxes::priceOf(values.value(u"--price"_s), &problem);
+        if (!price)
+            return usageError(u"--price "_s + problem);
+    }
+    if (namesInput(output, floorPath))
+        return kExitUsage;
+    const std::optional<FloorDocument> floor = readFloor(floorPath);
+    if (!floor)
+        return kExitUsage;
+    if (!price)
+        price = floor->settings.price();
+    // Every footer names the floor: by its own name, else by its file's.
+    const QString heading = floor->settings.value(u"name").value_or(QFileInfo(floorPath).fileName());
+    StderrPrompter prompter;
+    const BookOutcome outcome = writeCalculationBook(*floor, heading, price, output, pdfpainter::paintBook, prompter);
+    if (!outcome.written)
+        return kExitUsage;
+    for (const BookMark& mark : outcome.notPassing) {
+        standardstreams::writeErr("planox-cli: mark " + mark.name.toUtf8() + " does not pass (" +
+                                  scheduleexport::verdictName(mark.verdict).toUtf8() + ")\n");
+        for (const QString& line : mark.messages)
+            standardstreams::writeErr("planox-cli: mark " + mark.name.toUtf8() + ": " + line.toUtf8() + '\n');
+    }
+    return outcome.allPass() ? kExitAcceptable : kExitNotAcceptable;
+}
+
 // The floor's commands as the command table declares them: a floor of joist marks in one file.
 int floorAdd(const Options& options) { return addMark(options.arguments, options.values, options.flags); }
 int floorRemove(const Options& options) { return removeMark(options.arguments, options.values, options.flags); }
 int floorExtract(const Options& options) { return extractMark(options.arguments, options.values, options.flags); }
 int floorSchedule(const Options& options) { return scheduleFloor(options.arguments, options.values, options.flags); }
 int floorSize(const Options& options) { return sizeFloorCommand(options.arguments, options.values, options.flags); }
+int floorBook(const Options& options) { return bookFloor(options.arguments, options.values, options.flags); }
 
 } // namespace
 
@@ -310,3 +347,4 @@ static const HandlerEntry kFloorRemove("floor remove", floorRemove);
 static const HandlerEntry kFloorExtract("floor extract", floorExtract);
 static const HandlerEntry kFloorSchedule("floor schedule", floorSchedule);
 static const HandlerEntry kFloorSize("floor size", floorSize);
+static const HandlerEntry kFloorBook("floor book", floorBook);

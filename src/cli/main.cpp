@@ -43,9 +43,9 @@ int main(int argc, char* argv[]) {
     }
     const std::optional<Options> options = request.options;
 
-    // Only a PDF report needs fonts and a painter: its module brings them and the graphical
-    // application they need; every other command starts with Qt Core alone.
-    if (options->has(u"--pdf"_s)) {
+    // Only a PDF report or a calculation book needs fonts and a painter: its module brings them
+    // and the graphical application they need; every other command starts with Qt Core alone.
+    if (options->has(u"--pdf"_s) || options->command == u"floor book") {
         QString error;
         if (!pdfpainter::load(&error)) {
             standardstreams::writeErr("planox-cli: no PDF report can be made: " + error.toUtf8() + '\n');

@@ -15,6 +15,7 @@ namespace {
 
 PlanoxRunWithPainter runWithPainterFunction = nullptr;
 PlanoxPaintPdfReport paintFunction = nullptr;
+PlanoxPaintCalculationBook paintBookFunction = nullptr;
 
 // Where the module may be: beside the program (the build tree), or in the program's library
 // folder once it is installed.
@@ -38,11 +39,13 @@ bool load(QString* error) {
         module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         runWithPainterFunction = reinterpret_cast<PlanoxRunWithPainter>(module.resolve(kRunWithPainterSymbol));
         paintFunction = reinterpret_cast<PlanoxPaintPdfReport>(module.resolve(kPaintPdfReportSymbol));
-        if (runWithPainterFunction && paintFunction)
+        paintBookFunction = reinterpret_cast<PlanoxPaintCalculationBook>(module.resolve(kPaintCalculationBookSymbol));
+        if (runWithPainterFunction && paintFunction && paintBookFunction)
             return true;
         reasons += module.errorString();
         runWithPainterFunction = nullptr;
         paintFunction = nullptr;
+        paintBookFunction = nullptr;
     }
     *error =
         reasons.isEmpty() ? u"the PDF module "_s + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed" : reasons;
@@ -54,5 +57,7 @@ int runWithPainter(int argc, char* argv[], int (*body)(void*), void* context) {
 }
 
 bool paint(const PdfReport& report, QIODevice& out) { return paintFunction(&report, &out); }
+
+bool paintBook(const CalculationBook& book, QIODevice& out) { return paintBookFunction(&book, &out); }
 
 } // namespace pdfpainter

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "floor/calculationbook.h"
 #include "report/pdfreport.h"
 
 #include <QString>
@@ -19,5 +20,7 @@ int runWithPainter(int argc, char* argv[], int (*body)(void* context), void* con
 
 // Paints a report's pages into `out` through the loaded module: a PdfPainter.
 bool paint(const PdfReport& report, QIODevice& out);
+// Paints a floor's calculation book into `out` through the loaded module: a BookPainter.
+bool paintBook(const CalculationBook& book, QIODevice& out);
 
 } // namespace pdfpainter

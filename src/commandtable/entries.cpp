@@ -220,6 +220,13 @@ const std::vector<Command>& commands() {
               "a whole number from 1 to 1000"},
              {"--heights", ValueKind::Numbers, "H1,H2,...", "the joist heights in cm to size at"},
          }},
+        {{"floor", "book"},
+         "the floor's calculation book as one PDF: a cover, the contents, the schedule, then every mark's report",
+         {kFloor},
+         {
+             {"--output", ValueKind::File, "BOOK.pdf", "the PDF written", {}, {}, nullptr, true, nullptr, "*.pdf"},
+             kPrice,
+         }},
         {{"help"},
          "explain a command: its arguments and options",
          {{"COMMAND", ValueKind::Command, "the command to explain", nullptr, false, true}},

@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "floor/calculationbook.h"
+
+#include "design/design.h"
+#include "design/validateall.h"
+#include "files/filemessage.h"
+#include "files/outputfile.h"
+#include "model/application.h"
+#include "model/prompter.h"
+#include "model/silentprompter.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The code whose rules every design step follows.
+const QString kDesignCode = u"نشريه شماره 151، آيين نامه سقفهاي تيرچه فولادي با جان باز"_s;
+
+QString verdictText(MarkVerdict verdict) {
+    switch (verdict) {
+    case MarkVerdict::Passes:
+        return u"قابل قبول"_s;
+    case MarkVerdict::Fails:
+        return u"غير قابل قبول"_s;
+    case MarkVerdict::Refused:
+        return u"داده ها پذيرفته نشد"_s;
+    case MarkVerdict::OutOfScope:
+        return u"خارج از محدوده طراحي"_s;
+    }
+    return {};
+}
+
+// The decimals of each figure are those of the floor's schedule as planox-cli prints it.
+QString fixed(std::optional<double> value, int decimals) {
+    return value ? QString::number(*value, 'f', decimals) : u"-"_s;
+}
+
+QString sectionText(const ScheduleRow& row) {
+    if (!row.names)
+        return u"-"_s;
+    return QStringList{row.names->plate, row.names->angle, row.names->topBar, row.names->diagonalBar,
+                       row.names->bottomBar}
+        .join(u' ');
+}
+
+BookTable scheduleTable(const FloorSchedule& schedule) {
+    BookTable table;
+    table.title = u"جدول تيرچه ها"_s;
+    table.headings = {u"تيرچه"_s, u"تعداد"_s, u"دهانه m"_s,     u"ارتفاع cm"_s, u"مقطع"_s,      u"نتيجه"_s,
+                      u"نسبت"_s,  u"kg/m"_s,  u"kg هر تيرچه"_s, u"kg کل"_s,     u"کنترل حاکم"_s};
+    // Names, figures and members' names read left to right; the verdict and the check in Persian.
+    table.rightToLeft = {false, false, false, false, false, true, false, false, false, false, true};
+    for (const ScheduleRow& row : schedule.rows) {
+        const QString verdict = verdictText(row.verdict);
+        if (row.verdict == MarkVerdict::Refused) {
+            table.rows << QStringList{
+                row.mark, QString::number(row.count), u"-"_s, u"-"_s, u"-"_s, verdict, u"-"_s, u"-"_s, u"-"_s, u"-"_s,
+                u"-"_s};
+            for (const QString& line : row.message.split(u'\n', Qt::SkipEmptyParts))
+                table.notes << u"تيرچه "_s + row.mark + u": " + line;
+        } else {
+            table.rows << QStringList{row.mark,
+                                      QString::number(row.count),
+                                      fixed(row.span, 2),
+                                      fixed(row.height, 1),
+                                      sectionText(row),
+                                      verdict,
+                                      fixed(row.ratio, 3),
+                                      fixed(row.weight, 3),
+                                      fixed(row.weightPerJoist, 2),
+                                      fixed(row.weightTotal, 1),
+                                      row.governing.isEmpty() ? u"-"_s : row.governing};
+        }
+        table.marked << (row.verdict != MarkVerdict::Passes);
+    }
+    const ScheduleTotals& t = schedule.totals;
+    QStringList totals{
+        u"تعداد تيرچه ها: "_s + QString::number(t.joists),
+        u"وزن کل فولاد: "_s + QString::number(t.weightTotal, 'f', 1) + u" kg",
+        u"مساحت کف: "_s + QString::number(t.area, 'f', 2) + u" m²",
+        u"فولاد در هر متر مربع کف: "_s + fixed(t.weightPerArea, 2) + u" kg/m²",
+    };
+    if (t.cost) {
+        totals << u"هزينه فولاد: "_s + QString::number(*t.cost, 'f', 0);
+        totals << u"هزينه در هر متر مربع کف: "_s + fixed(t.costPerArea, 0);
+    }
+    table.notes = totals + table.notes;
+    return table;
+}
+
+// A mark's pages as one project's PDF report shows them, every section of its printout chosen.
+void printMark(BookMark& mark, const FormState& given, const QDate& date) {
+    SilentPrompter prompter;
+    Design design(prompter);
+    FormState form = given;
+    if (!validateInputs(design, form)) {
+        mark.messages = prompter.messages();
+        return;
+    }
+    PrintOutcome outcome = PrintOutcome::NothingChosen;
+    mark.report =
+        preparePdfReport(design, form, PrintSections{true, true, true}, RefusedPrintout::WriteNothing, &outcome);
+    if (!mark.report) {
+        mark.messages = prompter.messages();
+        return;
+    }
+    mark.report->heading = mark.name;
+    mark.report->date = date;
+}
+
+} // namespace
+
+bool CalculationBook::allPass() const {
+    return std::all_of(marks.begin(), marks.end(), [](const BookMark& mark) { return mark.passes(); });
+}
+
+CalculationBook prepareCalculationBook(const FloorDocument& floor, const QString& heading, std::optional<double> price,
+                                       const QDate& date) {
+    CalculationBook book;
+    book.heading = heading;
+    book.date = date;
+    book.title = u"دفترچه محاسبات تيرچه هاي فولادي با جان باز"_s;
+    const FloorSchedule schedule = computeSchedule(floor, price);
+    book.cover << BookCoverEntry{u"طبقه"_s, floor.settings.value(u"name").value_or(heading)};
+    if (const std::optional<QString> site = floor.settings.value(u"site"))
+        book.cover << BookCoverEntry{u"محل"_s, *site};
+    if (const std::optional<QString> engineer = floor.settings.value(u"engineer"))
+        book.cover << BookCoverEntry{u"مهندس طراح"_s, *engineer};
+    book.cover << BookCoverEntry{u"تاريخ"_s, date.toString(Qt::ISODate), true};
+    book.cover << BookCoverEntry{u"آيين نامه"_s, kDesignCode};
+    book.cover << BookCoverEntry{u"تيپ هاي تيرچه"_s, QString::number(floor.marks.size())};
+    book.cover << BookCoverEntry{u"تعداد تيرچه ها"_s, QString::number(schedule.totals.joists)};
+    book.schedule = scheduleTable(schedule);
+
+    for (qsizetype i = 0; i < floor.marks.size(); ++i) {
+        const FloorMark& floorMark = floor.marks[i];
+        const ScheduleRow& row = schedule.rows[i];
+        BookMark mark;
+        mark.name = floorMark.name;
+        mark.count = floorMark.count;
+        mark.verdict = row.verdict;
+        mark.verdictText = verdictText(row.verdict);
+        printMark(mark, floorMark.form, date);
+        if (row.verdict == MarkVerdict::Refused && mark.messages.isEmpty())
+            mark.messages = row.message.split(u'\n', Qt::SkipEmptyParts);
+        book.marks << mark;
+    }
+    return book;
+}
+
+BookOutcome writeCalculationBook(const FloorDocument& floor, const QString& heading, std::optional<double> price,
+                                 const QString& path, BookPainter painter, Prompter& prompter) {
+    const CalculationBook book = prepareCalculationBook(floor, heading, price);
+    BookOutcome outcome;
+    for (const BookMark& mark : book.marks) {
+        if (mark.passes())
+            continue;
+        outcome.notPassing << mark;
+        outcome.notPassing.last().report.reset();
+    }
+    OutputFile file(path);
+    QString message;
+    if (!file.open())
+        message = filemessage::notWritten(path, file.errorText());
+    else if (!painter(book, file.device()))
+        message = filemessage::notWritten(path, QString());
+    else if (!file.commit())
+        message = filemessage::notWritten(path, file.errorText());
+    if (!message.isEmpty()) {
+        file.discard();
+        prompter.showMessage(message, kAppTitle);
+        return outcome;
+    }
+    outcome.written = true;
+    return outcome;
+}
