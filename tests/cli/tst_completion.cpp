@@ -95,7 +95,8 @@ void TestCompletion::completes_data() {
                                                  u"print"_s,  u"size"_s,      u"table"_s, u"vibration"_s};
     QTest::newRow("a command begun") << u"planox-cli de"_s << QStringList{u"design"_s};
     QTest::newRow("the second words of floor")
-        << u"planox-cli floor "_s << QStringList{u"add"_s, u"extract"_s, u"remove"_s, u"schedule"_s, u"size"_s};
+        << u"planox-cli floor "_s
+        << QStringList{u"add"_s, u"book"_s, u"extract"_s, u"remove"_s, u"schedule"_s, u"size"_s};
     QTest::newRow("a second word begun") << u"planox-cli floor ex"_s << QStringList{u"extract"_s};
     QTest::newRow("a project where one is expected") << u"planox-cli design "_s << projects;
     QTest::newRow("a project after an option and its value") << u"planox-cli design --report out.txt "_s << projects;
