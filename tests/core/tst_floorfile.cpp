@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,7 @@ private slots:
     void lineEndsAndByteOrderMark();
     void projectThroughFloor_data();
     void projectThroughFloor();
+    void manyProjectsThroughFloor();
     void markNames_data();
     void markNames();
     void sameMark_data();
@@ -193,6 +195,56 @@ void TestFloorFile::projectThroughFloor() {
     const std::optional<FloorDocument> read = decodeFloor(*encodeFloor(floor, nullptr), nullptr);
     QVERIFY(read);
     QCOMPARE(*encodeProject(read->marks[0].form, nullptr), project);
+}
+
+void TestFloorFile::manyProjectsThroughFloor() {
+    // Projects as the window may save them: any texts the code page holds, any selection, any
+    // print state and any accepted setting, drawn from a fixed seed.
+    QRandomGenerator random(22);
+    const QStringList pieces{u"4.0"_s, u" "_s,   u"\t"_s, u"="_s, u"[mark J1]"_s, u"ميلگرد"_s, u"«»"_s,
+                             u"-0"_s,  u"1e3"_s, u"#"_s,  u";"_s, u"\\"_s,        QString()};
+    auto text = [&] {
+        QString t;
+        for (int n = int(random.bounded(4)); n > 0; --n)
+            t += pieces[random.bounded(int(pieces.size()))];
+        return t;
+    };
+    const Occupancy occupancies[] = {Occupancy::Office, Occupancy::Residence, Occupancy::Shopping, Occupancy::Outdoor};
+    for (int i = 0; i < 300; ++i) {
+        FormState form = FormState::startup();
+        for (QString& field : form.texts)
+            field = text();
+        for (int l = 0; l < kListCount; ++l)
+            form.selections[std::size_t(l)] =
+                int(random.bounded(int(listEntries(static_cast<List>(l)).size()) + 1)) - 1;
+        PrintState& p = form.print;
+        p = {int(random.bounded(2)),
+             int(random.bounded(2)),
+             int(random.bounded(2)),
+             int(random.bounded(2)),
+             random.bounded(2) == 1,
+             random.bounded(2) == 1,
+             text(),
+             random.bounded(2) == 1,
+             random.bounded(2) == 1,
+             random.bounded(2) == 1};
+        form.vibration = VibrationSettings::of(occupancies[random.bounded(4)]);
+        if (random.bounded(2) == 1)
+            form.vibration.damping = 0.005 * (1 + random.bounded(100));
+        if (random.bounded(2) == 1)
+            form.vibration.liveLoad = 2.5 * random.bounded(100);
+        if (random.bounded(2) == 1)
+            form.vibration.floorWidth = 0.25 * (1 + random.bounded(100));
+        if (random.bounded(2) == 1)
+            form.fabrication.bearing = 0.5 * random.bounded(200);
+        const std::optional<QByteArray> project = encodeProject(form, nullptr);
+        QVERIFY(project);
+        FloorDocument floor;
+        floor.marks << FloorMark{u"J"_s + QString::number(i), 1 + i, *decodeProject(*project, nullptr)};
+        const std::optional<FloorDocument> read = decodeFloor(*encodeFloor(floor, nullptr), nullptr);
+        QVERIFY(read);
+        QCOMPARE(*encodeProject(read->marks[0].form, nullptr), *project);
+    }
 }
 
 void TestFloorFile::markNames_data() {
