@@ -28,7 +28,9 @@ void Caption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QSizeF size = text_.size();
-    const qreal x = layoutDirection() == Qt::RightToLeft ? width() - size.width() : 0;
+    // At the side its own text starts from, as a label sets it: Persian on the right, a unit
+    // in Latin letters on the left.
+    const qreal x = text_.textOption().textDirection() == Qt::RightToLeft ? width() - size.width() : 0;
     painter.drawStaticText(QPointF(x, (height() - size.height()) / 2), text_);
 }
 

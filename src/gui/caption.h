@@ -8,7 +8,8 @@
 // and kept, in the direction it reads in (Persian from the right, a unit from the left), and
 // painted from that layout; its size is the layout's. A label would lay out and shape the same
 // Persian text again for its size, its least size and every paint, a good part of the window's
-// first paint. It stands at the leading side of its cell, centred in height. Sizes in pixels.
+// first paint. It stands in its cell at the side its text starts from, centred in height. Sizes
+// in pixels.
 class Caption : public QWidget {
     Q_OBJECT
 public:

@@ -68,13 +68,17 @@ void TestFirstPaint::captionsReadFromTheirSide() {
         if (c->text() == text)
             caption = c;
     QVERIFY2(caption, qPrintable(text));
-    // Its whole text fits, as a label's would, and it stands on the right, where the window's
-    // right-to-left rows begin.
+    // Its whole text fits, as a label's would, and it stands where a label sets it: at the side
+    // its own text starts from, a Persian label on the right and a unit on the left.
     QCOMPARE(caption->sizeHint().height(), caption->fontMetrics().height());
     QVERIFY(caption->sizeHint().width() >= caption->fontMetrics().horizontalAdvance(text) - 1);
     const QImage painted = caption->grab().toImage();
     const auto [first, last] = inkColumns(painted, painted.pixel(0, 0));
     QVERIFY2(last >= 0, qPrintable(text));
+    if (unit) {
+        QVERIFY2(first <= 3, qPrintable(u"%1: ink starts at %2"_s.arg(text).arg(first)));
+        return;
+    }
     QVERIFY2(last >= painted.width() - 4,
              qPrintable(u"%1: ink ends at %2 of %3"_s.arg(text).arg(last).arg(painted.width())));
     QVERIFY(first >= painted.width() - caption->sizeHint().width() - 2);
