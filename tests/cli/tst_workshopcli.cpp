@@ -225,7 +225,7 @@ void TestWorkshopCli::exampleFloor() {
     QCOMPARE(cut.err, QString());
     QStringList marks;
     int joists = 0;
-    for (const QJsonValue& value : jsonOf(cut)[u"marks"_s].toArray()) {
+    for (const auto& value : jsonOf(cut)[u"marks"_s].toArray()) {
         marks << value.toObject()[u"mark"_s].toString();
         joists += value.toObject()[u"count"_s].toInt();
     }
@@ -234,7 +234,7 @@ void TestWorkshopCli::exampleFloor() {
     const CliResult order = run({u"order"_s, floor, u"--json"_s});
     QCOMPARE(order.exitCode, 0);
     int angles = 0;
-    for (const QJsonValue& value : jsonOf(order)[u"profiles"_s].toArray()) {
+    for (const auto& value : jsonOf(order)[u"profiles"_s].toArray()) {
         const QJsonObject p = value.toObject();
         QCOMPARE(p[u"stockLengths"_s].toInt(), p[u"plan"_s].toArray().size());
         QVERIFY(p[u"lowerBound"_s].toInt() <= p[u"stockLengths"_s].toInt());

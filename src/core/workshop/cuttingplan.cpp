@@ -248,6 +248,7 @@ CuttingPlan firstFitDecreasing(const CuttingProblem& problem) {
 CuttingPlan minimumSlack(const CuttingProblem& problem, qint64 stepsPerStock) {
     const std::vector<Group> groups = groupsOf(problem);
     std::vector<qint64> left;
+    left.reserve(groups.size());
     for (const Group& group : groups)
         left.push_back(group.count);
     std::vector<std::vector<qint64>> stocks;
