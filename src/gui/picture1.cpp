@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture1.h"
 
-#include "design/barejoist.h"
+#include "design/pipeline.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ Picture1::Picture1(QWidget* parent) : QWidget(parent) {
 }
 
 void Picture1::showInput(const JoistInput& input) {
-    drawing_ = {input, computeBareJoist(input).nodeSpacing};
+    drawing_ = {input, computeDesign(input, DesignStepId::BareJoist).bare.nodeSpacing};
     update();
 }
 

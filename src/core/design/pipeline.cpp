@@ -4,6 +4,7 @@
 #include "design/design.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      Written,
      Written,
      {[](const DesignState& s) { return s.bare.bottomChordPasses && s.bare.topChordPasses; },
-      [](const DesignState& s) { return chordValuesWritable(s.bare); }}},
+      [](const DesignState& s) { return chordValuesWritable(s.bare); }},
+     [](const DesignState& s) { return s.bare.diagonalPasses && webValuesWritable(s.bare); }},
     {DesignStepId::CompositeSection,
      [](const JoistInput& in, DesignState& s) { s.composite = computeCompositeSection(in, s.bare); },
      [](const DesignState& s) { return isWritable(s.composite); },
@@ -33,7 +35,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      nullptr,
      Written,
      ComputedOnly,
-     {nullptr, [](const DesignState& s) { return isWritable(s.composite); }}},
+     {nullptr, [](const DesignState& s) { return isWritable(s.composite); }},
+     nullptr},
     {DesignStepId::StressControls,
      [](const JoistInput& in, DesignState& s) { s.stresses = computeStressControls(in, s.bare, s.composite); },
      [](const DesignState& s) { return isWritable(s.stresses); },
@@ -44,7 +47,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      Written,
      Left,
      {[](const DesignState& s) { return s.stresses.allPass(); },
-      [](const DesignState& s) { return isWritable(s.stresses); }}},
+      [](const DesignState& s) { return isWritable(s.stresses); }},
+     nullptr},
     {DesignStepId::Slenderness,
      [](const JoistInput& in, DesignState& s) { s.slenderness = computeSlenderness(in, s.bare); },
      [](const DesignState& s) { return isWritable(s.slenderness); },
@@ -54,7 +58,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      nullptr,
      Written,
      Written,
-     {}},
+     {},
+     [](const DesignState& s) { return s.slenderness.webBarPasses && std::isfinite(s.slenderness.webBar); }},
     {DesignStepId::Shear,
      [](const JoistInput& in, DesignState& s) { s.shear = computeShear(in, s.bare); },
      [](const DesignState& s) { return isWritable(s.shear); },
@@ -64,7 +69,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      nullptr,
      Written,
      Written,
-     {}},
+     {},
+     [](const DesignState& s) { return s.shear.passes && isWritable(s.shear); }},
     {DesignStepId::Deflection,
      [](const JoistInput& in, DesignState& s) { s.deflection = computeDeflection(in, s.bare, s.composite); },
      [](const DesignState& s) { return isWritable(s.deflection); },
@@ -75,7 +81,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      Written,
      Written,
      {[](const DesignState& s) { return s.deflection.livePasses && s.deflection.totalPasses; },
-      [](const DesignState& s) { return isWritable(s.deflection); }}},
+      [](const DesignState& s) { return isWritable(s.deflection); }},
+     nullptr},
     {DesignStepId::Ultimate,
      [](const JoistInput& in, DesignState& s) { s.ultimate = computeUltimate(in, s.bare, s.composite); },
      [](const DesignState& s) { return isWritable(s.ultimate); },
@@ -86,7 +93,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      Left,
      Written,
      {[](const DesignState& s) { return s.ultimate.passes; },
-      [](const DesignState& s) { return isWritable(s.ultimate); }}},
+      [](const DesignState& s) { return isWritable(s.ultimate); }},
+     nullptr},
     {DesignStepId::SlabAndTies,
      [](const JoistInput& in, DesignState& s) { s.slabAndTies = computeSlabAndTies(in, s.bare); },
      [](const DesignState& s) { return isWritable(s.slabAndTies); },
@@ -96,7 +104,8 @@ constexpr std::array<DesignStep, 8> kPipeline{{
      nullptr,
      Written,
      Written,
-     {nullptr, [](const DesignState& s) { return isWritable(s.slabAndTies); }}},
+     {nullptr, [](const DesignState& s) { return isWritable(s.slabAndTies); }},
+     nullptr},
 }};
 
 // Each step stands at its own place, so that a step's name finds its entry.

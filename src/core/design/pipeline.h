@@ -60,6 +60,9 @@ struct DesignStep {
     InPrintout elasticPrintout;
     InPrintout ultimatePrintout;
     ChordVerdict chords;
+    // For the search's tables of web bars: whether the step's checks that read the web bar pass,
+    // with the values they write finite (null: it has none).
+    bool (*webBarPasses)(const DesignState&);
 };
 
 // Every step, in order.

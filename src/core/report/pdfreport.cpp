@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/pdfreport.h"
 
-#include "design/barejoist.h"
 #include "design/design.h"
+#include "design/pipeline.h"
 #include "files/filemessage.h"
 #include "files/outputfile.h"
 #include "model/application.h"
@@ -30,7 +30,7 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
         runAllSteps(run);
     const bool written = run.report.close();
     report.input = run.input;
-    report.nodeSpacing = computeBareJoist(run.input).nodeSpacing;
+    report.nodeSpacing = computeDesign(run.input, DesignStepId::BareJoist).bare.nodeSpacing;
     if (validated && written && !run.state.notComputable)
         report.utilisation = utilisationSummary(run.input, run.state);
     // Beside the checks, as on the results window: only for a run that went to its end.

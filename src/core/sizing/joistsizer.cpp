@@ -209,6 +209,11 @@ bool cancelled(const SizingOptions& options) {
     return options.cancel && options.cancel->load(std::memory_order_relaxed);
 }
 
+// One step's values for `in`, from those of the steps before it already in `state`, and the
+// verdict of its checks that read the web bar: the tables take the steps from the pipeline too.
+void compute(DesignStepId step, const JoistInput& in, DesignState& state) { designStep(step).compute(in, state); }
+bool webBarPasses(DesignStepId step, const DesignState& state) { return designStep(step).webBarPasses(state); }
+
 // The steps a chord combination goes through, in their order: those whose checks the tables do
 // not settle.
 const std::vector<const DesignStep*> kDesignedSteps = [] {
@@ -296,28 +301,32 @@ void JoistSizer::buildValidity() {
 void JoistSizer::buildSpanFreeTables() {
     auto tables = std::make_shared<SpanFreeTables>();
     tables->base = base_;
-    // Members a table does not depend on are set to the first entry (or to no bar).
+    // Members a table does not depend on are set to the first entry (or to no bar). Each step
+    // overwrites its own values, so one state serves them all.
+    DesignState state;
+    const BareJoist& bare = state.bare;
     for (int t = 0; t < kThicknesses; ++t) {
         for (int a = 0; a < kAngles; ++a) {
             std::uint16_t slender = 0;
             for (int d = 0; d < kWebBars; ++d) {
                 const JoistInput in = inputOf(0, t, a, kNoBar, d, kNoBar);
-                const BareJoist bare = computeBareJoist(in);
+                compute(DesignStepId::BareJoist, in, state);
                 if (d == 0) {
                     tables->nodeSpacing[t][a] = bare.nodeSpacing;
                     tables->nodeSpacingPasses[t][a] = std::isfinite(bare.nodeSpacing) && !bare.nodeSpacingBeyondLimit;
                 }
                 tables->webArea[t][a][d] = sectionweight::webArea(in, bare);
-                const Slenderness slenderness = computeSlenderness(in, bare);
-                if (std::isfinite(slenderness.webBar) && slenderness.webBarPasses)
+                compute(DesignStepId::Slenderness, in, state);
+                if (webBarPasses(DesignStepId::Slenderness, state))
                     slender |= std::uint16_t(1u << d);
             }
             tables->slenderWebBars[t][a] = slender;
             for (int top = 0; top < kTopBars; ++top) {
                 const JoistInput in = inputOf(0, t, a, top, 0, kNoBar);
-                const Slenderness slenderness = computeSlenderness(in, computeBareJoist(in));
+                compute(DesignStepId::BareJoist, in, state);
+                compute(DesignStepId::Slenderness, in, state);
                 tables->topChordSlendernessPasses[t][a][top] =
-                    std::isfinite(slenderness.topChord) && slenderness.topChordPasses;
+                    std::isfinite(state.slenderness.topChord) && state.slenderness.topChordPasses;
             }
         }
     }
@@ -327,16 +336,17 @@ void JoistSizer::buildSpanFreeTables() {
     for (int w = 0; w < kWidths; ++w) {
         for (int t = 0; t < kThicknesses; ++t) {
             for (int b = 0; b < kBottomBars; ++b) {
-                const double centroid = computeBareJoist(inputOf(w, t, 0, kNoBar, 0, b)).bottomChordCentroid;
+                compute(DesignStepId::BareJoist, inputOf(w, t, 0, kNoBar, 0, b), state);
+                const double centroid = bare.bottomChordCentroid;
                 for (int a = 0; a < kAngles; ++a) {
                     const JoistInput in = inputOf(w, t, a, kNoBar, 0, b);
-                    BareJoist bare;
-                    bare.nodeSpacing = tables->nodeSpacing[t][a];
-                    bare.bottomChordCentroid = centroid;
-                    bare.topChordRadius = 1;
-                    const Slenderness slenderness = computeSlenderness(in, bare);
+                    state.bare = BareJoist{};
+                    state.bare.nodeSpacing = tables->nodeSpacing[t][a];
+                    state.bare.bottomChordCentroid = centroid;
+                    state.bare.topChordRadius = 1;
+                    compute(DesignStepId::Slenderness, in, state);
                     tables->bottomChordSlendernessPasses[w][t][a][b] =
-                        std::isfinite(slenderness.bottomChord) && slenderness.bottomChordPasses;
+                        std::isfinite(state.slenderness.bottomChord) && state.slenderness.bottomChordPasses;
                 }
             }
         }
@@ -347,6 +357,7 @@ void JoistSizer::buildSpanFreeTables() {
 void JoistSizer::buildSpanTables(const JoistSizer* sameSpan) {
     // The web bar's compression reads the span (the support shear before hardening) but not the
     // live load; shear reads both.
+    DesignState state;
     if (sameSpan) {
         webBarsInCompression_ = sameSpan->webBarsInCompression_;
     } else {
@@ -354,9 +365,9 @@ void JoistSizer::buildSpanTables(const JoistSizer* sameSpan) {
             for (int a = 0; a < kAngles; ++a) {
                 std::uint16_t passing = 0;
                 for (int d = 0; d < kWebBars; ++d) {
-                    const BareJoist bare = computeBareJoist(inputOf(0, t, a, kNoBar, d, kNoBar));
+                    compute(DesignStepId::BareJoist, inputOf(0, t, a, kNoBar, d, kNoBar), state);
                     // A run stops, not acceptable, at the first value it cannot write.
-                    if (webValuesWritable(bare) && bare.diagonalPasses)
+                    if (webBarPasses(DesignStepId::BareJoist, state))
                         passing |= std::uint16_t(1u << d);
                 }
                 webBarsInCompression_[t][a] = passing;
@@ -367,8 +378,9 @@ void JoistSizer::buildSpanTables(const JoistSizer* sameSpan) {
         std::uint16_t passing = 0;
         for (int d = 0; d < kWebBars; ++d) {
             const JoistInput in = inputOf(w, 0, 0, kNoBar, d, kNoBar);
-            const Shear shear = computeShear(in, computeBareJoist(in));
-            if (isWritable(shear) && shear.passes)
+            compute(DesignStepId::BareJoist, in, state);
+            compute(DesignStepId::Shear, in, state);
+            if (webBarPasses(DesignStepId::Shear, state))
                 passing |= std::uint16_t(1u << d);
         }
         webBarsOfWidth_[w] = passing;
@@ -446,7 +458,8 @@ double JoistSizer::weight(const SectionChoice& c) const {
     if (!shared_) {
         // Refused inputs build no tables; the bare joist gives the web's share all the same.
         const JoistInput in = inputOf(c);
-        return sectionweight::weightPerMetre(chords, sectionweight::webArea(in, computeBareJoist(in)));
+        return sectionweight::weightPerMetre(
+            chords, sectionweight::webArea(in, computeDesign(in, DesignStepId::BareJoist).bare));
     }
     return sectionweight::weightPerMetre(chords, shared_->webArea[c.plateThickness][c.angle][c.diagonalBar]);
 }
