@@ -41,9 +41,17 @@ qint64 ceilDiv(qint64 a, qint64 b) { return a <= 0 ? 0 : (a + b - 1) / b; }
 // (only the rooms themselves matter): J1 the pieces that leave less than K, J2 the other pieces of
 // more than half the stock, J3 those from K to half; no two of J1 ∪ J2 share a stock length, and
 // J3 fills at most what J2 leaves free.
-qint64 l2Bound(const std::vector<Group>& groups, const std::vector<qint64>& left, qint64 stock) {
-    // Counts and rooms of the pieces left, by room, longest first.
+// Room for the bound's sums, kept from call to call so that the search allocates nothing.
+struct BoundScratch {
     std::vector<std::pair<qint64, qint64>> byRoom;
+    std::vector<qint64> count;
+    std::vector<qint64> room;
+};
+
+qint64 l2Bound(const std::vector<Group>& groups, const std::vector<qint64>& left, qint64 stock, BoundScratch& scratch) {
+    // Counts and rooms of the pieces left, by room, longest first.
+    std::vector<std::pair<qint64, qint64>>& byRoom = scratch.byRoom;
+    byRoom.clear();
     for (std::size_t g = 0; g < groups.size(); ++g)
         if (left[g] > 0) {
             if (!byRoom.empty() && byRoom.back().first == groups[g].room)
@@ -52,7 +60,10 @@ qint64 l2Bound(const std::vector<Group>& groups, const std::vector<qint64>& left
                 byRoom.emplace_back(groups[g].room, left[g]);
         }
     const std::size_t n = byRoom.size();
-    std::vector<qint64> count(n + 1, 0), room(n + 1, 0);
+    std::vector<qint64>& count = scratch.count;
+    std::vector<qint64>& room = scratch.room;
+    count.assign(n + 1, 0);
+    room.assign(n + 1, 0);
     for (std::size_t i = 0; i < n; ++i) {
         count[i + 1] = count[i] + byRoom[i].second;
         room[i + 1] = room[i] + byRoom[i].first * byRoom[i].second;
@@ -123,26 +134,30 @@ public:
 private:
     bool done() const { return stopped_ || best_ <= target_; }
 
-    // Opens the next stock length with the longest piece left.
+    // Opens the next stock length with the longest piece left. The stock lengths filled so far
+    // are patterns_[0, depth_); their rows are kept for reuse, so that the search allocates
+    // nothing once it is as deep as it goes.
     void next() {
         if (done())
             return;
         std::size_t first = 0;
         while (first < groups_.size() && left_[first] == 0)
             ++first;
-        const qint64 used = qint64(patterns_.size());
+        const qint64 used = qint64(depth_);
         if (first == groups_.size()) {
             if (used < best_) {
                 best_ = used;
-                bestPatterns_ = patterns_;
+                bestPatterns_.assign(patterns_.begin(), patterns_.begin() + qsizetype(depth_));
             }
             return;
         }
-        if (used + l2Bound(groups_, left_, stock_) >= best_)
+        if (used + l2Bound(groups_, left_, stock_, scratch_) >= best_)
             return;
+        if (patterns_.size() == depth_)
+            patterns_.emplace_back();
+        patterns_[depth_].assign(groups_.size(), 0);
+        patterns_[depth_][first] = 1;
         --left_[first];
-        pattern_.assign(groups_.size(), 0);
-        pattern_[first] = 1;
         fill(first, stock_ - groups_[first].room);
         ++left_[first];
     }
@@ -161,19 +176,17 @@ private:
             for (std::size_t k = 0; k < groups_.size(); ++k)
                 if (left_[k] > 0 && groups_[k].room <= room)
                     return;
-            patterns_.push_back(pattern_);
-            std::vector<qint64> saved = pattern_;
+            ++depth_;
             next();
-            pattern_ = std::move(saved);
-            patterns_.pop_back();
+            --depth_;
             return;
         }
         const qint64 most = std::min(left_[g], room / groups_[g].room);
         for (qint64 take = most; take >= 0 && !done(); --take) {
             left_[g] -= take;
-            pattern_[g] += take;
+            patterns_[depth_][g] += take;
             fill(g + 1, room - take * groups_[g].room);
-            pattern_[g] -= take;
+            patterns_[depth_][g] -= take;
             left_[g] += take;
         }
     }
@@ -184,8 +197,9 @@ private:
     qint64 target_;
     qint64 best_;
     std::vector<qint64> left_;
-    std::vector<qint64> pattern_;
     std::vector<std::vector<qint64>> patterns_;
+    std::size_t depth_ = 0;
+    BoundScratch scratch_;
     std::vector<std::vector<qint64>> bestPatterns_;
     qint64 work_ = 0;
     bool stopped_ = false;
@@ -208,7 +222,8 @@ qint64 martelloTothBound(const CuttingProblem& problem) {
     left.reserve(groups.size());
     for (const Group& group : groups)
         left.push_back(group.count);
-    return std::max(l2Bound(groups, left, problem.stock), continuousBound(problem));
+    BoundScratch scratch;
+    return std::max(l2Bound(groups, left, problem.stock, scratch), continuousBound(problem));
 }
 
 CuttingPlan firstFitDecreasing(const CuttingProblem& problem) {
