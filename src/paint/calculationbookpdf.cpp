@@ -148,8 +148,8 @@ bool paintCover(BookFlow& flow, const BookGeometry& g, const CalculationBook& bo
     return true;
 }
 
-// The contents: a row for the schedule and one for each mark, its name, count and verdict on the
-// right and its first page on the left.
+// The contents: a row for the schedule, one for each mark and one for each closing table, its name, count and verdict
+// on the right and its first page on the left.
 struct ContentsEntry {
     QString text;
     int page = 0;
@@ -363,7 +363,8 @@ bool paintMark(BookFlow& flow, const BookGeometry& g, const BookMark& mark) {
 
 // The whole book in its order; each mark's first page into `firstPages` when it is given.
 bool paintBook(BookFlow& flow, const BookGeometry& g, const CalculationBook& book, const TableLayout& schedule,
-               std::vector<ContentsEntry>& contents, std::vector<int>* firstPages) {
+               const std::vector<TableLayout>& closing, std::vector<ContentsEntry>& contents,
+               std::vector<int>* firstPages) {
     if (!paintCover(flow, g, book) || !paintContents(flow, g, contents))
         return false;
     if (firstPages)
@@ -374,6 +375,12 @@ bool paintBook(BookFlow& flow, const BookGeometry& g, const CalculationBook& boo
         if (firstPages)
             firstPages->push_back(flow.pages() + 1);
         if (!paintMark(flow, g, mark))
+            return false;
+    }
+    for (qsizetype i = 0; i < book.closing.size(); ++i) {
+        if (firstPages)
+            firstPages->push_back(flow.pages() + 1);
+        if (!paintTable(flow, g, book.closing[i], closing[std::size_t(i)]))
             return false;
     }
     flow.finish();
@@ -400,15 +407,20 @@ bool paintCalculationBook(const CalculationBook& book, QIODevice& out) {
     g.content = QRectF(0, 0, g.lines.page.width(),
                        g.lines.page.height() - pdfpageframe::footerHeight(pdfpageframe::kResolution));
     const TableLayout schedule = layoutTable(writer, g, book.schedule);
+    std::vector<TableLayout> closing;
+    for (const BookTable& table : book.closing)
+        closing.push_back(layoutTable(writer, g, table));
 
     // The contents' rows: the schedule, then every mark; their pages from a pass that only counts.
     std::vector<ContentsEntry> contents;
     contents.push_back({book.schedule.title, 0});
     for (const BookMark& mark : book.marks)
         contents.push_back({contentsText(mark), 0});
+    for (const BookTable& table : book.closing)
+        contents.push_back({table.title, 0});
     std::vector<int> firstPages;
     BookFlow counting(writer);
-    if (!paintBook(counting, g, book, schedule, contents, &firstPages))
+    if (!paintBook(counting, g, book, schedule, closing, contents, &firstPages))
         return false;
     for (std::size_t i = 0; i < contents.size(); ++i)
         contents[i].page = firstPages[i];
@@ -417,7 +429,7 @@ bool paintCalculationBook(const CalculationBook& book, QIODevice& out) {
     if (!painter.begin(&writer))
         return false;
     BookFlow flow(writer, painter, book, counting.pages());
-    if (!paintBook(flow, g, book, schedule, contents, nullptr))
+    if (!paintBook(flow, g, book, schedule, closing, contents, nullptr))
         return false;
     return painter.end();
 }

@@ -2,8 +2,8 @@
 // planox-cli floor book: the calculation book read back from its PDF. Every page carries its
 // footer with "صفحه n از N" counted across the book and the floor's name (and the mark's on its
 // pages); the contents give each mark's first page; the schedule holds every mark's row and the
-// totals; each mark's pages hold its whole printout line by line; and the refusals of the floor
-// commands.
+// totals; each mark's pages hold its whole printout line by line; the book ends with the order
+// list and its cutting plan; and the refusals of the floor commands.
 #include "support/clirun.h"
 #include "support/pdftext.h"
 #include "support/testfiles.h"
@@ -69,13 +69,26 @@ int firstPageOfMark(const QList<QStringList>& pages, const QString& mark) {
     return 0;
 }
 
-// "n از N" as the footer gives them after "صفحه": the page's number and the book's count.
+// "صفحه n از N" as the footer gives it: the page's number and the book's count. Text extraction
+// gives a right-to-left run's words in either order, so both are read.
 std::pair<int, int> pageNumbersOf(const QString& footer) {
     const QStringList words = wordsOf(footer);
     const qsizetype at = words.indexOf(u"صفحه"_s);
-    if (at < 0 || at + 3 >= words.size() || words[at + 2] != u"از")
-        return {0, 0};
-    return {words[at + 1].toInt(), words[at + 3].toInt()};
+    if (at >= 0 && at + 3 < words.size() && words[at + 2] == u"از")
+        return {words[at + 1].toInt(), words[at + 3].toInt()};
+    if (at >= 3 && words[at - 2] == u"از")
+        return {words[at - 1].toInt(), words[at - 3].toInt()};
+    return {0, 0};
+}
+
+const QString kOrderTitle = u"فهرست سفارش شاخه ها"_s;
+
+// The first page (from 1) after the contents headed by `title`; 0 for none.
+int firstPageHeaded(const QList<QStringList>& pages, const QString& title) {
+    for (qsizetype i = 2; i < pages.size(); ++i)
+        if (holdsWordsOf(pages[i].value(0) + u' ' + pages[i].value(1), title))
+            return int(i + 1);
+    return 0;
 }
 
 QStringList withoutFooters(QStringList lines) {
@@ -95,6 +108,7 @@ private slots:
     void eachMarkHoldsItsWholePrintout();
     void marksThatDoNotPassAreShown();
     void longFloorCountsEveryPage();
+    void bookEndsWithTheOrderList();
     void refusals_data();
     void refusals();
     void fullDiskLeavesNoBook();
@@ -230,7 +244,8 @@ void TestFloorBook::eachMarkHoldsItsWholePrintout() {
             0);
         // The mark's pages: its drawing, then its printout up to the next mark's first page.
         const int first = firstPageOfMark(pages, mark);
-        const int next = m + 1 < marks.size() ? firstPageOfMark(pages, marks[m + 1]) : int(pages.size()) + 1;
+        const int next =
+            m + 1 < marks.size() ? firstPageOfMark(pages, marks[m + 1]) : firstPageHeaded(pages, kOrderTitle);
         QVERIFY(first > 0 && next > first + 1);
         for (int page = first; page < next; ++page)
             QVERIFY2(namesMark(footerOf(pages[page - 1]), mark), qPrintable(footerOf(pages[page - 1])));
@@ -272,7 +287,7 @@ void TestFloorBook::marksThatDoNotPassAreShown() {
     QVERIFY(!reason.isEmpty());
     const int refused = firstPageOfMark(pages, u"R1"_s);
     QVERIFY(refused > 0);
-    QCOMPARE(refused, int(pages.size()));
+    QCOMPARE(firstPageHeaded(pages, kOrderTitle), refused + 1);
     QVERIFY2(holdsWordsOf(pages[refused - 1].join(u'\n'), reason), qPrintable(reason));
     // The failing mark's printout ends with its verdict, in the book as in its print file.
     const int failing = firstPageOfMark(pages, u"F1"_s);
@@ -316,6 +331,47 @@ void TestFloorBook::longFloorCountsEveryPage() {
     for (int i = 1; i <= kMarks; ++i)
         QCOMPARE(linesNaming(schedule, u"M"_s + QString::number(i)).size(), 1);
     QVERIFY(holdsWordsOf(schedule.join(u'\n'), u"تعداد تيرچه ها: "_s + QString::number(kMarks * 8)));
+}
+
+void TestFloorBook::bookEndsWithTheOrderList() {
+    const QList<QStringList>& pages = exampleBook();
+    QVERIFY(pages.size() > 3);
+    const int order = firstPageHeaded(pages, kOrderTitle);
+    const int plan = firstPageHeaded(pages, u"نقشه برش"_s);
+    // After the last mark's pages, the order list and then its cutting plan to the book's end.
+    QVERIFY(order > firstPageOfMark(pages, u"B1"_s));
+    QVERIFY(plan > order);
+    const QStringList contents = withoutFooters(pages[1]);
+    for (const auto& [title, page] : {std::pair(kOrderTitle, order), std::pair(u"نقشه برش"_s, plan)}) {
+        const auto line = std::find_if(contents.begin(), contents.end(),
+                                       [&title](const QString& l) { return holdsWordsOf(l, title); });
+        QVERIFY(line != contents.end());
+        QVERIFY2(wordsOf(*line).contains(QString::number(page)), qPrintable(*line));
+    }
+    // Every profile to buy, as planox-cli order gives it for the floor: its profile, grade, pieces
+    // and stock lengths.
+    const CliResult json = cli({u"order"_s, kExample, u"--json"_s});
+    QCOMPARE(json.exitCode, 0);
+    QStringList lines;
+    for (int page = order; page < plan; ++page)
+        lines += withoutFooters(pages[page - 1]);
+    const QJsonArray profiles = QJsonDocument::fromJson(json.out).object().value(u"profiles"_s).toArray();
+    QVERIFY(!profiles.isEmpty());
+    for (const QJsonValue& value : profiles) {
+        const QJsonObject profile = value.toObject();
+        const QString name = profile.value(u"profile"_s).toString();
+        const QString grade = profile.value(u"grade"_s).toString();
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [&](const QString& l) { return l.contains(name) && holdsWordsOf(l, grade); });
+        QVERIFY2(row != lines.end(), qPrintable(name + u' ' + grade));
+        for (const char* key : {"count", "stockLengths"})
+            QVERIFY2(wordsOf(*row).contains(QString::number(profile.value(QLatin1StringView(key)).toInt())),
+                     qPrintable(*row));
+    }
+    QStringList planLines;
+    for (int page = plan; page <= pages.size(); ++page)
+        planLines += withoutFooters(pages[page - 1]);
+    QVERIFY(holdsWordsOf(planLines.join(u' '), u"باقيمانده"_s));
 }
 
 void TestFloorBook::refusals_data() {

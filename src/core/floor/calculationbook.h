@@ -52,7 +52,8 @@ struct BookCoverEntry {
 // The calculation book of a floor, in plain values and texts, so that whatever paints its pages
 // needs nothing of the design code: the name every footer shows, the cover's entries (label and
 // text, in reading order), the date of the export, the schedule with its totals, each mark in the
-// floor's order, and the order list of the steel to buy.
+// floor's order, and the tables that close the book: the order list of the steel to buy and its
+// cutting plan.
 struct CalculationBook {
     QString heading;
     QString title;
@@ -60,6 +61,7 @@ struct CalculationBook {
     QDate date;
     BookTable schedule;
     QList<BookMark> marks;
+    QList<BookTable> closing;
 
     bool allPass() const;
 };
