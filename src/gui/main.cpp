@@ -12,6 +12,7 @@
 #include "model/version.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -44,7 +45,13 @@ int main(int argc, char* argv[]) {
         window.findChild<QWidget*>(u"Picture1"_s)->installEventFilter(new QuitAfterFirstPaint(&window));
     window.show();
     // planox PROJECT.plx opens the project, once the window is there to show its messages over.
+    // A floor (.plxf) opens in its FLOOR window beside it.
     if (!options.projects.isEmpty())
-        QTimer::singleShot(0, &window, [&window, path = options.projects.first()] { window.openProjectFile(path); });
+        QTimer::singleShot(0, &window, [&window, path = options.projects.first()] {
+            if (QFileInfo(path).suffix() == u"plxf"_s)
+                window.openFloorFile(path);
+            else
+                window.openProjectFile(path);
+        });
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include "caption.h"
 #include "desktopsettings.h"
 #include "filedialog.h"
+#include "floorchooser.h"
+#include "floorwindow.h"
 #include "fonts.h"
 #include "memberlist.h"
 #include "picture1.h"
@@ -103,7 +105,8 @@ void Form1::FocusingPrompter::focusField(Field field) {
 Form1::Form1(Prompter& prompter, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      prompter_(prompter, *this), document_(prompter_) {
+      prompter_(prompter, *this), document_(prompter_), dialogChooser_(std::make_unique<DialogFloorChooser>()),
+      floorChooser_(dialogChooser_.get()) {
     setObjectName(u"Form1"_s);
     setLayoutDirection(Qt::RightToLeft);
     setFont(persianFont(9.5));
@@ -124,7 +127,10 @@ Form1::Form1(Prompter& prompter, QWidget* parent)
     fields_[0]->setFocus();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // A floor window works on this window's joist: it goes with it.
+    qDeleteAll(floorWindows());
+}
 
 void Form1::buildControls() {
     // The inputs, the drawing and the buttons keep the layout they have at full size; where the
@@ -269,6 +275,8 @@ void Form1::buildMenu() {
     add(u"SAVE"_s, u"&SAVE"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &Form1::saveCommand);
     add(u"SAVEAS"_s, u"S&AVE AS..."_s, QKeySequence(), &Form1::saveAsCommand);
     add(u"OPEN"_s, u"&OPEN"_s, QKeySequence(Qt::CTRL | Qt::Key_O), &Form1::openCommand);
+    add(u"NEWFLOOR"_s, u"NEW &FLOOR"_s, QKeySequence(), &Form1::newFloorCommand);
+    add(u"OPENFLOOR"_s, u"OPEN F&LOOR..."_s, QKeySequence(), &Form1::openFloorCommand);
     add(u"PRINT"_s, u"&PRINT TABLES"_s, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
     recentProjects_ = file->addMenu(u"&RECENT PROJECTS"_s);
     recentProjects_->setObjectName(u"RECENT"_s);
@@ -374,9 +382,16 @@ void Form1::refreshRecentProjects() {
     const QStringList recent = desktopsettings::recentProjects();
     for (qsizetype i = 0; i < recent.size(); ++i) {
         const QString& path = recent[i];
-        QAction* entry = recentProjects_->addAction(u'&' + QString::number(i + 1) + u"  " + path);
-        connect(entry, &QAction::triggered, this,
-                [this, path] { offerToSave([this, path] { openProjectFile(path); }); });
+        // Floors and projects share the list, each marked by what it is; a floor opens in a
+        // window of its own and leaves the project as it is.
+        const bool floor = QFileInfo(path).suffix() == u"plxf"_s;
+        QAction* entry = recentProjects_->addAction(u'&' + QString::number(i + 1) +
+                                                    (floor ? u"  [طبقه]  "_s : u"  [پروژه]  "_s) + path);
+        if (floor)
+            connect(entry, &QAction::triggered, this, [this, path] { openFloorFile(path); });
+        else
+            connect(entry, &QAction::triggered, this,
+                    [this, path] { offerToSave([this, path] { openProjectFile(path); }); });
     }
     recentProjects_->setEnabled(!recent.isEmpty());
 }
@@ -579,6 +594,12 @@ void Form1::closeEvent(QCloseEvent* event) {
             return offerToSave([this] { QTimer::singleShot(0, this, &Form1::endProgram); });
         }
     }
+    // A floor with changes not saved asks first; cancelling it keeps the program running.
+    for (FloorWindow* floor : floorWindows())
+        if (!floor->close()) {
+            closing_ = false;
+            return event->ignore();
+        }
     // The program ends with its main window.
     closing_ = true;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -673,4 +694,53 @@ bool Form1::printTablesCommand() {
         return false;
     printDialog().openDialog();
     return true;
+}
+
+FloorWindow* Form1::makeFloorWindow() {
+    auto* floor = new FloorWindow(prompter_, *floorChooser_, *this);
+    floors_ << floor;
+    connect(floor, &FloorWindow::fileNamed, this, &Form1::rememberProject);
+    return floor;
+}
+
+FloorWindow* Form1::newFloorCommand() {
+    FloorWindow* floor = makeFloorWindow();
+    floor->show();
+    return floor;
+}
+
+void Form1::openFloorCommand() {
+    if (const QString path = floorChooser_->askOpenFloor(this); !path.isEmpty())
+        openFloorFile(path);
+}
+
+FloorWindow* Form1::openFloorFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A floor already open is brought to the front, not read a second time beside itself.
+    for (FloorWindow* open : floorWindows())
+        if (open->filePath() == absolute) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    if (!QFileInfo::exists(path) && desktopsettings::recentProjects().contains(absolute)) {
+        prompter_.showMessage(u"طبقه «"_s + absolute + u"» ديگر وجود ندارد و از فهرست اخير برداشته شد", kAppTitle);
+        forgetProject(path);
+        return nullptr;
+    }
+    FloorWindow* floor = makeFloorWindow();
+    if (!floor->openFile(path)) {
+        delete floor;
+        return nullptr;
+    }
+    floor->show();
+    return floor;
+}
+
+QList<FloorWindow*> Form1::floorWindows() const {
+    QList<FloorWindow*> open;
+    for (const QPointer<FloorWindow>& floor : floors_)
+        if (floor)
+            open << floor.data();
+    return open;
 }

@@ -8,12 +8,16 @@
 #include "model/prompter.h"
 #include "sizing/sectionchoice.h"
 
+#include <QList>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class FloorChooser;
+class FloorWindow;
 class Form2;
 class Form3;
 class Form4;
@@ -48,6 +52,17 @@ public:
     void openCommand();
     // Validates first; false when the inputs were refused and no print dialog may open.
     bool printTablesCommand();
+
+    // FILE › NEW FLOOR and OPEN FLOOR...: a FLOOR window of its own beside this one.
+    FloorWindow* newFloorCommand();
+    void openFloorCommand();
+    // The floor at `path` in a FLOOR window (the program's argument, a recent floor); null when
+    // it cannot be read, which a message says.
+    FloorWindow* openFloorFile(const QString& path);
+    // The floor windows open now, in the order they were opened.
+    QList<FloorWindow*> floorWindows() const;
+    // Where the floor windows ask for names and files; dialogs unless told otherwise.
+    void setFloorChooser(FloorChooser& chooser) { floorChooser_ = &chooser; }
 
     // The open project: what the window shows, its file and its design session.
     ProjectDocument& document() { return document_; }
@@ -145,8 +160,13 @@ private:
     int fieldIndexOf(QObject* object) const;
     int listIndexOf(QObject* object) const;
 
+    FloorWindow* makeFloorWindow();
+
     FocusingPrompter prompter_;
     ProjectDocument document_;
+    std::unique_ptr<FloorChooser> dialogChooser_;
+    FloorChooser* floorChooser_ = nullptr;
+    QList<QPointer<FloorWindow>> floors_;
     QString title_; // the title without the mark of changes not saved
     std::function<void()> afterSave_;
     QMenu* recentProjects_ = nullptr;

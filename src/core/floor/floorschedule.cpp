@@ -112,7 +112,8 @@ bool FloorSchedule::allPass() const {
                        [](const ScheduleRow& row) { return row.verdict == MarkVerdict::Passes; });
 }
 
-FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads) {
+FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads,
+                              ScheduleWatch watch) {
     FloorSchedule schedule;
     schedule.price = price;
     const qsizetype count = floor.marks.size();
@@ -123,8 +124,13 @@ FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> 
                                                   threads > 0 ? threads : std::max(1, QThread::idealThreadCount())));
     std::atomic<qsizetype> next{0};
     auto work = [&] {
-        for (qsizetype i = next++; i < count; i = next++)
+        for (qsizetype i = next++; i < count; i = next++) {
+            if (watch.cancel && watch.cancel->load())
+                return;
             rows[std::size_t(i)] = rowOf(floor.marks[i]);
+            if (watch.designed)
+                ++*watch.designed;
+        }
     };
     std::vector<std::thread> pool;
     for (int w = 1; w < workers; ++w)

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 // How the design of a mark ended, as the design command's exit code tells it: 0 passes, 1 fails,
@@ -71,6 +72,14 @@ struct FloorSchedule {
     bool allPass() const;
 };
 
+// What a window watching a schedule's designs reads and sets while they run on another thread: the
+// marks designed so far, and a request to stop, after which the schedule is incomplete.
+struct ScheduleWatch {
+    std::atomic<qsizetype>* designed = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
 // Designs every mark, on up to `threads` threads (0 lets the machine decide; a small floor is
 // designed on one); the rows stay in the floor's order.
-FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads = 0);
+FloorSchedule computeSchedule(const FloorDocument& floor, std::optional<double> price, int threads = 0,
+                              ScheduleWatch watch = {});

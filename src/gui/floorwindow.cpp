@@ -1,0 +1,548 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "floorwindow.h"
+
+#include "backgroundwork.h"
+#include "floorchooser.h"
+#include "fonts.h"
+#include "mainwindow.h"
+
+#include "floor/floorfile.h"
+#include "floor/markname.h"
+#include "floor/scheduleexport.h"
+#include "model/application.h"
+#include "model/prompter.h"
+#include "project/projectfile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Work shorter than this shows no progress: a small floor is designed in a blink.
+constexpr qint64 kQuietMilliseconds = 500;
+
+const QString kFloorSuffix = u"plxf"_s;
+
+QString headerText(FloorWindow::Column column) {
+    // Units on a line of their own keep the columns as narrow as their figures.
+    static const QString texts[FloorWindow::ColumnCount] = {
+        u"تير"_s,          u"تعداد"_s,         u"دهانه\n(m)"_s,  u"فاصله\n(cm)"_s,
+        u"ارتفاع\n(cm)"_s, u"ورق\nپايين"_s,    u"نبشي\nبالا"_s,  u"ميلگرد\nبالا"_s,
+        u"ميلگرد\nقطري"_s, u"ميلگرد\nپايين"_s, u"وزن\n(kg/m)"_s, u"وزن هر تير\n(kg)"_s,
+        u"وزن کل\n(kg)"_s, u"نسبت"_s,          u"نتيجه"_s,       u"کنترل حاکم"_s,
+    };
+    return texts[column];
+}
+
+QString verdictText(MarkVerdict verdict) {
+    switch (verdict) {
+    case MarkVerdict::Passes:
+        return u"قابل قبول"_s;
+    case MarkVerdict::Fails:
+        return u"قابل قبول نيست"_s;
+    case MarkVerdict::Refused:
+        return u"ورودي نادرست"_s;
+    case MarkVerdict::OutOfScope:
+        return u"خارج از محدوده برنامه"_s;
+    }
+    return QString();
+}
+
+QString fixed(const std::optional<double>& value, int decimals) {
+    return value ? QString::number(*value, 'f', decimals) : QString();
+}
+
+QTableWidgetItem* cell(const QString& text, bool editable = false) {
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (editable)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+QString withSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().isEmpty() ? path + u'.' + suffix : path;
+}
+
+} // namespace
+
+FloorWindow::FloorWindow(Prompter& prompter, FloorChooser& chooser, Form1& main, QWidget* parent)
+    : QMainWindow(parent), prompter_(prompter), chooser_(chooser), main_(main) {
+    setObjectName(u"FloorWindow"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(persianFont(9.5));
+    buildTable();
+    buildActions();
+    run_ = new BackgroundWork([this] { lookAtRun(); }, [this] { runFinished(); }, this);
+    showFloor();
+    showTitle();
+    // Room for the table's columns and a dozen marks on a laptop's 1280 × 720.
+    resize(1240, 520);
+}
+
+FloorWindow::~FloorWindow() { run_->stop(); }
+
+QString FloorWindow::untitledTitle() { return kAppTitle + u"......طبقه جديد"_s; }
+QString FloorWindow::fileTitle(const QString& filePath) { return kAppTitle + u"   طبقه   "_s + filePath; }
+
+void FloorWindow::buildTable() {
+    auto* central = new QWidget(this);
+    table_ = new QTableWidget(0, ColumnCount, central);
+    table_->setObjectName(u"MARKS"_s);
+    QStringList headers;
+    for (int c = 0; c < ColumnCount; ++c)
+        headers << headerText(Column(c));
+    table_->setHorizontalHeaderLabels(headers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->verticalHeader()->hide();
+    // The figures are short: the columns as narrow as they are, so that the whole schedule fits a
+    // laptop's screen.
+    table_->horizontalHeader()->setMinimumSectionSize(36);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    connect(table_, &QTableWidget::itemChanged, this, &FloorWindow::countEdited);
+    status_ = new QLabel(central);
+    status_->setObjectName(u"STATUS"_s);
+    status_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(table_, 1);
+    layout->addWidget(status_);
+    setCentralWidget(central);
+}
+
+void FloorWindow::buildActions() {
+    QMenu* menu = menuBar()->addMenu(u"&FLOOR"_s);
+    QToolBar* buttons = addToolBar(u"FLOOR"_s);
+    buttons->setObjectName(u"FLOORBUTTONS"_s);
+    buttons->setMovable(false);
+    buttons->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Each entry is written as the menus of the program are, its button in Persian.
+    auto add = [&](const QString& name, const QString& caption, const QString& persian, const QKeySequence& shortcut,
+                   auto command, bool onBar) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(name);
+        action->setIconText(persian);
+        action->setToolTip(persian);
+        action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, command);
+        if (onBar)
+            buttons->addAction(action);
+        floorActions_ << action;
+        return action;
+    };
+    add(u"ADDMARK"_s, u"&ADD JOIST..."_s, u"افزودن تير پنجره اصلي"_s, QKeySequence(Qt::CTRL | Qt::Key_N),
+        &FloorWindow::addFromMainWindow, true);
+    add(u"IMPORT"_s, u"&IMPORT PROJECTS..."_s, u"افزودن پروژه ها"_s, QKeySequence(Qt::CTRL | Qt::Key_I),
+        &FloorWindow::importProjects, true);
+    add(u"DUPLICATE"_s, u"&DUPLICATE"_s, u"تکثير"_s, QKeySequence(Qt::CTRL | Qt::Key_D), &FloorWindow::duplicateMark,
+        true);
+    add(u"RENAME"_s, u"RE&NAME..."_s, u"تغيير نام"_s, QKeySequence(Qt::Key_F2), &FloorWindow::renameMark, true);
+    add(u"REMOVE"_s, u"RE&MOVE"_s, u"حذف"_s, QKeySequence(Qt::Key_Delete), &FloorWindow::removeMark, true);
+    menu->addSeparator();
+    buttons->addSeparator();
+    add(u"RUNALL"_s, u"&RUN ALL"_s, u"محاسبه همه"_s, QKeySequence(Qt::Key_F5), &FloorWindow::runAll, true);
+    add(u"EXPORTSCHEDULE"_s, u"&EXPORT SCHEDULE..."_s, u"خروجي جدول (CSV)"_s, QKeySequence(),
+        &FloorWindow::exportSchedule, true);
+    menu->addSeparator();
+    add(u"SAVE"_s, u"&SAVE"_s, u"ذخيره"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &FloorWindow::save, false);
+    add(u"SAVEAS"_s, u"S&AVE AS..."_s, u"ذخيره با نام ديگر"_s, QKeySequence(), &FloorWindow::saveAs, false);
+    add(u"CLOSE"_s, u"&CLOSE"_s, u"بستن"_s, QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close, false);
+}
+
+bool FloorWindow::openFile(const QString& path) {
+    // The window reads regular files only: a FIFO would hold it waiting for a writer.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        prompter_.showMessage(u"«"_s + path + u"» فايل عادي نيست", kAppTitle);
+        return false;
+    }
+    QString message;
+    std::optional<FloorDocument> read = readFloorFile(path, &message);
+    if (!read) {
+        prompter_.showMessage(message, kAppTitle);
+        return false;
+    }
+    floor_ = std::move(*read);
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    schedule_.reset();
+    showFloor();
+    showTitle();
+    emit fileNamed(filePath_);
+    return true;
+}
+
+int FloorWindow::currentMark() const {
+    const int row = table_->currentRow();
+    return row >= 0 && row < floor_.marks.size() ? row : -1;
+}
+
+void FloorWindow::selectMark(int index) { table_->setCurrentCell(index, Mark); }
+
+void FloorWindow::floorChanged() {
+    modified_ = true;
+    schedule_.reset();
+    showFloor();
+    showTitle();
+}
+
+void FloorWindow::showTitle() {
+    QString title = filePath_.isEmpty() ? untitledTitle() : fileTitle(filePath_);
+    title.replace(u"[*]"_s, u"[*][*]"_s);
+    setWindowTitle(title + u"[*]");
+    setWindowModified(modified_);
+}
+
+void FloorWindow::showFloor() {
+    const int selected = table_->currentRow();
+    filling_ = true;
+    const int marks = int(floor_.marks.size());
+    table_->setRowCount(marks + 1);
+    for (int i = 0; i < marks; ++i)
+        fillRow(i, floor_.marks[i], schedule_ ? &schedule_->rows[i] : nullptr);
+    fillTotals();
+    filling_ = false;
+    table_->resizeColumnsToContents();
+    if (selected >= 0 && selected < marks)
+        selectMark(selected);
+    else if (marks > 0)
+        selectMark(marks - 1);
+    if (!schedule_)
+        status_->setText(marks == 0 ? u"طبقه هنوز تيري ندارد."_s
+                                    : u"براي ديدن مقاطع، وزن ها و نتيجه ها «محاسبه همه» را بزنيد."_s);
+}
+
+void FloorWindow::fillRow(int row, const FloorMark& mark, const ScheduleRow* figures) {
+    table_->setItem(row, Mark, cell(mark.name));
+    table_->setItem(row, Count, cell(QString::number(mark.count), true));
+    for (int c = Span; c < ColumnCount; ++c)
+        table_->setItem(row, c, cell(QString()));
+    if (!figures)
+        return;
+    table_->item(row, Span)->setText(fixed(figures->span, 2));
+    table_->item(row, Spacing)->setText(fixed(figures->spacing, 1));
+    table_->item(row, Height)->setText(fixed(figures->height, 1));
+    if (figures->names) {
+        table_->item(row, Plate)->setText(figures->names->plate);
+        table_->item(row, Angle)->setText(figures->names->angle);
+        table_->item(row, TopBar)->setText(figures->names->topBar);
+        table_->item(row, DiagonalBar)->setText(figures->names->diagonalBar);
+        table_->item(row, BottomBar)->setText(figures->names->bottomBar);
+    }
+    table_->item(row, Weight)->setText(fixed(figures->weight, 2));
+    table_->item(row, Governing)->setText(figures->governing);
+    table_->item(row, Ratio)->setText(fixed(figures->ratio, 3));
+    table_->item(row, WeightPerJoist)->setText(fixed(figures->weightPerJoist, 1));
+    table_->item(row, WeightTotal)->setText(fixed(figures->weightTotal, 1));
+    table_->item(row, Verdict)->setText(verdictText(figures->verdict));
+    if (figures->verdict == MarkVerdict::Passes)
+        return;
+    // A mark that does not pass stands out in the whole row, a refused one in another shade, its
+    // messages a hover away.
+    const QColor shade = figures->verdict == MarkVerdict::Refused ? QColor(255, 236, 179) : QColor(255, 205, 210);
+    for (int c = 0; c < ColumnCount; ++c) {
+        table_->item(row, c)->setBackground(shade);
+        if (!figures->message.isEmpty())
+            table_->item(row, c)->setToolTip(figures->message);
+    }
+}
+
+void FloorWindow::fillTotals() {
+    const int row = int(floor_.marks.size());
+    qint64 joists = 0;
+    for (const FloorMark& mark : floor_.marks)
+        joists += mark.count;
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto* item = new QTableWidgetItem();
+        item->setFlags(Qt::ItemIsEnabled);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        table_->setItem(row, c, item);
+    }
+    table_->item(row, Mark)->setText(u"جمع"_s);
+    table_->item(row, Count)->setText(QString::number(joists));
+    if (!schedule_)
+        return;
+    const ScheduleTotals& totals = schedule_->totals;
+    table_->item(row, WeightTotal)->setText(QString::number(totals.weightTotal, 'f', 1));
+    qsizetype failing = 0;
+    for (const ScheduleRow& figures : schedule_->rows)
+        failing += figures.verdict == MarkVerdict::Passes ? 0 : 1;
+    table_->item(row, Verdict)
+        ->setText(failing == 0 ? u"همه قابل قبول"_s : QString::number(failing) + u" تير قابل قبول نيست"_s);
+    // Each figure with its unit is isolated, so that it reads left to right inside the Persian.
+    auto figure = [](const QString& text) -> QString { return QChar(0x2066) + text + QChar(0x2069); };
+    QString summary = u"مساحت زير تيرها: "_s + figure(QString::number(totals.area, 'f', 2) + u" m²") +
+                      u"   فولاد در هر متر مربع: "_s + figure(fixed(totals.weightPerArea, 2) + u" kg/m²");
+    if (totals.cost)
+        summary += u"   هزينه: "_s + figure(QString::number(*totals.cost, 'f', 0)) + u"   هزينه در هر متر مربع: "_s +
+                   figure(fixed(totals.costPerArea, 0));
+    status_->setText(summary);
+}
+
+QString FloorWindow::freeName(const QString& wanted) const {
+    if (markname::isValid(wanted) && floor_.indexOf(wanted) < 0)
+        return wanted;
+    for (int n = int(floor_.marks.size()) + 1;; ++n) {
+        const QString name = u"J"_s + QString::number(n);
+        if (floor_.indexOf(name) < 0)
+            return name;
+    }
+}
+
+bool FloorWindow::acceptName(const QString& name, int except) {
+    QString problem;
+    if (!markname::isValid(name, &problem)) {
+        prompter_.showMessage(problem, kAppTitle);
+        return false;
+    }
+    const qsizetype same = floor_.indexOf(name);
+    if (same >= 0 && same != except) {
+        prompter_.showMessage(u"طبقه تيري به نام «"_s + floor_.marks[same].name + u"» دارد", kAppTitle);
+        return false;
+    }
+    return true;
+}
+
+void FloorWindow::addFromMainWindow() {
+    if (floor_.marks.size() >= kMostMarks) {
+        prompter_.showMessage(u"طبقه بيش از "_s + QString::number(kMostMarks) + u" تير نميگيرد", kAppTitle);
+        return;
+    }
+    const std::optional<FloorChooser::NewMark> answer = chooser_.askNewMark(freeName(QString()), this);
+    if (!answer || !acceptName(answer->name, -1))
+        return;
+    if (answer->count < 1 || answer->count > kLargestMarkCount) {
+        prompter_.showMessage(u"تعداد تير بايد از 1 تا "_s + QString::number(kLargestMarkCount) + u" باشد", kAppTitle);
+        return;
+    }
+    floor_.marks << FloorMark{answer->name, answer->count, main_.document().form()};
+    floorChanged();
+    selectMark(int(floor_.marks.size()) - 1);
+}
+
+void FloorWindow::importProjects() {
+    const QStringList paths = chooser_.askProjectFiles(this);
+    QStringList refused;
+    int taken = 0;
+    for (const QString& path : paths) {
+        if (floor_.marks.size() >= kMostMarks) {
+            refused << u"طبقه بيش از "_s + QString::number(kMostMarks) + u" تير نميگيرد";
+            break;
+        }
+        QString message;
+        const std::optional<FormState> form = readProjectFile(path, &message, FileKinds::RegularOnly);
+        if (!form) {
+            refused << message;
+            continue;
+        }
+        // Each project becomes a mark of its file's name, or of the next free name when that is
+        // no mark name or names a mark already there.
+        floor_.marks << FloorMark{freeName(QFileInfo(path).completeBaseName()), 1, *form};
+        ++taken;
+    }
+    if (taken > 0) {
+        floorChanged();
+        selectMark(int(floor_.marks.size()) - 1);
+    }
+    if (!refused.isEmpty())
+        prompter_.showMessage(refused.join(u'\n'), kAppTitle);
+}
+
+void FloorWindow::duplicateMark() {
+    const int index = currentMark();
+    if (index < 0 || floor_.marks.size() >= kMostMarks)
+        return;
+    FloorMark copy = floor_.marks[index];
+    copy.name = freeName(copy.name.left(markname::kLongestName - 2) + u"-2"_s);
+    floor_.marks.insert(index + 1, copy);
+    floorChanged();
+    selectMark(index + 1);
+}
+
+void FloorWindow::renameMark() {
+    const int index = currentMark();
+    if (index < 0)
+        return;
+    const std::optional<QString> name = chooser_.askMarkName(floor_.marks[index].name, this);
+    if (!name || *name == floor_.marks[index].name || !acceptName(*name, index))
+        return;
+    floor_.marks[index].name = *name;
+    floorChanged();
+}
+
+void FloorWindow::removeMark() {
+    const int index = currentMark();
+    if (index < 0)
+        return;
+    if (!prompter_.askYesNo(u"تير «"_s + floor_.marks[index].name + u"» از طبقه برداشته شود؟", kAppTitle))
+        return;
+    floor_.marks.removeAt(index);
+    floorChanged();
+}
+
+bool FloorWindow::setCount(int index, const QString& text) {
+    bool number = false;
+    const int count = text.trimmed().toInt(&number);
+    if (!number || count < 1 || count > kLargestMarkCount) {
+        prompter_.showMessage(u"تعداد تير بايد عددي صحيح از 1 تا "_s + QString::number(kLargestMarkCount) + u" باشد",
+                              kAppTitle);
+        showFloor();
+        return false;
+    }
+    if (floor_.marks[index].count != count) {
+        floor_.marks[index].count = count;
+        floorChanged();
+    }
+    return true;
+}
+
+void FloorWindow::countEdited(QTableWidgetItem* item) {
+    if (filling_ || item->column() != Count || item->row() >= floor_.marks.size())
+        return;
+    // The table is filled again, which deletes the item; the edit is done with first.
+    const int row = item->row();
+    const QString text = item->text();
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, text] {
+            if (row < floor_.marks.size())
+                setCount(row, text);
+        },
+        Qt::QueuedConnection);
+}
+
+bool FloorWindow::running() const { return run_->running(); }
+
+void FloorWindow::runAll() {
+    if (running() || floor_.marks.isEmpty())
+        return;
+    designed_ = 0;
+    designing_ = floor_.marks.size();
+    runClock_.start();
+    for (QAction* action : floorActions_)
+        action->setEnabled(false);
+    table_->setEnabled(false);
+    status_->setText(u"تيرهاي طبقه محاسبه ميشوند..."_s);
+    const ScheduleWatch watch{&designed_, run_->cancelFlag()};
+    run_->start([this, floor = floor_, watch] { result_ = computeSchedule(floor, floor.settings.price(), 0, watch); });
+}
+
+void FloorWindow::lookAtRun() {
+    if (!progress_ && runClock_.elapsed() >= kQuietMilliseconds) {
+        progress_ = new QProgressDialog(u"تيرهاي طبقه محاسبه ميشوند..."_s, u"انصراف"_s, 0, int(designing_), this);
+        progress_->setObjectName(u"PROGRESS"_s);
+        progress_->setWindowTitle(kAppTitle);
+        progress_->setLayoutDirection(Qt::RightToLeft);
+        progress_->setMinimumDuration(0);
+        connect(progress_, &QProgressDialog::canceled, this, &FloorWindow::cancelRun);
+        progress_->show();
+    }
+    if (progress_)
+        progress_->setValue(int(designed_.load()));
+}
+
+void FloorWindow::cancelRun() {
+    if (!run_->stop())
+        return;
+    if (progress_)
+        progress_->deleteLater();
+    progress_ = nullptr;
+    for (QAction* action : floorActions_)
+        action->setEnabled(true);
+    table_->setEnabled(true);
+    showFloor();
+    status_->setText(u"محاسبه لغو شد."_s);
+    emit runEnded();
+}
+
+void FloorWindow::runFinished() {
+    if (progress_)
+        progress_->deleteLater();
+    progress_ = nullptr;
+    for (QAction* action : floorActions_)
+        action->setEnabled(true);
+    table_->setEnabled(true);
+    schedule_ = std::move(result_);
+    showFloor();
+    emit runEnded();
+}
+
+void FloorWindow::exportSchedule() {
+    if (floor_.marks.isEmpty())
+        return;
+    const QString suggested =
+        filePath_.isEmpty() ? u"schedule.csv"_s
+                            : QFileInfo(filePath_).path() + u'/' + QFileInfo(filePath_).completeBaseName() + u".csv";
+    QString path = chooser_.askSavePath(suggested, u"جدول (*.csv)"_s, this);
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, u"csv"_s);
+    // The export is of the floor as it is now, whether or not its marks were designed since.
+    const FloorSchedule schedule = schedule_ ? *schedule_ : computeSchedule(floor_, floor_.settings.price());
+    QSaveFile file(path);
+    const QByteArray bytes = scheduleexport::csv(schedule);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        prompter_.showMessage(u"فايل «"_s + path + u"» نوشته نشد: " + file.errorString(), kAppTitle);
+}
+
+bool FloorWindow::writeTo(const QString& path) {
+    QString message;
+    if (!saveFloorFile(path, floor_, &message)) {
+        prompter_.showMessage(message, kAppTitle);
+        return false;
+    }
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    showTitle();
+    emit fileNamed(filePath_);
+    return true;
+}
+
+bool FloorWindow::save() {
+    if (filePath_.isEmpty())
+        return saveAs();
+    return writeTo(filePath_);
+}
+
+bool FloorWindow::saveAs() {
+    const QString suggested = filePath_.isEmpty() ? u"floor.plxf"_s : filePath_;
+    const QString path = chooser_.askSavePath(suggested, u"طبقه ها (*.plxf)"_s, this);
+    if (path.isEmpty())
+        return false;
+    return writeTo(withSuffix(path, kFloorSuffix));
+}
+
+void FloorWindow::closeEvent(QCloseEvent* event) {
+    if (modified_) {
+        switch (prompter_.askSaveDiscardCancel(u"تغييرات اين طبقه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_s,
+                                               kAppTitle)) {
+        case SaveChoice::Cancel:
+            return event->ignore();
+        case SaveChoice::Save:
+            if (!save())
+                return event->ignore();
+            break;
+        case SaveChoice::Discard:
+            break;
+        }
+    }
+    run_->stop();
+    event->accept();
+}
