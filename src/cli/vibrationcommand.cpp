@@ -139,8 +139,8 @@ int vibrationCommand(const Options& options) {
     if (!validateInputs(design, *form))
         return kExitInputInvalid;
     const FloorVibration result = computeFloorVibration(design.input, settings);
-    if (!isWritable(result)) {
-        prompter.showMessage(notComputableMessage(), kAppTitle);
+    if (const std::optional<VibrationValue> missing = firstValueNotFinite(result)) {
+        prompter.showMessage(estimateNotMadeMessage(*missing), kAppTitle);
         return kExitInputInvalid;
     }
     standardstreams::writeOut(options.has(u"--json"_s) ? jsonOf(result) : textOf(settings, result));

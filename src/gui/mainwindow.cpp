@@ -620,7 +620,8 @@ void Form1::runCommand() {
             if (!results_)
                 results_ = std::make_unique<Form2>();
             results_->showResults(design.report.lines());
-            results_->showUtilisation(utilisationWithEstimates(design.input, design.state, form.vibration));
+            results_->showUtilisation(utilisationWithEstimates(design.input, design.state, form.vibration),
+                                      estimateNotMade(design.input, design.state, form.vibration));
         }
         if (outcome == RunOutcome::Acceptable)
             document_.allowDesignSections();

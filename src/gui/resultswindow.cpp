@@ -2,11 +2,13 @@
 #include "resultswindow.h"
 
 #include "fonts.h"
+#include "messagetext.h"
 #include "reportview.h"
 #include "utilisationbars.h"
 #include "utilisationpanel.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -37,7 +39,8 @@ QSize windowSize() {
 
 Form2::Form2(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pages_(new QTabWidget(this)), RichTextBox1(new QTextEdit(pages_)), utilisation_(new UtilisationPanel) {
+      pages_(new QTabWidget(this)), RichTextBox1(new QTextEdit(pages_)), utilisation_(new UtilisationPanel),
+      estimateNotMade_(new QLabel) {
     setObjectName(u"Form2"_s);
     setWindowTitle(u"نتايج"_s);
     setLayoutDirection(Qt::RightToLeft);
@@ -53,17 +56,35 @@ Form2::Form2(QWidget* parent)
     auto* scroll = new QScrollArea;
     scroll->setWidget(utilisation_);
     scroll->setWidgetResizable(true);
+    estimateNotMade_->setObjectName(u"EstimateNotMade"_s);
+    estimateNotMade_->setWordWrap(true);
+    estimateNotMade_->setFont(persianFont(9));
+    estimateNotMade_->setLayoutDirection(Qt::RightToLeft);
+    estimateNotMade_->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    estimateNotMade_->setContentsMargins(8, 4, 8, 4);
+    estimateNotMade_->hide();
+    auto* utilisationPage = new QWidget;
+    auto* utilisationLayout = new QVBoxLayout(utilisationPage);
+    utilisationLayout->setContentsMargins(0, 0, 0, 0);
+    utilisationLayout->setSpacing(0);
+    utilisationLayout->addWidget(scroll);
+    utilisationLayout->addWidget(estimateNotMade_);
     pages_->setDocumentMode(true);
     pages_->addTab(RichTextBox1, u"REPORT"_s);
-    pages_->addTab(scroll, u"UTILISATION"_s);
+    pages_->addTab(utilisationPage, u"UTILISATION"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages_);
 }
 
-void Form2::showUtilisation(const QList<UtilisationItem>& items) {
+void Form2::showUtilisation(const QList<UtilisationItem>& items, std::optional<VibrationValue> estimateNotMade) {
     utilisation_->showItems(items);
+    // Where the estimate's bars would be, the reason there are none, so that a missing estimate is
+    // never taken for one that was not asked for.
+    estimateNotMade_->setText(estimateNotMade ? isolatedForDisplay(estimateNotMadeMessage(*estimateNotMade))
+                                              : QString());
+    estimateNotMade_->setVisible(estimateNotMade.has_value());
     const qsizetype governing = governingItem(items);
     QString caption = u"UTILISATION"_s;
     if (governing >= 0)

@@ -3,9 +3,11 @@
 
 #include "design/summary.h"
 #include "text/reportline.h"
+#include "vibration/floorvibration.h"
 
 #include <QWidget>
 
+class QLabel;
 class QTabWidget;
 class QTextEdit;
 class UtilisationPanel;
@@ -26,11 +28,15 @@ public:
 
     // The checks of the run just shown, and the estimates beside them; the page's tab names the
     // ratio of the check that governs and turns red while a check fails (an estimate does
-    // neither). An empty list (a run that ended before its checks) leaves the page empty.
-    void showUtilisation(const QList<UtilisationItem>& items);
+    // neither). An empty list (a run that ended before its checks) leaves the page empty. A run
+    // whose floor-vibration estimate could not be made says so under the checks, naming the first
+    // of its values that is not finite.
+    void showUtilisation(const QList<UtilisationItem>& items,
+                         std::optional<VibrationValue> estimateNotMade = std::nullopt);
 
 private:
     QTabWidget* pages_;
     QTextEdit* RichTextBox1;
     UtilisationPanel* utilisation_;
+    QLabel* estimateNotMade_;
 };

@@ -330,14 +330,19 @@ void SpanTableDialog::finish() {
         grid_->resizeRowsToContents();
         const QString shown =
             result_.pricePerKg ? u"فولاد در هر m² کف (و هزينه آن در هر m²)"_s : u"فولاد در هر m² کف"_s;
+        // Sections that passed every code check but got no floor-vibration estimate are not the
+        // member lists' fault: the messages below say which value of the estimate was not finite.
         QString text = result_.anySection()
                            ? shown + u" و ارتفاع تيرچه سبکترين مقطع؛ با دو بار کليک روي يک خانه، آن مقطع در "
                                      u"پنجره اصلي قرار ميگيرد."
+                       : result_.vibrationNotMade
+                           ? u"در هيچ خانه اي مقطعي نيست: براي مقاطعي که همه کنترلهاي آيين نامه را مي گذرانند، "
+                             u"برآورد ارتعاش کف ممکن نشد."_s
                            : u"در هيچ خانه اي هيچ مقطعي از فهرست اعضا قابل قبول نيست."_s;
         if (!result_.messages.isEmpty())
             text += u"\n" + result_.messages.join(u'\n');
         // Fields changed while it was computed: the table answers the inputs it was started with.
-        status_->setText(stale_ ? kStale : text);
+        status_->setText(stale_ ? kStale : isolatedForDisplay(text));
         break;
     }
     }

@@ -39,6 +39,12 @@ void paintReportCover(QPainter& painter, const QRectF& page, const PdfReport& re
         paintVibrationBlock(painter, QRectF(page.left(), bottom, page.width(), height), *report.vibration,
                             report.vibrationSettings);
         bottom -= dpi * 0.1;
+    } else if (!report.vibrationNotMade.isEmpty()) {
+        painter.setFont(persianFont(8.5));
+        const qreal height = vibrationBlockHeight(QFontMetricsF(painter.font(), painter.device()));
+        bottom -= height;
+        paintVibrationNotMade(painter, QRectF(page.left(), bottom, page.width(), height), report.vibrationNotMade);
+        bottom -= dpi * 0.1;
     }
     if (report.utilisation.isEmpty())
         return;

@@ -30,8 +30,10 @@ QStringList blockLines(const FloorVibration& r, const VibrationSettings& s) {
 
 qreal vibrationBlockHeight(const QFontMetricsF& metrics) { return kLines * metrics.height() * 1.3; }
 
-void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibration& vibration,
-                         const VibrationSettings& settings) {
+namespace {
+
+// The title, which marks the block as an estimate beyond the code checks, and `lines` under it.
+void paintBlock(QPainter& painter, const QRectF& area, const QStringList& lines) {
     painter.save();
     painter.setLayoutDirection(Qt::RightToLeft);
     const QFontMetricsF metrics(painter.font(), painter.device());
@@ -63,9 +65,20 @@ void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibra
     painter.restore();
     qreal y = area.top() + row;
     // Right to left, each run of numbers and Latin units keeps its order without marks.
-    for (const QString& line : blockLines(vibration, settings)) {
+    for (const QString& line : lines) {
         paintRow(line, y);
         y += row;
     }
     painter.restore();
+}
+
+} // namespace
+
+void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibration& vibration,
+                         const VibrationSettings& settings) {
+    paintBlock(painter, area, blockLines(vibration, settings));
+}
+
+void paintVibrationNotMade(QPainter& painter, const QRectF& area, const QString& reason) {
+    paintBlock(painter, area, {reason});
 }

@@ -15,5 +15,9 @@ class QPainter;
 void paintVibrationBlock(QPainter& painter, const QRectF& area, const FloorVibration& vibration,
                          const VibrationSettings& settings);
 
+// The block's title and, under it, why the estimate could not be made; the same height as the
+// estimate's block.
+void paintVibrationNotMade(QPainter& painter, const QRectF& area, const QString& reason);
+
 // The height the block needs at the painter's font.
 qreal vibrationBlockHeight(const QFontMetricsF& metrics);

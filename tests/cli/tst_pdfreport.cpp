@@ -27,6 +27,7 @@ private slots:
     void linesReadBackInOrder_data();
     void linesReadBackInOrder();
     void firstPageHoldsDrawingAndSummary();
+    void firstPageEndsWithVibrationEstimate_data();
     void firstPageEndsWithVibrationEstimate();
     void everyPageHasItsFooterWithinTheMargins();
     void refusals();
@@ -104,22 +105,38 @@ void TestPdfReport::firstPageHoldsDrawingAndSummary() {
         QVERIFY2(holdsWordsOf(cover, check), qPrintable(check));
 }
 
-void TestPdfReport::firstPageEndsWithVibrationEstimate() {
-    if (!canReadPdfText())
-        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
-    const QString pdf = dir_.filePath(u"vibration.pdf"_s);
-    QCOMPARE(
-        cli({u"print"_s, fixture(u"startup"_s), u"--output"_s, pdf, u"--sections"_s, u"input"_s, u"--pdf"_s}).exitCode,
-        0);
-    const QStringList cover = comparableLines(pdfLines(pdf, 1, 1));
+void TestPdfReport::firstPageEndsWithVibrationEstimate_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QStringList>("block");
     // Marked as an estimate beyond the checks, below them, with the start-up joist's settings,
     // frequency, panel and acceleration (0.67 % against 0.5 %) and its verdict.
-    const QStringList block{
-        u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s,
-        u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_s,
-        u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_s,
-        u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_s,
-    };
+    QTest::newRow("start-up joist")
+        << QByteArray()
+        << QStringList{
+               u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s,
+               u"کاربري اداري، نسبت ميرايي 0.03، بار زنده موجود 50 kg/m²، عرض کف داده نشده"_s,
+               u"فرکانس طبيعي fn = 7.81 Hz، عرض موثر پانل Bj = 435 cm، وزن پانل W = 93.9 kN"_s,
+               u"شتاب حداکثر ap/g = 0.67 %، حد مجاز 0.5 %، برآورد: غير قابل قبول"_s,
+           };
+    // A damping above 0 is accepted, and one of 1e-320 makes the acceleration overflow: the block
+    // says that the estimate could not be made, and why.
+    QTest::newRow("an estimate that cannot be made")
+        << "vibration.damping=0." + QByteArray(319, '0') + "1\r\n"
+        << QStringList{u"برآورد ارتعاش کف ناشي از راه رفتن، خارج از کنترلهاي آيين نامه"_s,
+                       u"برآورد ارتعاش کف ممکن نيست: مقدار شتاب حداکثر ناشي از راه رفتن (ap/g) عددي بي نهايت يا "
+                       u"نامعين است"_s};
+}
+
+void TestPdfReport::firstPageEndsWithVibrationEstimate() {
+    QFETCH(QByteArray, settings);
+    QFETCH(QStringList, block);
+    if (!canReadPdfText())
+        QSKIP("pdftotext (poppler-utils) is needed to read a PDF's text");
+    const QString project = dir_.filePath(u"vibration.plx"_s);
+    writeFile(project, contentsOf(fixture(u"startup"_s)) + settings);
+    const QString pdf = dir_.filePath(u"vibration.pdf"_s);
+    QCOMPARE(cli({u"print"_s, project, u"--output"_s, pdf, u"--sections"_s, u"input"_s, u"--pdf"_s}).exitCode, 0);
+    const QStringList cover = comparableLines(pdfLines(pdf, 1, 1));
     QCOMPARE(cover.mid(cover.size() - block.size()), comparableLines(block));
     QVERIFY(lineHolding(cover, u"مقدار لنگر ماکسيمم قابل تحمل توسط مقطع"_s) < lineHolding(cover, block[0]));
 }

@@ -298,6 +298,15 @@ void TestVibrationCli::estimateNotMadeSaidAsSuch() {
     QVERIFY(!table.err.contains(u"member lists"_s));
     // The same table without the demand has its sections.
     QCOMPARE(run({u"table"_s, set, u"--spans"_s, u"3:4:0.5"_s, u"--live"_s, u"200,300"_s}).exitCode, 0);
+
+    // vibration: the value that is not finite is named, with the exit code of an estimate that
+    // cannot be computed, and nothing on standard output.
+    for (const QStringList& extra : {QStringList(), QStringList{u"--json"_s}}) {
+        const CliResult estimate = run(QStringList{u"vibration"_s, set} + extra);
+        QCOMPARE(estimate.exitCode, 3);
+        QCOMPARE(estimate.out, QByteArray());
+        QCOMPARE(estimate.err, estimateNotMadeMessage(VibrationValue::Acceleration) + u"\n"_s);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVibrationCli)

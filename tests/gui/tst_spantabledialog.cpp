@@ -16,6 +16,7 @@
 #include "support/testfiles.h"
 #include "tables/spantable.h"
 #include "tables/spantableexport.h"
+#include "vibration/floorvibration.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -83,6 +84,7 @@ private slots:
     void menuEntryAndPrefill();
     void fillsTheGrid();
     void vibrationDemandedFromTheDialog();
+    void vibrationNotMadeSaidAsSuch();
     void cancelStops();
     void doubleClickedCellGoesIntoMainWindow();
     void priceIsRemembered();
@@ -196,6 +198,37 @@ void TestSpanTableDialog::vibrationDemandedFromTheDialog() {
         if (expected.cells[i].section)
             QCOMPARE(dialog->table()->cells[i].section->choice, expected.cells[i].section->choice);
     }
+}
+
+void TestSpanTableDialog::vibrationNotMadeSaidAsSuch() {
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    // Accepted (above 0) and small enough to make the acceleration overflow for every section.
+    FormState form = window.document().form();
+    form.vibration.damping = 1e-320;
+    window.document().setInputs(form);
+    window.show();
+    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
+    QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
+    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
+    fieldNamed(*dialog, u"Spans")->setText(u"3:4:0.5"_s);
+    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,300"_s);
+    fieldNamed(*dialog, u"Heights")->setText(u"20,22.5"_s);
+    control<QCheckBox>(*dialog, u"Vibration"_s)->setChecked(true);
+    ended.clear();
+    dialog->start(smallCatalogue());
+    QVERIFY(ended.wait(60000));
+    QVERIFY(dialog->table());
+    QVERIFY(!dialog->table()->anySection());
+    QCOMPARE(dialog->table()->vibrationNotMade, std::optional(VibrationValue::Acceleration));
+    // The estimate is named as the reason, not the member lists.
+    const QString status = statusOf(*dialog);
+    QCOMPARE(status.split(u'\n'),
+             QStringList({u"در هيچ خانه اي مقطعي نيست: براي مقاطعي که همه کنترلهاي آيين نامه را مي گذرانند، برآورد "
+                          u"ارتعاش کف ممکن نشد."_s,
+                          estimateNotMadeMessage(VibrationValue::Acceleration)}));
+    QVERIFY(!status.contains(u"فهرست اعضا"_s));
+    dialog->close();
 }
 
 void TestSpanTableDialog::cancelStops() {

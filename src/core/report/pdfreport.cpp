@@ -37,7 +37,9 @@ std::optional<PdfReport> preparePdfReport(Design& design, FormState& form, Print
     report.vibrationSettings = form.vibration;
     if (validated && written && !run.state.notComputable && !run.state.outOfScope) {
         const FloorVibration vibration = computeFloorVibration(run.input, form.vibration);
-        if (isWritable(vibration))
+        if (const std::optional<VibrationValue> missing = firstValueNotFinite(vibration))
+            report.vibrationNotMade = estimateNotMadeMessage(*missing);
+        else
             report.vibration = vibration;
     }
     return report;

@@ -32,6 +32,9 @@ struct PdfReport {
     QDate date;                         // of the export, in every page's footer
     // The estimate of the inputs under the project's settings; none unless the run is whole.
     std::optional<FloorVibration> vibration;
+    // Of a whole run whose estimate could not be made: the message that names the first of its
+    // values that is not finite; empty otherwise.
+    QString vibrationNotMade;
     VibrationSettings vibrationSettings;
 };
 
