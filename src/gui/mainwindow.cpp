@@ -17,6 +17,7 @@
 #include "design/rundesign.h"
 #include "design/summary.h"
 #include "design/validateall.h"
+#include "files/filemessage.h"
 #include "model/application.h"
 #include "model/fields.h"
 #include "model/readoperations.h"
@@ -398,7 +399,7 @@ void Form1::refreshRecentProjects() {
 
 void Form1::openProjectFile(const QString& path) {
     if (!QFileInfo::exists(path) && desktopsettings::recentProjects().contains(QFileInfo(path).absoluteFilePath())) {
-        prompter_.showMessage(u"پروژه «"_s + QFileInfo(path).absoluteFilePath() +
+        prompter_.showMessage(u"پروژه «"_s + filemessage::shownPath(path) +
                                   u"» ديگر وجود ندارد و از فهرست پروژه هاي اخير برداشته شد",
                               kAppTitle);
         forgetProject(path);

@@ -264,6 +264,17 @@ void TestUnsavedWork::missingRecentProjectLeavesTheList() {
     QCOMPARE(session_->prompter.messages.size(), 1);
     QVERIFY(session_->prompter.messages.first().text.contains(QFileInfo(path).absoluteFilePath()));
     QVERIFY(recentEntries(window()).isEmpty());
+
+    // A name's control characters are shown as escapes, never sent raw into the message.
+    const QString odd = session_->path(u"odd\x1b[2Jname\x07.plx"_s);
+    desktopsettings::setRecentProjects({QFileInfo(odd).absoluteFilePath()});
+    session_->prompter.clear();
+    window().openProjectFile(odd);
+    QCOMPARE(session_->prompter.messages.size(), 1);
+    const QString text = session_->prompter.messages.first().text;
+    QVERIFY2(text.contains(u"odd\\x1b[2Jname\\x07.plx"_s), qPrintable(text));
+    QVERIFY(!text.contains(QChar(0x1b)) && !text.contains(QChar(0x07)));
+    QVERIFY(desktopsettings::recentProjects().isEmpty());
 }
 
 void TestUnsavedWork::openedFromTheProgramsArgument() {
