@@ -179,7 +179,7 @@ bool paintContents(BookFlow& flow, const BookGeometry& g, const std::vector<Cont
         painter.setFont(persianFont(11));
         const qreal numberWidth = g.dpi * 0.6;
         for (int r = 0; r < rows; ++r) {
-            const std::size_t i = std::size_t(p * rows + r);
+            const std::size_t i = std::size_t(p) * std::size_t(rows) + std::size_t(r);
             if (i >= entries.size())
                 break;
             const QRectF cell(g.content.left(), g.content.top() + top + r * rowHeight, g.content.width(), rowHeight);

@@ -198,7 +198,7 @@ void TestFloorBook::scheduleHoldsEveryMarkAndTheTotals() {
     QCOMPARE(json.exitCode, 0);
     const QJsonObject schedule = QJsonDocument::fromJson(json.out).object();
     const QStringList lines = withoutFooters(pages[2]);
-    for (const QJsonValue& value : schedule.value(u"marks"_s).toArray()) {
+    for (const auto& value : schedule.value(u"marks"_s).toArray()) {
         const QJsonObject mark = value.toObject();
         const QString name = mark.value(u"mark"_s).toString();
         const QStringList rows = linesNaming(lines, name);
@@ -212,7 +212,7 @@ void TestFloorBook::scheduleHoldsEveryMarkAndTheTotals() {
                             QString::number(mark.value(u"weightPerJoist"_s).toDouble(), 'f', 2),
                             QString::number(mark.value(u"weightTotal"_s).toDouble(), 'f', 1),
                             u"قابل قبول"_s};
-        for (const QJsonValue& member : mark.value(u"section"_s).toArray())
+        for (const auto& member : mark.value(u"section"_s).toArray())
             figures << member.toString();
         figures << mark.value(u"governing"_s).toString();
         for (const QString& figure : figures)
@@ -308,7 +308,7 @@ void TestFloorBook::longFloorCountsEveryPage() {
     const QString pdf = dir_.filePath(u"long.pdf"_s);
     QCOMPARE(cli({u"floor"_s, u"book"_s, floor, u"--output"_s, pdf}).exitCode, 0);
     const QList<QStringList> pages = pagesOf(pdf);
-    QVERIFY(pages.size() > kMarks * 2);
+    QVERIFY(pages.size() > qsizetype(kMarks) * 2);
     for (qsizetype i = 0; i < pages.size(); ++i)
         QCOMPARE(pageNumbersOf(footerOf(pages[i])), std::pair(int(i + 1), int(pages.size())));
     // Every mark's first page as the contents give it, wherever on the contents' pages it stands.

@@ -31,7 +31,7 @@ inline bool refreshGolden(const QString& expected, const QByteArray& bytes, bool
 #define PLANOX_COMPARE_GOLDEN(actual, expectedPath)                                                                    \
     do {                                                                                                               \
         const QByteArray goldenActual = (actual);                                                                      \
-        const QString goldenPath = (expectedPath);                                                                     \
+        const QString& goldenPath = (expectedPath);                                                                    \
         if (updatingGolden()) {                                                                                        \
             QVERIFY2(refreshGolden(goldenPath, goldenActual), qPrintable(goldenPath));                                 \
         } else {                                                                                                       \

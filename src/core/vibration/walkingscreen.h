@@ -17,11 +17,11 @@
 // number, or the section is beyond what the bound covers, nothing is ruled out.
 class WalkingScreen {
 public:
-    WalkingScreen(const JoistInput& joist, const VibrationSettings& settings);
+    WalkingScreen(const JoistInput& in, const VibrationSettings& settings);
 
-    // An upper bound on Iv of the chords of `chords` (its web bar is not read); infinity when
-    // none can be given.
-    double inertiaBound(const JoistInput& chords) const;
+    // An upper bound on Iv of the chords of `in` (its web bar is not read); infinity when none
+    // can be given.
+    double inertiaBound(const JoistInput& in) const;
     // False only when no section with chords of at most `inertiaBound` and a web bar of
     // `webBarArea` can pass the estimate.
     bool mayPass(double inertiaBound, double webBarArea) const;
