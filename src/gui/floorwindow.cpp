@@ -2,10 +2,12 @@
 #include "floorwindow.h"
 
 #include "backgroundwork.h"
+#include "calculationbookpdf.h"
 #include "floorchooser.h"
 #include "fonts.h"
 #include "mainwindow.h"
 
+#include "floor/calculationbook.h"
 #include "floor/floorfile.h"
 #include "floor/markname.h"
 #include "floor/scheduleexport.h"
@@ -117,6 +119,11 @@ void FloorWindow::buildTable() {
     table_->horizontalHeader()->setMinimumSectionSize(36);
     table_->horizontalHeader()->setStretchLastSection(true);
     connect(table_, &QTableWidget::itemChanged, this, &FloorWindow::countEdited);
+    // A double click on a mark opens it in the main window; on its count it edits the count.
+    connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column != Count && row < floor_.marks.size())
+            editMark();
+    });
     status_ = new QLabel(central);
     status_->setObjectName(u"STATUS"_s);
     status_->setWordWrap(true);
@@ -156,9 +163,13 @@ void FloorWindow::buildActions() {
     add(u"REMOVE"_s, u"RE&MOVE"_s, u"حذف"_s, QKeySequence(Qt::Key_Delete), &FloorWindow::removeMark, true);
     menu->addSeparator();
     buttons->addSeparator();
+    add(u"EDIT"_s, u"&EDIT IN MAIN WINDOW"_s, u"ويرايش در پنجره اصلي"_s, QKeySequence(Qt::CTRL | Qt::Key_E),
+        &FloorWindow::editMark, true);
     add(u"RUNALL"_s, u"&RUN ALL"_s, u"محاسبه همه"_s, QKeySequence(Qt::Key_F5), &FloorWindow::runAll, true);
     add(u"EXPORTSCHEDULE"_s, u"&EXPORT SCHEDULE..."_s, u"خروجي جدول (CSV)"_s, QKeySequence(),
         &FloorWindow::exportSchedule, true);
+    add(u"EXPORTBOOK"_s, u"EXPORT CALCULATION &BOOK..."_s, u"دفترچه محاسبات (PDF)"_s, QKeySequence(),
+        &FloorWindow::exportBook, true);
     menu->addSeparator();
     add(u"SAVE"_s, u"&SAVE"_s, u"ذخيره"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &FloorWindow::save, false);
     add(u"SAVEAS"_s, u"S&AVE AS..."_s, u"ذخيره با نام ديگر"_s, QKeySequence(), &FloorWindow::saveAs, false);
@@ -376,9 +387,16 @@ void FloorWindow::duplicateMark() {
     selectMark(index + 1);
 }
 
+bool FloorWindow::markIsFree(int index) {
+    if (editedMark_.isEmpty() || markname::key(editedMark_) != markname::key(floor_.marks[index].name))
+        return true;
+    prompter_.showMessage(u"تير «"_s + floor_.marks[index].name + u"» در پنجره اصلي ويرايش ميشود", kAppTitle);
+    return false;
+}
+
 void FloorWindow::renameMark() {
     const int index = currentMark();
-    if (index < 0)
+    if (index < 0 || !markIsFree(index))
         return;
     const std::optional<QString> name = chooser_.askMarkName(floor_.marks[index].name, this);
     if (!name || *name == floor_.marks[index].name || !acceptName(*name, index))
@@ -389,7 +407,7 @@ void FloorWindow::renameMark() {
 
 void FloorWindow::removeMark() {
     const int index = currentMark();
-    if (index < 0)
+    if (index < 0 || !markIsFree(index))
         return;
     if (!prompter_.askYesNo(u"تير «"_s + floor_.marks[index].name + u"» از طبقه برداشته شود؟", kAppTitle))
         return;
@@ -500,6 +518,54 @@ void FloorWindow::exportSchedule() {
     const QByteArray bytes = scheduleexport::csv(schedule);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         prompter_.showMessage(u"فايل «"_s + path + u"» نوشته نشد: " + file.errorString(), kAppTitle);
+}
+
+void FloorWindow::exportBook() {
+    if (floor_.marks.isEmpty())
+        return;
+    const QString suggested =
+        filePath_.isEmpty() ? u"book.pdf"_s
+                            : QFileInfo(filePath_).path() + u'/' + QFileInfo(filePath_).completeBaseName() + u".pdf";
+    QString path = chooser_.askSavePath(suggested, u"دفترچه محاسبات (*.pdf)"_s, this);
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, u"pdf"_s);
+    // Every footer names the floor: by its own name, else by its file's.
+    const QString heading = floor_.settings.value(u"name").value_or(shownName());
+    const BookOutcome outcome =
+        writeCalculationBook(floor_, heading, floor_.settings.price(), path, paintCalculationBook, prompter_);
+    if (outcome.written && !outcome.allPass()) {
+        QStringList names;
+        for (const BookMark& mark : outcome.notPassing)
+            names << mark.name;
+        prompter_.showMessage(u"دفترچه نوشته شد. اين تيرها قابل قبول نيستند و دفترچه آنها را چنين نشان ميدهد: "_s +
+                                  names.join(u"، "_s),
+                              kAppTitle);
+    }
+}
+
+QString FloorWindow::shownName() const {
+    return filePath_.isEmpty() ? u"طبقه جديد"_s : QFileInfo(filePath_).fileName();
+}
+
+void FloorWindow::editMark() {
+    const int index = currentMark();
+    if (index < 0)
+        return;
+    main_.editFloorMark(*this, floor_.marks[index].name);
+}
+
+bool FloorWindow::storeMark(const QString& name, const FormState& form) {
+    const qsizetype index = floor_.indexOf(name);
+    if (index < 0) {
+        prompter_.showMessage(u"طبقه ديگر تير «"_s + name + u"» را ندارد", kAppTitle);
+        return false;
+    }
+    if (floor_.marks[index].form != form) {
+        floor_.marks[index].form = form;
+        floorChanged();
+    }
+    return true;
 }
 
 bool FloorWindow::writeTo(const QString& path) {

@@ -77,6 +77,16 @@ public:
     void cancelRun();
     bool running() const;
     void exportSchedule();
+    void exportBook();
+    // Shows the selected mark in the main window, to be edited there.
+    void editMark();
+    // The mark the main window edits, or none; it is neither renamed nor removed meanwhile.
+    void setEditedMark(const QString& name) { editedMark_ = name; }
+    // Puts the main window's joist back into the mark of that name; false, saying why, when the
+    // floor no longer holds it.
+    bool storeMark(const QString& name, const FormState& form);
+    // The floor's name in titles: its file's, or that of a new floor.
+    QString shownName() const;
     bool save();
     bool saveAs();
     // A mark's count as edited in its cell; false, saying why, for a count the floor cannot hold.
@@ -107,6 +117,8 @@ private:
     QString freeName(const QString& wanted) const;
     // Whether `name` may name a mark beside the others (`except` is the mark being renamed).
     bool acceptName(const QString& name, int except);
+    // Whether the mark may be renamed or removed: not while the main window edits it.
+    bool markIsFree(int index);
     bool writeTo(const QString& path);
     void lookAtRun();
     void runFinished();
@@ -124,6 +136,7 @@ private:
     QLabel* status_ = nullptr;
     QList<QAction*> floorActions_; // held disabled while the marks are designed
     bool filling_ = false;
+    QString editedMark_;
 
     BackgroundWork* run_ = nullptr;
     FloorSchedule result_;

@@ -317,6 +317,8 @@ void Form1::followDocument() {
 void Form1::showChangedMark() { setTitle(title_); }
 
 void Form1::projectSaved(const QString& filePath) {
+    // Saved as a project, the mark is a project of its own from now on.
+    leaveMark();
     showProjectTitle(filePath);
     rememberProject(filePath);
     // A command that waited for the save goes on once it is done.
@@ -325,6 +327,7 @@ void Form1::projectSaved(const QString& filePath) {
 }
 
 void Form1::projectOpened(const QString& filePath) {
+    leaveMark();
     showProjectTitle(filePath);
     rememberProject(filePath);
 }
@@ -335,8 +338,10 @@ void Form1::offerToSave(std::function<void()> command) {
     SaveChoice choice = SaveChoice::Cancel;
     {
         const BusyScope busy(busy_);
-        choice = prompter_.askSaveDiscardCancel(u"تغييرات اين پروژه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_s,
-                                                kAppTitle);
+        choice = prompter_.askSaveDiscardCancel(
+            editedFloor_ ? u"تغييرات تير «"_s + editedMark_ + u"» طبقه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"
+                         : u"تغييرات اين پروژه ذخيره نشده است. آيا ميخواهيد آنها را ذخيره کنيد؟"_s,
+            kAppTitle);
     }
     switch (choice) {
     case SaveChoice::Discard:
@@ -346,7 +351,7 @@ void Form1::offerToSave(std::function<void()> command) {
     case SaveChoice::Save:
         break;
     }
-    if (!document_.hasFileName()) {
+    if (!document_.hasFileName() && !editedFloor_) {
         // The dialog saves later, when the user has named the file.
         afterSave_ = std::move(command);
         return saveAsCommand();
@@ -562,6 +567,7 @@ void Form1::newProject() {
         if (!yes)
             return;
         document_.startNew();
+        leaveMark();
         setTitle(untitledTitle());
     });
 }
@@ -648,6 +654,8 @@ void Form1::bringMainToFront() {
 
 void Form1::saveCommand() {
     readFieldWithFocus();
+    if (editedFloor_)
+        return saveMark();
     if (!document_.hasFileName()) {
         saveAsCommand();
         return;
@@ -746,3 +754,54 @@ QList<FloorWindow*> Form1::floorWindows() const {
             open << floor.data();
     return open;
 }
+
+QString Form1::markTitle(const QString& floor, const QString& mark) {
+    return kAppTitle + u"   طبقه "_s + floor + u"   تير "_s + mark;
+}
+
+void Form1::editFloorMark(FloorWindow& floor, const QString& mark) {
+    QPointer<FloorWindow> target(&floor);
+    offerToSave([this, target, mark] {
+        const qsizetype index = target ? target->floor().indexOf(mark) : -1;
+        if (index < 0)
+            return;
+        const FormState form = target->floor().marks[index].form;
+        {
+            const BusyScope busy(busy_);
+            leaveMark();
+            document_.startNew();
+            document_.setInputs(form);
+            document_.setPrintState(form.print);
+        }
+        editedFloor_ = target;
+        editedMark_ = target->floor().marks[index].name;
+        target->setEditedMark(editedMark_);
+        // A floor closed meanwhile leaves the joist here as a project not yet saved.
+        connect(target.data(), &QObject::destroyed, this, [this] {
+            if (!editedFloor_)
+                setTitle(untitledTitle());
+        });
+        setTitle(markTitle(target->shownName(), editedMark_));
+        redrawSection();
+        bringMainToFront();
+    });
+}
+
+void Form1::leaveMark() {
+    if (editedFloor_)
+        editedFloor_->setEditedMark(QString());
+    editedFloor_ = nullptr;
+    editedMark_.clear();
+}
+
+void Form1::saveMark() {
+    if (!editedFloor_->storeMark(editedMark_, document_.form()) || !editedFloor_->save())
+        return;
+    document_.markKept();
+    setTitle(markTitle(editedFloor_->shownName(), editedMark_));
+    if (const std::function<void()> command = std::exchange(afterSave_, {}))
+        command();
+}
+
+FloorWindow* Form1::editedFloor() const { return editedFloor_.data(); }
+QString Form1::editedMark() const { return editedFloor_ ? editedMark_ : QString(); }

@@ -61,6 +61,15 @@ public:
     FloorWindow* openFloorFile(const QString& path);
     // The floor windows open now, in the order they were opened.
     QList<FloorWindow*> floorWindows() const;
+    // Shows a floor's mark to be edited, once the project or mark shown now is left (its changes
+    // offered for saving); SAVE then writes it back into the floor and saves the floor.
+    void editFloorMark(FloorWindow& floor, const QString& mark);
+    // The floor whose mark the window shows, or null; and the mark's name.
+    FloorWindow* editedFloor() const;
+    QString editedMark() const;
+    // "PLANOX", the floor and the mark.
+    static QString markTitle(const QString& floor, const QString& mark);
+
     // Where the floor windows ask for names and files; dialogs unless told otherwise.
     void setFloorChooser(FloorChooser& chooser) { floorChooser_ = &chooser; }
 
@@ -161,12 +170,18 @@ private:
     int listIndexOf(QObject* object) const;
 
     FloorWindow* makeFloorWindow();
+    // The window shows a project again, not a floor's mark.
+    void leaveMark();
+    // SAVE of a floor's mark: into the floor, and the floor to its file.
+    void saveMark();
 
     FocusingPrompter prompter_;
     ProjectDocument document_;
     std::unique_ptr<FloorChooser> dialogChooser_;
     FloorChooser* floorChooser_ = nullptr;
     QList<QPointer<FloorWindow>> floors_;
+    QPointer<FloorWindow> editedFloor_;
+    QString editedMark_;
     QString title_; // the title without the mark of changes not saved
     std::function<void()> afterSave_;
     QMenu* recentProjects_ = nullptr;

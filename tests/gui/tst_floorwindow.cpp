@@ -100,6 +100,8 @@ private slots:
     void countRefusedInPlace_data();
     void countRefusedInPlace();
     void closingTheProgramAsksForTheFloor();
+    void markEditedInTheMainWindow();
+    void markSavedAsProject();
     void openedFromTheRecentList();
     void runCancelled();
 
@@ -211,6 +213,14 @@ void TestFloorWindow::wholeSession() {
     floor->exportSchedule();
     QCOMPARE(fileBytes(session_->path(u"schedule.csv"_s)), scheduleexport::csv(expected));
 
+    // The calculation book, which names the mark that fails.
+    chooser_.paths.push_back(session_->path(u"book"_s));
+    floor->exportBook();
+    QVERIFY(fileBytes(session_->path(u"book.pdf"_s)).startsWith("%PDF-"));
+    QCOMPARE(prompter.messages.size(), 1);
+    QVERIFY(prompter.messages.first().text.contains(u"B3"_s));
+    prompter.clear();
+
     // Saved under a name the engineer gives: the file reads back as the floor, the title and
     // the recent list name it.
     chooser_.paths.push_back(session_->path(u"floor"_s));
@@ -290,6 +300,90 @@ void TestFloorWindow::closingTheProgramAsksForTheFloor() {
     QVERIFY(watched && watched->isVisible());
     QCOMPARE(session_->prompter.saveQuestions.size(), 1);
     QVERIFY(session_->prompter.saveQuestions.first().text.contains(u"طبقه"_s));
+}
+
+void TestFloorWindow::markEditedInTheMainWindow() {
+    RecordingPrompter& prompter = session_->prompter;
+    FloorWindow& floor = newFloorWith(2);
+    chooser_.paths.push_back(session_->path(u"floor.plxf"_s));
+    QVERIFY(floor.save());
+    floor.selectMark(1);
+    floor.editMark();
+    QCOMPARE(window().editedFloor(), &floor);
+    QCOMPARE(shownTitle(window()), Form1::markTitle(u"floor.plxf"_s, u"J2"_s));
+    QCOMPARE(window().document().form(), floor.floor().marks[1].form);
+
+    // A change shows in the title; the mark is neither renamed nor removed meanwhile.
+    window().document().setText(Field::Span, u"3.2"_s);
+    window().document().markChanged();
+    QCOMPARE(shownTitle(window()), Form1::markTitle(u"floor.plxf"_s, u"J2"_s) + u'*');
+    chooser_.names.push_back(u"J7"_s);
+    floor.renameMark();
+    prompter.answer = true;
+    floor.removeMark();
+    QCOMPARE(markNames(floor), (QStringList{u"J1"_s, u"J2"_s}));
+    QCOMPARE(prompter.messages.size(), 2);
+    prompter.clear();
+
+    // SAVE writes the mark back and saves the floor.
+    window().saveCommand();
+    QVERIFY(!window().document().isModified());
+    QVERIFY(!floor.isModified());
+    QCOMPARE(floor.floor().marks[1].form, window().document().form());
+    QCOMPARE(floor.floor().marks[1].form.text(Field::Span), u"3.2"_s);
+    QString message;
+    QCOMPARE(*readFloorFile(floor.filePath(), &message), floor.floor());
+    QCOMPARE(shownTitle(window()), Form1::markTitle(u"floor.plxf"_s, u"J2"_s));
+    QVERIFY(prompter.messages.isEmpty());
+
+    // RUN designs the mark: the main window's joist is too light for it, and says so.
+    window().runCommand();
+    QCOMPARE(prompter.texts(), QStringList{u"مقطع با مشخصات وارد شده جوابگو نميباشد"_s});
+    QCOMPARE(window().editedFloor(), &floor);
+    prompter.clear();
+
+    // NEW leaves the mark, asking the floor's question first; discarded, the floor keeps it as saved.
+    window().document().setText(Field::Span, u"9"_s);
+    window().document().markChanged();
+    prompter.saveChoice = SaveChoice::Discard;
+    window().newProject();
+    QCOMPARE(prompter.saveQuestions.size(), 1);
+    QVERIFY(prompter.saveQuestions.first().text.contains(u"J2"_s));
+    QVERIFY(!window().editedFloor());
+    QCOMPARE(shownTitle(window()), Form1::untitledTitle());
+    QCOMPARE(floor.floor().marks[1].form.text(Field::Span), u"3.2"_s);
+    QVERIFY(!floor.isModified());
+
+    // Cancelled, the question keeps the mark in the window.
+    floor.editMark();
+    window().document().markChanged();
+    prompter.saveChoice = SaveChoice::Cancel;
+    window().newProject();
+    QCOMPARE(window().editedFloor(), &floor);
+    // Saved from the question, the mark goes back into the floor before the window moves on.
+    window().document().setText(Field::Span, u"4.4"_s);
+    prompter.saveChoice = SaveChoice::Save;
+    window().newProject();
+    QVERIFY(!window().editedFloor());
+    QCOMPARE(floor.floor().marks[1].form.text(Field::Span), u"4.4"_s);
+    QCOMPARE(readFloorFile(floor.filePath(), &message)->marks[1].form.text(Field::Span), u"4.4"_s);
+}
+
+void TestFloorWindow::markSavedAsProject() {
+    FloorWindow& floor = newFloorWith(1);
+    floor.selectMark(0);
+    floor.editMark();
+    QCOMPARE(window().editedFloor(), &floor);
+    window().saveAsCommand();
+    lineEdit(session_->files(), "Text1")->setText(u"alone"_s);
+    button(session_->files(), "OK")->click();
+    QVERIFY(QFileInfo::exists(session_->path(u"alone.plx"_s)));
+    QVERIFY(!window().editedFloor());
+    QCOMPARE(shownTitle(window()), Form1::fileTitle(session_->path(u"alone.plx"_s)));
+    // The floor may change the mark again once the window has let it go.
+    chooser_.names.push_back(u"J9"_s);
+    floor.renameMark();
+    QCOMPARE(markNames(floor), QStringList{u"J9"_s});
 }
 
 void TestFloorWindow::openedFromTheRecentList() {

@@ -66,6 +66,13 @@ void ProjectDocument::markSaved(const QString& path) {
     emit saved(path);
 }
 
+void ProjectDocument::markKept() {
+    if (!modified_)
+        return;
+    modified_ = false;
+    emit changed();
+}
+
 void ProjectDocument::open(const QString& path, const FormState& form) {
     takeInputs(form);
     hasFileName_ = true;

@@ -54,6 +54,9 @@ public:
     bool isModified() const { return modified_; }
     void markChanged();
     void markSaved(const QString& path);
+    // The changes were kept somewhere other than a project file (a floor's mark): no mark of
+    // changes, and no file.
+    void markKept();
     // Takes everything a project file keeps from the file at `path`.
     void open(const QString& path, const FormState& form);
     // A new project: the new project's texts and selections, the print dialog's first state, no file.
