@@ -2,6 +2,7 @@
 #include "vibrationdialog.h"
 
 #include "fonts.h"
+#include "messagetext.h"
 
 #include "model/application.h"
 #include "model/prompter.h"
@@ -129,6 +130,7 @@ VibrationDialog::VibrationDialog(const JoistInput& input, const VibrationSetting
     verdictFont.setBold(true);
     values_[Verdict]->setFont(verdictFont);
     values_[Verdict]->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    values_[Verdict]->setWordWrap(true);
     valuesGrid->addWidget(values_[Verdict], Verdict, 0, 1, 3);
     valuesGrid->setColumnStretch(0, 1);
     valuesGrid->setColumnMinimumWidth(1, 120);
@@ -221,13 +223,18 @@ void VibrationDialog::occupancyChanged() {
 void VibrationDialog::refresh() {
     const std::optional<VibrationSettings> current = settings();
     const FloorVibration result = current ? computeFloorVibration(input_, *current) : FloorVibration();
-    if (current && isWritable(result)) {
+    const std::optional<VibrationValue> missing = current ? firstValueNotFinite(result) : std::nullopt;
+    // The reason is longer than a verdict and wraps: its two lines are made room for, growing the
+    // dialog if need be, and given back once the estimate is made again.
+    values_[Verdict]->setMinimumHeight(missing ? 2 * values_[Verdict]->fontMetrics().lineSpacing() + 4 : 0);
+    if (current && !missing) {
         showEstimate(result);
         return;
     }
     for (QLabel* value : values_)
         value->setText(u"—"_s);
-    values_[Verdict]->setText(current ? u"نتيجه برآورد: با اين مقادير محاسبه ممکن نيست"_s
+    // Which value could not be computed tells the engineer which setting or member to look at.
+    values_[Verdict]->setText(current ? isolatedForDisplay(estimateNotMadeMessage(*missing))
                                       : u"نتيجه برآورد: مقادير تنظيمات را اصلاح نماييد"_s);
 }
 

@@ -3,6 +3,7 @@
 // the estimate for the window's joist, follows the settings as they change, and on OK puts them into
 // the project, which SAVE writes, OPEN brings back and NEW resets.
 #include "dialogsession.h"
+#include "messagetext.h"
 #include "toolsmenu.h"
 #include "vibrationdialog.h"
 
@@ -99,6 +100,12 @@ void TestVibrationDialog::followsTheSettings_data() {
                                         << QStringList{u"0.03"_s, u"50"_s}
                                         << QStringList{u"7.81"_s, u"1.454"_s, u"0.5"_s, u"200.0 (2/3 عرض کف)"_s,
                                                        u"نتيجه برآورد: غير قابل قبول، شتاب بيش از حد مجاز"_s};
+    // Above 0, so accepted, and small enough to make the acceleration overflow.
+    const QString tiny = u"0."_s + QString(319, u'0') + u"1";
+    QTest::newRow("a damping of 1e-320: the value not finite named")
+        << tiny << int(Occupancy::Office) << QString() << QStringList{tiny, u"50"_s}
+        << QStringList{u"—"_s, u"—"_s, u"—"_s, u"—"_s,
+                       isolatedForDisplay(estimateNotMadeMessage(VibrationValue::Acceleration))};
 }
 
 void TestVibrationDialog::followsTheSettings() {
