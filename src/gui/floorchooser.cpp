@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -60,6 +61,19 @@ std::optional<QString> DialogFloorChooser::askMarkName(const QString& current, Q
 
 QStringList DialogFloorChooser::askProjectFiles(QWidget* parent) {
     return QFileDialog::getOpenFileNames(parent, u"پروژه هايي که تير طبقه ميشوند"_s, QString(), kProjectFilter);
+}
+
+std::optional<int> DialogFloorChooser::askTypes(int most, QWidget* parent) {
+    QInputDialog dialog(parent);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    dialog.setWindowTitle(u"طراحي همه تيرها"_s);
+    dialog.setLabelText(u"بيشترين شمار تيپ ها (صفر: هر تير سبکترين مقطع خود):"_s);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(0, most);
+    dialog.setIntValue(0);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.intValue();
 }
 
 QString DialogFloorChooser::askOpenFloor(QWidget* parent) {

@@ -23,6 +23,9 @@ public:
     virtual std::optional<NewMark> askNewMark(const QString& suggested, QWidget* parent) = 0;
     virtual std::optional<QString> askMarkName(const QString& current, QWidget* parent) = 0;
     virtual QStringList askProjectFiles(QWidget* parent) = 0;
+    // How many distinct types (a section at a height) the floor may take, 0 for each mark its
+    // own lightest; at most `most`.
+    virtual std::optional<int> askTypes(int most, QWidget* parent) = 0;
     virtual QString askOpenFloor(QWidget* parent) = 0;
     // `suggested` is a path, `filter` a file dialog's filter ("... (*.csv)").
     virtual QString askSavePath(const QString& suggested, const QString& filter, QWidget* parent) = 0;
@@ -34,6 +37,7 @@ public:
     std::optional<NewMark> askNewMark(const QString& suggested, QWidget* parent) override;
     std::optional<QString> askMarkName(const QString& current, QWidget* parent) override;
     QStringList askProjectFiles(QWidget* parent) override;
+    std::optional<int> askTypes(int most, QWidget* parent) override;
     QString askOpenFloor(QWidget* parent) override;
     QString askSavePath(const QString& suggested, const QString& filter, QWidget* parent) override;
 };

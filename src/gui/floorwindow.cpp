@@ -166,6 +166,7 @@ void FloorWindow::buildActions() {
     add(u"EDIT"_s, u"&EDIT IN MAIN WINDOW"_s, u"ويرايش در پنجره اصلي"_s, QKeySequence(Qt::CTRL | Qt::Key_E),
         &FloorWindow::editMark, true);
     add(u"RUNALL"_s, u"&RUN ALL"_s, u"محاسبه همه"_s, QKeySequence(Qt::Key_F5), &FloorWindow::runAll, true);
+    add(u"SIZEALL"_s, u"SI&ZE ALL..."_s, u"طراحي همه"_s, QKeySequence(), &FloorWindow::sizeAll, true);
     add(u"EXPORTSCHEDULE"_s, u"&EXPORT SCHEDULE..."_s, u"خروجي جدول (CSV)"_s, QKeySequence(),
         &FloorWindow::exportSchedule, true);
     add(u"EXPORTBOOK"_s, u"EXPORT CALCULATION &BOOK..."_s, u"دفترچه محاسبات (PDF)"_s, QKeySequence(),
@@ -448,23 +449,53 @@ void FloorWindow::countEdited(QTableWidgetItem* item) {
 
 bool FloorWindow::running() const { return run_->running(); }
 
-void FloorWindow::runAll() {
-    if (running() || floor_.marks.isEmpty())
-        return;
+void FloorWindow::startWork(const QString& status, qsizetype steps, std::function<void()> work) {
     designed_ = 0;
-    designing_ = floor_.marks.size();
+    designing_ = steps;
     runClock_.start();
     for (QAction* action : floorActions_)
         action->setEnabled(false);
     table_->setEnabled(false);
-    status_->setText(u"تيرهاي طبقه محاسبه ميشوند..."_s);
+    status_->setText(status);
+    run_->start(std::move(work));
+}
+
+void FloorWindow::endWork() {
+    if (progress_)
+        progress_->deleteLater();
+    progress_ = nullptr;
+    for (QAction* action : floorActions_)
+        action->setEnabled(true);
+    table_->setEnabled(true);
+}
+
+void FloorWindow::runAll() {
+    if (running() || floor_.marks.isEmpty())
+        return;
+    sizingRunning_ = false;
     const ScheduleWatch watch{&designed_, run_->cancelFlag()};
-    run_->start([this, floor = floor_, watch] { result_ = computeSchedule(floor, floor.settings.price(), 0, watch); });
+    startWork(u"تيرهاي طبقه محاسبه ميشوند..."_s, floor_.marks.size(),
+              [this, floor = floor_, watch] { result_ = computeSchedule(floor, floor.settings.price(), 0, watch); });
+}
+
+void FloorWindow::sizeAll() {
+    if (running() || floor_.marks.isEmpty())
+        return;
+    const std::optional<int> types = chooser_.askTypes(int(floor_.marks.size()), this);
+    if (!types)
+        return;
+    sizingRunning_ = true;
+    FloorSizingRequest request;
+    request.types = *types;
+    request.cancel = run_->cancelFlag();
+    // The search tells no count as it goes: its progress is shown as work under way.
+    startWork(u"سبکترين مقاطع تيرهاي طبقه جستجو ميشود..."_s, 0,
+              [this, floor = floor_, request] { sizing_ = sizeFloor(floor, request); });
 }
 
 void FloorWindow::lookAtRun() {
     if (!progress_ && runClock_.elapsed() >= kQuietMilliseconds) {
-        progress_ = new QProgressDialog(u"تيرهاي طبقه محاسبه ميشوند..."_s, u"انصراف"_s, 0, int(designing_), this);
+        progress_ = new QProgressDialog(status_->text(), u"انصراف"_s, 0, int(designing_), this);
         progress_->setObjectName(u"PROGRESS"_s);
         progress_->setWindowTitle(kAppTitle);
         progress_->setLayoutDirection(Qt::RightToLeft);
@@ -472,33 +503,55 @@ void FloorWindow::lookAtRun() {
         connect(progress_, &QProgressDialog::canceled, this, &FloorWindow::cancelRun);
         progress_->show();
     }
-    if (progress_)
+    if (progress_ && designing_ > 0)
         progress_->setValue(int(designed_.load()));
 }
 
 void FloorWindow::cancelRun() {
     if (!run_->stop())
         return;
-    if (progress_)
-        progress_->deleteLater();
-    progress_ = nullptr;
-    for (QAction* action : floorActions_)
-        action->setEnabled(true);
-    table_->setEnabled(true);
+    endWork();
     showFloor();
-    status_->setText(u"محاسبه لغو شد."_s);
+    status_->setText(sizingRunning_ ? u"جستجو لغو شد."_s : u"محاسبه لغو شد."_s);
     emit runEnded();
 }
 
 void FloorWindow::runFinished() {
-    if (progress_)
-        progress_->deleteLater();
-    progress_ = nullptr;
-    for (QAction* action : floorActions_)
-        action->setEnabled(true);
-    table_->setEnabled(true);
+    if (sizingRunning_)
+        return sizingFinished();
+    endWork();
     schedule_ = std::move(result_);
     showFloor();
+    emit runEnded();
+}
+
+void FloorWindow::sizingFinished() {
+    endWork();
+    const FloorSizing result = std::move(sizing_);
+    QStringList unsized;
+    for (const SizedMark& mark : result.marks)
+        if (!mark.sized)
+            unsized << mark.name + u": "_s + mark.messages.join(u"، "_s);
+    if (!result.feasible || result.typeCount == 0) {
+        prompter_.showMessage(u"با اين شمار تيپ ها هيچ مقطعي از فهرست اعضا همه تيرها را قابل قبول نميکند."_s +
+                                  (unsized.isEmpty() ? QString() : u'\n' + unsized.join(u'\n')),
+                              kAppTitle);
+        showFloor();
+        emit runEnded();
+        return;
+    }
+    QString question = QString::number(result.marks.size() - unsized.size()) + u" تير با "_s +
+                       QString::number(result.typeCount) + u" تيپ، فولاد "_s + QString::number(result.steel, 'f', 1) +
+                       u" kg"_s + (result.proven ? QString() : u" (بهترين يافته در حد جستجو)"_s) +
+                       u". مقاطع يافته به جاي مقاطع تيرها بنشيند؟"_s;
+    if (!unsized.isEmpty())
+        question += u"\nبراي اين تيرها مقطعي يافت نشد و همان ميمانند:\n"_s + unsized.join(u'\n');
+    if (prompter_.askYesNo(question, kAppTitle) && result.floor != floor_) {
+        floor_ = result.floor;
+        floorChanged();
+    } else {
+        showFloor();
+    }
     emit runEnded();
 }
 

@@ -3,11 +3,13 @@
 
 #include "floor/floordocument.h"
 #include "floor/floorschedule.h"
+#include "floor/floorsizing.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 class BackgroundWork;
@@ -74,6 +76,8 @@ public:
     void renameMark();
     void removeMark();
     void runAll();
+    // Sizes every mark, with as many types as the user allows, and offers the sections found.
+    void sizeAll();
     void cancelRun();
     bool running() const;
     void exportSchedule();
@@ -122,6 +126,10 @@ private:
     bool writeTo(const QString& path);
     void lookAtRun();
     void runFinished();
+    void sizingFinished();
+    // Starts `work` on the thread, the floor's commands held while it runs.
+    void startWork(const QString& status, qsizetype steps, std::function<void()> work);
+    void endWork();
     void countEdited(QTableWidgetItem* item);
 
     Prompter& prompter_;
@@ -140,6 +148,8 @@ private:
 
     BackgroundWork* run_ = nullptr;
     FloorSchedule result_;
+    FloorSizing sizing_;
+    bool sizingRunning_ = false;
     std::atomic<qsizetype> designed_{0};
     qsizetype designing_ = 0;
     QElapsedTimer runClock_;

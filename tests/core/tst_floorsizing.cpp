@@ -6,6 +6,7 @@
 #include "floor/floorfile.h"
 #include "floor/floorschedule.h"
 #include "floor/floorsizing.h"
+#include "floor/scheduleexport.h"
 #include "model/silentprompter.h"
 #include "project/projectfile.h"
 #include "sizing/joistsizer.h"
@@ -145,6 +146,9 @@ private slots:
     void typesAgainstBruteForce();
     void exampleTypesProven();
     void workBoundStated();
+    void watchedScheduleCountsAndStops();
+    void sizingCancelled_data();
+    void sizingCancelled();
 };
 
 void TestFloorSizing::scheduleAgainstDesign_data() {
@@ -356,6 +360,41 @@ void TestFloorSizing::workBoundStated() {
     QVERIFY(bounded.feasible);
     QVERIFY(bounded.typeCount <= 2);
     QVERIFY(bounded.steel >= proven);
+}
+
+void TestFloorSizing::watchedScheduleCountsAndStops() {
+    const FloorDocument floor = exampleFloor();
+    std::atomic<qsizetype> designed{0};
+    std::atomic<bool> cancel{false};
+    const FloorSchedule watched = computeSchedule(floor, floor.settings.price(), 1, {&designed, &cancel});
+    QCOMPARE(designed.load(), floor.marks.size());
+    const FloorSchedule plain = computeSchedule(floor, floor.settings.price(), 1);
+    QCOMPARE(scheduleexport::csv(watched), scheduleexport::csv(plain));
+
+    // Asked to stop before it began, it designs nothing.
+    designed = 0;
+    cancel = true;
+    computeSchedule(floor, floor.settings.price(), 1, {&designed, &cancel});
+    QCOMPARE(designed.load(), 0);
+}
+
+void TestFloorSizing::sizingCancelled_data() {
+    QTest::addColumn<int>("types");
+    QTest::newRow("each its own") << 0;
+    QTest::newRow("two types") << 2;
+}
+
+void TestFloorSizing::sizingCancelled() {
+    QFETCH(int, types);
+    std::atomic<bool> cancel{true};
+    FloorSizingRequest request;
+    request.types = types;
+    request.cancel = &cancel;
+    const FloorSizing sizing = sizeFloor(exampleFloor(), request);
+    QVERIFY(sizing.cancelled);
+    QVERIFY(!sizing.feasible);
+    QVERIFY(sizing.marks.isEmpty());
+    QCOMPARE(sizing.floor, exampleFloor());
 }
 
 QTEST_GUILESS_MAIN(TestFloorSizing)

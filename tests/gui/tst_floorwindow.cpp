@@ -9,6 +9,7 @@
 
 #include "floor/floorfile.h"
 #include "floor/floorschedule.h"
+#include "floor/floorsizing.h"
 #include "floor/scheduleexport.h"
 #include "project/projectfile.h"
 #include "support/qtwarnings.h"
@@ -37,6 +38,10 @@ public:
         return take(names);
     }
     QStringList askProjectFiles(QWidget*) override { return take(projects).value_or(QStringList()); }
+    std::optional<int> askTypes(int most, QWidget*) override {
+        mostTypes << most;
+        return take(types);
+    }
     QString askOpenFloor(QWidget*) override { return take(paths).value_or(QString()); }
     QString askSavePath(const QString& suggested, const QString&, QWidget*) override {
         suggestions << suggested;
@@ -47,7 +52,9 @@ public:
     std::deque<QString> names;
     std::deque<QStringList> projects;
     std::deque<QString> paths;
+    std::deque<int> types;
     QStringList suggestions;
+    QList<int> mostTypes;
 
 private:
     template <typename T> static std::optional<T> take(std::deque<T>& queue) {
@@ -104,6 +111,8 @@ private slots:
     void markSavedAsProject();
     void openedFromTheRecentList();
     void runCancelled();
+    void sizedWithTypes_data();
+    void sizedWithTypes();
 
 private:
     Form1& window() { return *session_->window; }
@@ -422,6 +431,37 @@ void TestFloorWindow::runCancelled() {
     floor.runAll();
     QTRY_COMPARE(ended.size(), 2);
     QVERIFY(floor.schedule());
+}
+
+void TestFloorWindow::sizedWithTypes_data() {
+    QTest::addColumn<int>("types");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("each its own, taken") << 0 << true;
+    QTest::newRow("two types, taken") << 2 << true;
+    QTest::newRow("one type, declined") << 1 << false;
+}
+
+void TestFloorWindow::sizedWithTypes() {
+    QFETCH(int, types);
+    QFETCH(bool, taken);
+    FloorWindow* floor = window().openFloorFile(QStringLiteral(PLANOX_EXAMPLES) + u"/floor-apartment.plxf"_s);
+    QVERIFY(floor);
+    const FloorDocument before = floor->floor();
+    FloorSizingRequest request;
+    request.types = types;
+    const FloorSizing expected = sizeFloor(before, request);
+    QVERIFY(expected.feasible);
+
+    session_->prompter.answer = taken;
+    chooser_.types.push_back(types);
+    QSignalSpy ended(floor, &FloorWindow::runEnded);
+    floor->sizeAll();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 30000);
+    QCOMPARE(chooser_.mostTypes, QList<int>{5});
+    QCOMPARE(session_->prompter.questions.size(), 1);
+    QVERIFY(session_->prompter.questions.first().text.contains(QString::number(expected.typeCount) + u" تيپ"_s));
+    QCOMPARE(floor->floor(), taken ? expected.floor : before);
+    QCOMPARE(floor->isModified(), taken && expected.floor != before);
 }
 
 PLANOX_GUI_TEST_MAIN(TestFloorWindow)

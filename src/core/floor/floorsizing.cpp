@@ -98,6 +98,8 @@ public:
             }
         }
         auto build = [&](const std::pair<qsizetype, int>& slot, const JoistSizer* like) {
+            if (request_.cancel && request_.cancel->load())
+                return;
             MarkSlots& mark = marks_[std::size_t(slot.first)];
             const std::size_t h = std::size_t(slot.second);
             std::optional<JoistSizer>& sizer = mark.sizers[h];
@@ -284,6 +286,8 @@ private:
     // Past the work bound the search ends with the best it has found; with none yet it goes on
     // to its first assignment, for at most as much work again and that assignment's searches.
     bool mustStop() const {
+        if (request_.cancel && request_.cancel->load())
+            return true;
         const bool past = sizings_ >= request_.mostSizings || branches_ >= request_.mostBranches;
         // A first assignment takes at most a search for each mark and group it may join.
         const qint64 firstDive = qint64(marks_.size()) * request_.types;
@@ -415,6 +419,11 @@ FloorSizing sizeFloor(const FloorDocument& floor, const FloorSizingRequest& requ
         }
     }
 
+    if (request.cancel && request.cancel->load()) {
+        result.cancelled = true;
+        result.feasible = false;
+        return result;
+    }
     const QList<std::pair<SectionChoice, int>> types = distinctTypes();
     result.typeCount = result.feasible ? int(types.size()) : 0;
     for (qsizetype m = 0; m < sizers.markCount(); ++m) {

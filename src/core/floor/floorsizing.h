@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // The work a search for the lightest few types may do before it settles for the best it has
 // found: sizing searches for the lightest section that passes a whole group of marks, and
 // branches of the search over which marks share a type. One that has found nothing by then goes
@@ -26,6 +28,9 @@ struct FloorSizingRequest {
     int threads = 0; // 0 lets the machine decide
     qint64 mostSizings = kTypeSearchMostSizings;
     qint64 mostBranches = kTypeSearchMostBranches;
+    // Set from another thread, it ends the sizing soon after: between two marks' searches, or at
+    // the type search's next branch.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // What the sizing gave one mark: a section that passes it at a height (cm) with its weight
@@ -43,13 +48,14 @@ struct SizedMark {
 
 struct FloorSizing {
     QList<SizedMark> marks;
-    FloorDocument floor;  // the floor with every sized mark's new joist
-    double steel = 0;     // kg: Σ count × span × kg/m over the sized marks
-    int typeCount = 0;    // distinct types taken
-    bool feasible = true; // false when no `types` types pass every sized mark
-    bool proven = true;   // the result is the lightest there is, not the best within the bound
-    qint64 sizings = 0;   // sizing searches the type search ran
-    qint64 branches = 0;  // branches it took
+    FloorDocument floor;    // the floor with every sized mark's new joist
+    double steel = 0;       // kg: Σ count × span × kg/m over the sized marks
+    int typeCount = 0;      // distinct types taken
+    bool feasible = true;   // false when no `types` types pass every sized mark
+    bool proven = true;     // the result is the lightest there is, not the best within the bound
+    bool cancelled = false; // stopped on request: nothing of it is to be used
+    qint64 sizings = 0;     // sizing searches the type search ran
+    qint64 branches = 0;    // branches it took
 };
 
 // The lightest sections of every mark, or of a few types across the floor. Marks of different
