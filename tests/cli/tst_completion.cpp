@@ -90,9 +90,9 @@ void TestCompletion::completes_data() {
     const QStringList projects{u"beam.plx"_s, u"bin"_s, u"folder"_s};
     const QStringList floors{u"bin"_s, u"floor.plxf"_s, u"folder"_s};
     QTest::newRow("the commands") << u"planox-cli "_s
-                                  << QStringList{u"--help"_s, u"--version"_s, u"-h"_s,    u"cutlist"_s,
-                                                 u"design"_s, u"floor"_s,     u"help"_s,  u"order"_s,
-                                                 u"print"_s,  u"size"_s,      u"table"_s, u"vibration"_s};
+                                  << QStringList{u"--help"_s, u"--version"_s, u"-h"_s,       u"cutlist"_s, u"design"_s,
+                                                 u"dxf"_s,    u"floor"_s,     u"help"_s,     u"order"_s,   u"print"_s,
+                                                 u"size"_s,   u"table"_s,     u"vibration"_s};
     QTest::newRow("a command begun") << u"planox-cli de"_s << QStringList{u"design"_s};
     QTest::newRow("the second words of floor")
         << u"planox-cli floor "_s
@@ -123,8 +123,8 @@ void TestCompletion::completes_data() {
     QTest::newRow("a project file as an option's value")
         << u"planox-cli floor extract floor.plxf A1 --output "_s << projects;
     QTest::newRow("help names the commands")
-        << u"planox-cli help "_s << QStringList{u"cutlist"_s, u"design"_s, u"floor"_s, u"help"_s,     u"order"_s,
-                                                u"print"_s,   u"size"_s,   u"table"_s, u"vibration"_s};
+        << u"planox-cli help "_s << QStringList{u"cutlist"_s, u"design"_s, u"dxf"_s,  u"floor"_s, u"help"_s,
+                                                u"order"_s,   u"print"_s,  u"size"_s, u"table"_s, u"vibration"_s};
 }
 
 void TestCompletion::completes() {
