@@ -36,8 +36,9 @@ const QStringList& qtFlags() {
 } // namespace
 
 const char kDesktopUsage[] =
-    "usage: planox [OPTION...] [PROJECT.plx]\n"
-    "Opens the main window of PLANOX, with the project PROJECT.plx when one is named.\n"
+    "usage: planox [OPTION...] [PROJECT.plx | FLOOR.plxf]\n"
+    "Opens the main window of PLANOX, with the project PROJECT.plx when one is named, or beside it\n"
+    "the FLOOR window of the floor FLOOR.plxf.\n"
     "  -h, --help           print this text and exit\n"
     "  --version            print the version and the licence and exit\n"
     "  --benchmark-startup  end the program once the window is first painted (to time start-up)\n"

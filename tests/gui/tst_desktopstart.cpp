@@ -98,7 +98,7 @@ void TestDesktopStart::help() {
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QString());
     QCOMPARE(result.out, QByteArray(kDesktopUsage));
-    QVERIFY(result.out.startsWith("usage: planox [OPTION...] [PROJECT.plx]\n"));
+    QVERIFY(result.out.startsWith("usage: planox [OPTION...] [PROJECT.plx | FLOOR.plxf]\n"));
     for (const char* option : {"--help", "--version", "-platform", "-style", "-reverse"})
         QVERIFY2(result.out.contains(option), option);
 }

@@ -15,7 +15,8 @@ if(NOT modules)
 endif()
 foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/org.planox.planox.desktop
              usr/share/metainfo/org.planox.planox.metainfo.xml
-             usr/share/icons/hicolor/scalable/apps/planox.svg usr/share/mime/packages/planox.xml
+             usr/share/icons/hicolor/scalable/apps/planox.svg
+             usr/share/icons/hicolor/scalable/mimetypes/planox-floor.svg usr/share/mime/packages/planox.xml
              usr/share/man/man1/planox.1.gz usr/share/man/man1/planox-cli.1.gz
              usr/share/bash-completion/completions/planox-cli)
     if(NOT EXISTS ${DESTDIR}/${file})
@@ -24,7 +25,7 @@ foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/org.planox
 endforeach()
 
 file(READ ${DESTDIR}/usr/share/applications/org.planox.planox.desktop entry)
-foreach(line "Exec=planox %f" "Icon=planox" "MimeType=application/x-planox-project;")
+foreach(line "Exec=planox %f" "Icon=planox" "MimeType=application/x-planox-project;application/x-planox-floor;")
     string(FIND "${entry}" "${line}" at)
     if(at LESS 0)
         message(FATAL_ERROR "the desktop entry lacks ${line}")
@@ -34,6 +35,10 @@ file(READ ${DESTDIR}/usr/share/mime/packages/planox.xml mime)
 string(FIND "${mime}" "<glob pattern=\"*.plx\"/>" at)
 if(at LESS 0)
     message(FATAL_ERROR "the MIME type does not name *.plx")
+endif()
+string(FIND "${mime}" "<glob pattern=\"*.plxf\"/>" at)
+if(at LESS 0)
+    message(FATAL_ERROR "no MIME type names *.plxf")
 endif()
 
 # The installed program loads the installed module, not the one of the build.
