@@ -312,7 +312,7 @@ QString FloorWindow::freeName(const QString& wanted) const {
     if (markname::isValid(wanted) && floor_.indexOf(wanted) < 0)
         return wanted;
     for (int n = int(floor_.marks.size()) + 1;; ++n) {
-        const QString name = u"J"_s + QString::number(n);
+        QString name = u"J"_s + QString::number(n);
         if (floor_.indexOf(name) < 0)
             return name;
     }

@@ -342,7 +342,9 @@ void TestFloorBook::bookEndsWithTheOrderList() {
     QVERIFY(order > firstPageOfMark(pages, u"B1"_s));
     QVERIFY(plan > order);
     const QStringList contents = withoutFooters(pages[1]);
-    for (const auto& [title, page] : {std::pair(kOrderTitle, order), std::pair(u"نقشه برش"_s, plan)}) {
+    for (const auto& [heading, page] : {std::pair(kOrderTitle, order), std::pair(u"نقشه برش"_s, plan)}) {
+        // Named afresh: clang 14 cannot capture a structured binding in a lambda, as C++20 allows.
+        const QString& title = heading;
         const auto line = std::find_if(contents.begin(), contents.end(),
                                        [&title](const QString& l) { return holdsWordsOf(l, title); });
         QVERIFY(line != contents.end());
@@ -357,7 +359,7 @@ void TestFloorBook::bookEndsWithTheOrderList() {
         lines += withoutFooters(pages[page - 1]);
     const QJsonArray profiles = QJsonDocument::fromJson(json.out).object().value(u"profiles"_s).toArray();
     QVERIFY(!profiles.isEmpty());
-    for (const QJsonValue& value : profiles) {
+    for (const auto& value : profiles) {
         const QJsonObject profile = value.toObject();
         const QString name = profile.value(u"profile"_s).toString();
         const QString grade = profile.value(u"grade"_s).toString();
