@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -92,8 +93,15 @@ FloorWindow::FloorWindow(Prompter& prompter, FloorChooser& chooser, Form1& main,
     run_ = new BackgroundWork([this] { lookAtRun(); }, [this] { runFinished(); }, this);
     showFloor();
     showTitle();
-    // Room for the table's columns and a dozen marks on a laptop's 1280 × 720.
-    resize(1240, 520);
+    // Room for the table's columns and a dozen marks on a laptop's 1280 × 720, in the middle of
+    // the screen so that the whole window, its frame too, stays on it.
+    QSize size(1240, 520);
+    if (const QScreen* shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        size = size.boundedTo(room.size() - QSize(16, 64));
+        move(room.center() - QPoint(size.width() / 2, size.height() / 2 + 16));
+    }
+    resize(size);
 }
 
 FloorWindow::~FloorWindow() { run_->stop(); }
