@@ -2,6 +2,7 @@
 #include "workshopdialog.h"
 
 #include "fonts.h"
+#include "messagetext.h"
 #include "reportprinter.h"
 
 #include "files/filemessage.h"
@@ -288,13 +289,14 @@ WorkshopDialog::WorkshopDialog(List list, const WorkshopFloor& floor, Prompter& 
         return b;
     };
     if (list == List::Order) {
-        QPushButton* compute = button(u"COMPUTE"_s, u"COMPUTE"_s);
+        QPushButton* compute = button(u"محاسبه"_s, u"COMPUTE"_s);
         connect(compute, &QPushButton::clicked, this, [this] { recompute(); });
     }
     buttons->addStretch(1);
-    connect(button(u"EXPORT CSV..."_s, u"ExportCsv"_s), &QPushButton::clicked, this, [this] { askAndExport(); });
-    connect(button(u"PRINT..."_s, u"Print"_s), &QPushButton::clicked, this, [this] { askAndPrint(); });
-    connect(button(u"CLOSE"_s, u"CLOSE"_s), &QPushButton::clicked, this, &QDialog::reject);
+    connect(button(rightToLeftCaption(u"ذخيره CSV..."_s), u"ExportCsv"_s), &QPushButton::clicked, this,
+            [this] { askAndExport(); });
+    connect(button(u"چاپ..."_s, u"Print"_s), &QPushButton::clicked, this, [this] { askAndPrint(); });
+    connect(button(u"بستن"_s, u"CLOSE"_s), &QPushButton::clicked, this, &QDialog::reject);
     layout->addLayout(buttons);
 
     if (list == List::CutList) {
@@ -369,8 +371,10 @@ void WorkshopDialog::printTo(QPrinter& printer) const {
 }
 
 void WorkshopDialog::askAndExport() {
-    const QString proposed = list_ == List::CutList ? u"cutlist.csv"_s : u"order.csv"_s;
-    const QString path = QFileDialog::getSaveFileName(this, u"EXPORT CSV"_s, proposed, u"CSV file (*.csv)"_s);
+    const bool cutList = list_ == List::CutList;
+    const QString path =
+        QFileDialog::getSaveFileName(this, cutList ? u"ذخيره فهرست برش در CSV"_s : u"ذخيره فهرست سفارش در CSV"_s,
+                                     cutList ? u"cutlist.csv"_s : u"order.csv"_s, u"فايل CSV (*.csv)"_s);
     if (!path.isEmpty())
         exportCsv(path);
 }

@@ -2,6 +2,7 @@
 // CUT LIST and ORDER LIST in the desktop program: the project's lists in Persian tables, the order
 // recomputed for other stock lengths, CSV export as the command line writes it, and printing.
 #include "dialogsession.h"
+#include "messagetext.h"
 #include "toolsmenu.h"
 #include "workshopdialog.h"
 
@@ -10,6 +11,7 @@
 #include "workshop/workshopexport.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTableWidget>
@@ -49,6 +51,8 @@ private slots:
     void refusedStockSetting();
     void refusedInputsOpenNoDialog();
     void exportAndPrint();
+    void captionsReadPersian_data();
+    void captionsReadPersian();
 };
 
 void TestWorkshopDialog::cutListOfTheWindowsJoist() {
@@ -147,6 +151,53 @@ void TestWorkshopDialog::exportAndPrint() {
         }
         dialog->close();
     }
+}
+
+void TestWorkshopDialog::captionsReadPersian_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("cut list") << u"CUTLIST"_s << u"CutListDialog"_s << u"CUT LIST"_s
+                              << QStringList{u"ExportCsv"_s, u"Print"_s, u"CLOSE"_s};
+    QTest::newRow("order list") << u"ORDERLIST"_s << u"OrderListDialog"_s << u"ORDER LIST"_s
+                                << QStringList{u"COMPUTE"_s, u"ExportCsv"_s, u"Print"_s, u"CLOSE"_s};
+}
+
+void TestWorkshopDialog::captionsReadPersian() {
+    // The dialog's own words are Persian; the window title keeps its menu entry's name, and a
+    // format's Latin name stays inside its Persian caption, isolated so that the caption reads
+    // from the right.
+    QFETCH(QString, action);
+    QFETCH(QString, dialog);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    RecordingPrompter prompter;
+    Form1 window(prompter);
+    window.show();
+    WorkshopDialog* opened = openFromMenu(window, action, dialog);
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), title);
+    QCOMPARE(opened->layoutDirection(), Qt::RightToLeft);
+    for (const QString& name : buttons)
+        QVERIFY2(control<QPushButton>(*opened, name), qPrintable(name));
+    QCOMPARE(opened->findChildren<QPushButton*>().size(), buttons.size());
+
+    QStringList latin;
+    for (const QPushButton* b : opened->findChildren<QPushButton*>())
+        if (!readsPersian(b->text()))
+            latin << b->objectName() + u": " + b->text();
+    for (const QLabel* label : opened->findChildren<QLabel*>())
+        if (!label->text().isEmpty() && !readsPersian(label->text()))
+            latin << label->text();
+    QVERIFY2(latin.isEmpty(), qPrintable(latin.join(u" | ")));
+    const QString csv = control<QPushButton>(*opened, u"ExportCsv"_s)->text();
+    QVERIFY2(csv.startsWith(QChar(kRightToLeftIsolate)) && csv.endsWith(QChar(kPopDirectionalIsolate)),
+             qPrintable(csv));
+
+    control<QPushButton>(*opened, u"CLOSE"_s)->click();
+    QVERIFY(!opened->isVisible());
+    QCOMPARE(prompter.messages.size(), 0);
 }
 
 PLANOX_GUI_TEST_MAIN(TestWorkshopDialog)
