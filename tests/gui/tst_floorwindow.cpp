@@ -148,9 +148,16 @@ void TestFloorWindow::wholeSession() {
     QCOMPARE(shownTitle(*floor), FloorWindow::untitledTitle());
     QCOMPARE(floor->layoutDirection(), Qt::RightToLeft);
 
-    // The main window's joist, under the name and count the engineer gives.
+    // The main window's joist, under the name and count the engineer gives, with what its fields
+    // show: a span typed there and not yet read is the mark's text, read when the mark is designed.
+    QLineEdit* span = fieldOf(window(), Field::Span);
+    span->setFocus(Qt::MouseFocusReason);
+    span->selectAll();
+    QTest::keyClick(span, Qt::Key_Backspace);
+    QTest::keyClicks(span, u"5"_s);
     chooser_.newMarks.push_back({u"J1"_s, 4});
     floor->addFromMainWindow();
+    QCOMPARE(floor->floor().marks[0].form.text(Field::Span), u"5"_s);
     QCOMPARE(markNames(*floor), QStringList{u"J1"_s});
     QCOMPARE(floor->floor().marks[0].count, 4);
     QCOMPARE(floor->floor().marks[0].form, window().document().form());
