@@ -244,8 +244,11 @@ QByteArray write(const QList<ShopDrawing>& drawings) {
             const QPointF a = dim.vertical ? QPointF(dim.line.x(), dim.from.y()) : QPointF(dim.from.x(), dim.line.y());
             const QPointF middle = (a + definition) / 2;
             // 32: the block is this dimension's alone; the type is a rotated linear dimension.
-            const DL_DimensionData data(definition.x(), definition.y(), 0, middle.x(), middle.y(), 0, 32, 5, 1, 1.0, "",
-                                        "Standard", 0, 1 / dim.scale, 1.0);
+            DL_DimensionData data(definition.x(), definition.y(), 0, middle.x(), middle.y(), 0, 32, 5, 1, 1.0, "",
+                                  "Standard", 0, 1 / dim.scale, 1.0);
+            // dxflib's constructor leaves the arrows' flags unset, and they are written.
+            data.arrow1Flipped = false;
+            data.arrow2Flipped = false;
             dw.nameNextDimensionBlock(dimensionBlockName(dimensionIndex++));
             dxf.writeDimLinear(dw, data,
                                DL_DimLinearData(dim.from.x(), dim.from.y(), 0, dim.to.x(), dim.to.y(), 0,

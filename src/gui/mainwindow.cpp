@@ -279,6 +279,7 @@ void Form1::buildMenu() {
     add(u"NEWFLOOR"_s, u"NEW &FLOOR"_s, QKeySequence(), &Form1::newFloorCommand);
     add(u"OPENFLOOR"_s, u"OPEN F&LOOR..."_s, QKeySequence(), &Form1::openFloorCommand);
     add(u"PRINT"_s, u"&PRINT TABLES"_s, QKeySequence(Qt::CTRL | Qt::Key_P), &Form1::printTablesCommand);
+    add(u"EXPORTDXF"_s, u"EXPORT &DXF..."_s, QKeySequence(), [this] { askAndExportDxf(*this); });
     recentProjects_ = file->addMenu(u"&RECENT PROJECTS"_s);
     recentProjects_->setObjectName(u"RECENT"_s);
     refreshRecentProjects();

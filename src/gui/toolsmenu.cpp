@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolsmenu.h"
 
+#include "dxfwriter.h"
+#include "floordrawing.h"
 #include "mainwindow.h"
 #include "pdfdocument.h"
 #include "sizingdialog.h"
@@ -11,6 +13,7 @@
 #include "design/validateall.h"
 #include "files/filemessage.h"
 #include "model/application.h"
+#include "tables/spantableexport.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -74,14 +77,23 @@ void addToolsMenu(Form1& window) {
                      [&window] { openWorkshopDialog(window, WorkshopDialog::List::Order); });
 }
 
+namespace {
+
+// The project as a floor of one mark, named after its file.
+WorkshopFloor floorOfTheWindow(Form1& window) {
+    const QString name = QFileInfo(window.document().projectName()).completeBaseName();
+    WorkshopFloor floor;
+    floor.marks << WorkshopMark{name.isEmpty() ? u"UNTITLED"_s : name, 1, window.document().inputs()};
+    return floor;
+}
+
+} // namespace
+
 WorkshopDialog* openWorkshopDialog(Form1& window, WorkshopDialog::List list) {
     // The lists are of the inputs the window shows, read and checked as a run reads them.
     if (!validateWindowInputs(window))
         return nullptr;
-    // The project is a floor of one mark, named after its file.
-    const QString name = QFileInfo(window.document().projectName()).completeBaseName();
-    WorkshopFloor floor;
-    floor.marks << WorkshopMark{name.isEmpty() ? u"UNTITLED"_s : name, 1, window.document().inputs()};
+    const WorkshopFloor floor = floorOfTheWindow(window);
     auto* dialog = new WorkshopDialog(list, floor, window.prompter(), &window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
@@ -164,4 +176,44 @@ void askAndExportPdfReport(Form1& window, const PdfPathChooser& choose) {
     const QString path = choose(&window, proposedPdfPath(window));
     if (!path.isEmpty())
         writeValidatedPdfReport(window, path);
+}
+
+bool exportDxf(Form1& window, const QString& path) {
+    if (!validateWindowInputs(window))
+        return false;
+    const WorkshopFloor floor = floorOfTheWindow(window);
+    const FloorDrawings drawings = floorDrawingsOf(floor, u"PROJECT "_s + floor.marks.first().name);
+    QString message;
+    if (!spantableexport::write(path, dxfwriter::write(stacked(drawings.drawings)), &message)) {
+        window.prompter().showMessage(message, kAppTitle);
+        return false;
+    }
+    QString said = filemessage::written(path);
+    if (!drawings.cutList.allPass())
+        said += u"\n"_s + u"تيرچه اين پروژه طراحي را نمي گذراند"_s;
+    window.prompter().showMessage(said, kAppTitle);
+    return true;
+}
+
+QString proposedDxfPath(const Form1& window) {
+    if (window.document().projectName().isEmpty())
+        return QDir::current().absoluteFilePath(u"UNTITLED.dxf"_s);
+    const QFileInfo project(window.document().filePath());
+    return project.dir().absoluteFilePath(project.completeBaseName() + u".dxf");
+}
+
+QString chooseDxfPathInDialog(QWidget* parent, const QString& proposedPath) {
+    QFileDialog dialog(parent, u"EXPORT DXF"_s, QFileInfo(proposedPath).absolutePath(), u"DXF drawing (*.dxf)"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(u"dxf"_s);
+    dialog.selectFile(QFileInfo(proposedPath).fileName());
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+void askAndExportDxf(Form1& window, const PdfPathChooser& choose) {
+    if (!validateWindowInputs(window))
+        return;
+    const QString path = choose(&window, proposedDxfPath(window));
+    if (!path.isEmpty())
+        exportDxf(window, path);
 }

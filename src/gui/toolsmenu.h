@@ -53,3 +53,12 @@ QString choosePdfPathInDialog(QWidget* parent, const QString& proposedPath);
 // the project's with ".pdf", in the project's folder.
 void askAndExportPdfReport(Form1& window, const PdfPathChooser& choose = choosePdfPathInDialog);
 QString proposedPdfPath(const Form1& window);
+
+// FILE › EXPORT DXF: the shop drawing of the window's joist, a floor of one mark named after the
+// project's file, written to `path` and said so; false, after a message, when the inputs are
+// refused or the file cannot be written. The drawing of a joist that does not pass is written too,
+// and the message says it does not pass.
+bool exportDxf(Form1& window, const QString& path);
+QString proposedDxfPath(const Form1& window);
+QString chooseDxfPathInDialog(QWidget* parent, const QString& proposedPath);
+void askAndExportDxf(Form1& window, const PdfPathChooser& choose = chooseDxfPathInDialog);

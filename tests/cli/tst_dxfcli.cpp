@@ -207,6 +207,9 @@ void TestDxfCli::everyDimensionHasItsBlock() {
         QVERIFY(records.contains(block));
         names << block;
         QCOMPARE(dimension.value(8), "PLANOX-DIM");
+        // The arrows are not flipped: written as such, never left to chance.
+        QCOMPARE(dimension.value(74), "0");
+        QCOMPARE(dimension.value(75), "0");
         const double dx = dimension.value(14).toDouble() - dimension.value(13).toDouble();
         const double dy = dimension.value(24).toDouble() - dimension.value(23).toDouble();
         measured << std::hypot(dx, dy);

@@ -51,8 +51,9 @@ void TestQtTranslation::ownCaptionsStayAsWritten() {
     for (const QAction* entry : d.window.menuBar()->actions().first()->menu()->actions())
         if (!entry->isSeparator())
             menu << entry->text();
-    QCOMPARE(menu, (QStringList{u"&NEW"_s, u"&SAVE"_s, u"S&AVE AS..."_s, u"&OPEN"_s, u"NEW &FLOOR"_s,
-                                u"OPEN F&LOOR..."_s, u"&PRINT TABLES"_s, u"&RECENT PROJECTS"_s, u"&EXIT"_s}));
+    QCOMPARE(menu,
+             (QStringList{u"&NEW"_s, u"&SAVE"_s, u"S&AVE AS..."_s, u"&OPEN"_s, u"NEW &FLOOR"_s, u"OPEN F&LOOR..."_s,
+                          u"&PRINT TABLES"_s, u"EXPORT &DXF..."_s, u"&RECENT PROJECTS"_s, u"&EXIT"_s}));
     Form3* print = printDialogOf(d.window);
     QCOMPARE(button(*print, "OK")->text(), u"OK"_s);
     QCOMPARE(button(*print, "CANCEL")->text(), u"CANCEL"_s);
