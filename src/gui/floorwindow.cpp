@@ -3,7 +3,9 @@
 
 #include "backgroundwork.h"
 #include "calculationbookpdf.h"
+#include "dxfwriter.h"
 #include "floorchooser.h"
+#include "floordrawing.h"
 #include "fonts.h"
 #include "mainwindow.h"
 
@@ -14,6 +16,8 @@
 #include "model/application.h"
 #include "model/prompter.h"
 #include "project/projectfile.h"
+#include "tables/spantableexport.h"
+#include "workshop/workshopfloor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -179,6 +183,7 @@ void FloorWindow::buildActions() {
         &FloorWindow::exportSchedule, true);
     add(u"EXPORTBOOK"_s, u"EXPORT CALCULATION &BOOK..."_s, u"دفترچه محاسبات (PDF)"_s, QKeySequence(),
         &FloorWindow::exportBook, true);
+    add(u"EXPORTDXF"_s, u"EXPORT &DXF..."_s, u"نقشه کارگاهي (DXF)"_s, QKeySequence(), &FloorWindow::exportDxf, false);
     menu->addSeparator();
     add(u"SAVE"_s, u"&SAVE"_s, u"ذخيره"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &FloorWindow::save, false);
     add(u"SAVEAS"_s, u"S&AVE AS..."_s, u"ذخيره با نام ديگر"_s, QKeySequence(), &FloorWindow::saveAs, false);
@@ -603,6 +608,39 @@ void FloorWindow::exportBook() {
                                   names.join(u"، "_s),
                               kAppTitle);
     }
+}
+
+void FloorWindow::exportDxf() {
+    if (floor_.marks.isEmpty())
+        return;
+    const QString base = filePath_.isEmpty() ? u"floor"_s : QFileInfo(filePath_).completeBaseName();
+    const QString suggested =
+        filePath_.isEmpty() ? u"floor.dxf"_s : QFileInfo(filePath_).path() + u'/' + base + u".dxf";
+    QString path = chooser_.askSavePath(suggested, u"نقشه DXF (*.dxf)"_s, this);
+    if (path.isEmpty())
+        return;
+    path = withSuffix(path, u"dxf"_s);
+    QString message;
+    const std::optional<WorkshopFloor> workshop = workshopFloorOf(floor_, &message);
+    if (!workshop) {
+        prompter_.showMessage(message, kAppTitle);
+        return;
+    }
+    // Titled as the command line titles a floor: by its own name, else by its file's.
+    const FloorDrawings drawings =
+        floorDrawingsOf(*workshop, u"FLOOR "_s + floor_.settings.value(u"name").value_or(base));
+    if (!spantableexport::write(path, dxfwriter::write(stacked(drawings.drawings)), &message)) {
+        prompter_.showMessage(message, kAppTitle);
+        return;
+    }
+    QStringList names;
+    for (const RefusedMark& mark : drawings.cutList.refused)
+        names << mark.mark;
+    for (const MarkCutList& mark : drawings.cutList.marks)
+        if (mark.verdict != MarkVerdict::Passes)
+            names << mark.mark;
+    if (!names.isEmpty())
+        prompter_.showMessage(u"نقشه نوشته شد. اين تيرها قابل قبول نيستند: "_s + names.join(u"، "_s), kAppTitle);
 }
 
 QString FloorWindow::shownName() const {

@@ -82,6 +82,8 @@ public:
     bool running() const;
     void exportSchedule();
     void exportBook();
+    // The floor's shop drawings, its marks one above the other, in one DXF file.
+    void exportDxf();
     // Shows the selected mark in the main window, to be edited there.
     void editMark();
     // The mark the main window edits, or none; it is neither renamed nor removed meanwhile.

@@ -237,6 +237,16 @@ void TestFloorWindow::wholeSession() {
     QVERIFY(prompter.messages.first().text.contains(u"B3"_s));
     prompter.clear();
 
+    // The shop drawings of every mark in one DXF file, which names the mark that fails.
+    chooser_.paths.push_back(session_->path(u"drawings"_s));
+    floor->exportDxf();
+    const QByteArray drawing = fileBytes(session_->path(u"drawings.dxf"_s));
+    QVERIFY(drawing.contains("AC1015"));
+    QCOMPARE(drawing.count("\nMARK "), 3);
+    QCOMPARE(prompter.messages.size(), 1);
+    QVERIFY(prompter.messages.first().text.contains(u"B3"_s));
+    prompter.clear();
+
     // Saved under a name the engineer gives: the file reads back as the floor, the title and
     // the recent list name it.
     chooser_.paths.push_back(session_->path(u"floor"_s));
