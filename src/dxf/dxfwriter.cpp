@@ -4,6 +4,7 @@
 #include "dxftext.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -32,17 +33,17 @@ public:
     const QByteArray& bytes() const { return bytes_; }
 
 private:
-    // Shortest text that reads back as the same double, "." as the point whatever the locale.
+    // Shortest text that reads back as the same double, "." as the point whatever the locale, never
+    // an exponent, and a point always, so that a reader takes it for a real.
     static QByteArray realText(double value) {
         if (value == 0)
             return "0.0";
-        QByteArray text = QByteArray::number(value, 'g', 17);
-        const QByteArray shorter = QByteArray::number(value, 'g', 15);
-        if (shorter.toDouble() == value)
-            text = shorter;
-        if (!text.contains('.') && !text.contains('e'))
-            text += ".0";
-        return text;
+        std::array<char, 400> text{};
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+        QByteArray real(text.data(), written.ptr - text.data());
+        if (!real.contains('.'))
+            real += ".0";
+        return real;
     }
     void stringGroup(int gc, const QByteArray& value) const {
         group(gc, value);
@@ -53,7 +54,14 @@ private:
     }
     void group(int gc, const QByteArray& value) const {
         // Group codes stand right-aligned in three places, as AutoCAD writes them.
-        bytes_ += QByteArray::number(gc).rightJustified(3, ' ') + '\n' + value + '\n';
+        if (gc < 10)
+            bytes_ += "  ";
+        else if (gc < 100)
+            bytes_ += ' ';
+        bytes_ += QByteArray::number(gc);
+        bytes_ += '\n';
+        bytes_ += value;
+        bytes_ += '\n';
     }
 
     mutable QByteArray bytes_;
