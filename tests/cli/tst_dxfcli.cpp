@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +133,8 @@ private slots:
     void exitCodes();
     void usage_data();
     void usage();
+    void unwritableTargets_data();
+    void unwritableTargets();
 };
 
 void TestDxfCli::floorAsOneDrawing() {
@@ -292,6 +295,29 @@ void TestDxfCli::usage() {
     const CliResult result = runCli(cli);
     QCOMPARE(result.exitCode, 2);
     QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestDxfCli::unwritableTargets_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a file in a missing folder") << u"--output"_s << u"missing/floor.dxf"_s;
+    QTest::newRow("a folder that is a file") << u"--directory"_s << u"plain"_s;
+}
+
+void TestDxfCli::unwritableTargets() {
+    QFETCH(QString, option);
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    QFile plain(dir.filePath(u"plain"_s));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    CliRun cli;
+    cli.arguments = QStringList{u"dxf"_s, fixture(u"acceptable"_s), option, dir.filePath(target)};
+    const CliResult result = runCli(cli);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.messages().size(), 1);
+    QVERIFY(result.err.contains(QFileInfo(dir.filePath(target)).fileName()));
+    QCOMPARE(QFileInfo(dir.filePath(u"plain"_s)).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestDxfCli)
