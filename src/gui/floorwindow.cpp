@@ -184,6 +184,12 @@ void FloorWindow::buildActions() {
     add(u"EXPORTBOOK"_s, u"EXPORT CALCULATION &BOOK..."_s, u"دفترچه محاسبات (PDF)"_s, QKeySequence(),
         &FloorWindow::exportBook, true);
     add(u"EXPORTDXF"_s, u"EXPORT &DXF..."_s, u"نقشه کارگاهي (DXF)"_s, QKeySequence(), &FloorWindow::exportDxf, false);
+    add(
+        u"CUTLIST"_s, u"CU&T LIST..."_s, u"فهرست برش"_s, QKeySequence(),
+        [this] { openWorkshopList(WorkshopDialog::List::CutList); }, false);
+    add(
+        u"ORDERLIST"_s, u"&ORDER LIST..."_s, u"فهرست سفارش"_s, QKeySequence(),
+        [this] { openWorkshopList(WorkshopDialog::List::Order); }, false);
     menu->addSeparator();
     add(u"SAVE"_s, u"&SAVE"_s, u"ذخيره"_s, QKeySequence(Qt::CTRL | Qt::Key_S), &FloorWindow::save, false);
     add(u"SAVEAS"_s, u"S&AVE AS..."_s, u"ذخيره با نام ديگر"_s, QKeySequence(), &FloorWindow::saveAs, false);
@@ -641,6 +647,25 @@ void FloorWindow::exportDxf() {
             names << mark.mark;
     if (!names.isEmpty())
         prompter_.showMessage(u"نقشه نوشته شد. اين تيرها قابل قبول نيستند: "_s + names.join(u"، "_s), kAppTitle);
+}
+
+WorkshopDialog* FloorWindow::openWorkshopList(WorkshopDialog::List list) {
+    if (floor_.marks.isEmpty()) {
+        prompter_.showMessage(u"اين طبقه تيري ندارد"_s, kAppTitle);
+        return nullptr;
+    }
+    // The lists are of the floor as it is now, whether or not its marks were designed since; a
+    // mark whose joist cannot be made is set aside by the dialog itself, with its reason.
+    QString message;
+    const std::optional<WorkshopFloor> workshop = workshopFloorOf(floor_, &message);
+    if (!workshop) {
+        prompter_.showMessage(message, kAppTitle);
+        return nullptr;
+    }
+    auto* dialog = new WorkshopDialog(list, *workshop, prompter_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
 }
 
 QString FloorWindow::shownName() const {

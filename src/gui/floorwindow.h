@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "workshopdialog.h"
+
 #include "floor/floordocument.h"
 #include "floor/floorschedule.h"
 #include "floor/floorsizing.h"
@@ -25,9 +27,9 @@ class QTableWidgetItem;
 // The FLOOR window: one floor's marks in a table with the schedule's columns (span in m, spacing
 // and height in cm, steel in kg/m, kg per joist and kg for the count) and a totals row, the
 // commands that add, take in, duplicate, rename and remove marks, the design of every mark, the
-// schedule's export and the floor file. The figures are those of the last RUN ALL; a change to
-// the floor clears them until the marks are designed again, so that no figure shown belongs to a
-// floor that is no longer there.
+// schedule's export, the workshop's cut list and order of the whole floor, and the floor file.
+// The figures are those of the last RUN ALL; a change to the floor clears them until the marks
+// are designed again, so that no figure shown belongs to a floor that is no longer there.
 class FloorWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -84,6 +86,10 @@ public:
     void exportBook();
     // The floor's shop drawings, its marks one above the other, in one DXF file.
     void exportDxf();
+    // CUT LIST and ORDER LIST of the whole floor: every mark with its count, the order's fields
+    // starting at the floor's stock settings. None, after saying why, for a floor without marks
+    // or with a stock setting that cannot be used.
+    WorkshopDialog* openWorkshopList(WorkshopDialog::List list);
     // Shows the selected mark in the main window, to be edited there.
     void editMark();
     // The mark the main window edits, or none; it is neither renamed nor removed meanwhile.
