@@ -11,8 +11,8 @@
 #include "model/prompter.h"
 #include "model/vibrationsettings.h"
 #include "tables/spantableexport.h"
+#include "workshop/ordertext.h"
 #include "workshop/workshopexport.h"
-#include "workshop/workshoplength.h"
 
 #include <QFileDialog>
 #include <QGridLayout>
@@ -29,44 +29,11 @@
 
 using namespace Qt::StringLiterals;
 
-QString memberTitle(Member member) {
-    switch (member) {
-    case Member::Angle:
-        return u"نبشي بالا"_s;
-    case Member::Plate:
-        return u"ورق پايين"_s;
-    case Member::TopBar:
-        return u"ميلگرد بالا"_s;
-    case Member::BottomBar:
-        return u"ميلگرد پايين"_s;
-    case Member::Web:
-        return u"ميلگرد قطري"_s;
-    }
-    Q_UNREACHABLE();
-}
-
-QString stockKindTitle(StockKind kind) {
-    switch (kind) {
-    case StockKind::Angle:
-        return u"نبشي"_s;
-    case StockKind::Plate:
-        return u"تسمه"_s;
-    case StockKind::Bar:
-        return u"ميلگرد"_s;
-    }
-    Q_UNREACHABLE();
-}
-
 namespace {
 
-QString fixed(double value, int decimals) {
-    if (value == 0)
-        value = 0;
-    return QString::number(value, 'f', decimals);
-}
-
-QString cm(qint64 tenths) { return fixed(workshoplength::centimetres(tenths), 1); }
-QString metres(qint64 tenths) { return fixed(workshoplength::centimetres(tenths) / 100, 2); }
+using ordertext::centimetres;
+using ordertext::fixed;
+using ordertext::memberTitle;
 
 const QStringList& cutListHeader() {
     static const QStringList header{u"علامت"_s,
@@ -78,22 +45,6 @@ const QStringList& cutListHeader() {
                                     u"طول قطعه (سانتيمتر)"_s,
                                     u"تعداد در هر تيرچه"_s,
                                     u"وزن يک قطعه (کيلوگرم)"_s};
-    return header;
-}
-
-const QStringList& orderHeader() {
-    static const QStringList header{u"عضو"_s,
-                                    u"مقطع"_s,
-                                    u"جنس"_s,
-                                    u"تعداد قطعه"_s,
-                                    u"طول کل (متر)"_s,
-                                    u"وزن (کيلوگرم)"_s,
-                                    u"طول شاخه (متر)"_s,
-                                    u"تعداد شاخه"_s,
-                                    u"حد پايين"_s,
-                                    u"کمترين تعداد"_s,
-                                    u"پرت (درصد)"_s,
-                                    u"باقيمانده قابل استفاده (متر)"_s};
     return header;
 }
 
@@ -112,7 +63,7 @@ QList<QStringList> cutListRows(const FloorCutList& list) {
                                 memberTitle(piece.member),
                                 piece.profile,
                                 piece.grade,
-                                cm(piece.length),
+                                centimetres(piece.length),
                                 QString::number(piece.count),
                                 fixed(piece.weight(), 3)};
         rows << QStringList{mark.mark,
@@ -130,21 +81,8 @@ QList<QStringList> cutListRows(const FloorCutList& list) {
 
 QList<QStringList> orderRows(const OrderList& order) {
     QList<QStringList> rows;
-    for (const ProfileOrder& p : order.profiles) {
-        const bool cut = p.stock > 0;
-        rows << QStringList{stockKindTitle(p.kind),
-                            p.profile,
-                            p.grade,
-                            QString::number(p.count),
-                            metres(p.totalLength),
-                            fixed(p.weight, 2),
-                            cut ? metres(p.stock) : u"از کلاف يا ورق"_s,
-                            cut ? QString::number(p.plan.size()) : QString(),
-                            cut ? QString::number(p.lowerBound) : QString(),
-                            cut ? (p.proven ? u"اثبات شده"_s : u"بهترين يافته شده"_s) : QString(),
-                            cut ? fixed(p.waste, 2) : QString(),
-                            cut ? metres(p.reusable) : QString()};
-    }
+    for (const ProfileOrder& p : order.profiles)
+        rows << ordertext::orderRow(p);
     return rows;
 }
 
@@ -155,18 +93,11 @@ QList<QStringList> planRows(const OrderList& order) {
         for (qsizetype i = 0; i < p.plan.size(); ++i) {
             QStringList pieces;
             for (qint64 piece : p.plan[i].pieces)
-                pieces << cm(piece);
-            rows << QStringList{profile, QString::number(i + 1), pieces.join(u" + "_s), cm(p.plan[i].offcut)};
+                pieces << centimetres(piece);
+            rows << QStringList{profile, QString::number(i + 1), pieces.join(u" + "_s), centimetres(p.plan[i].offcut)};
         }
-        for (const OrderSplice& s : p.splices) {
-            QStringList parts, at;
-            for (qint64 part : s.plan.parts)
-                parts << cm(part);
-            for (qint64 x : s.plan.at)
-                at << cm(x);
-            rows << QStringList{profile, u"وصله "_s + s.mark + u" (" + memberTitle(s.member) + u")",
-                                parts.join(u" + "_s), u"محل وصله: "_s + at.join(u"، "_s)};
-        }
+        for (const OrderSplice& s : p.splices)
+            rows << ordertext::spliceRow(profile, s);
     }
     return rows;
 }
@@ -312,7 +243,7 @@ WorkshopDialog::WorkshopDialog(List list, const WorkshopFloor& floor, Prompter& 
 void WorkshopDialog::showCutList() { fill(table_, cutListHeader(), cutListRows(cutList_)); }
 
 void WorkshopDialog::showOrder() {
-    fill(table_, orderHeader(), orderRows(order_));
+    fill(table_, ordertext::orderHeadings(), orderRows(order_));
     fill(plan_, planHeader(), planRows(order_));
 }
 
@@ -354,8 +285,9 @@ QString WorkshopDialog::html() const {
         html +=
             u"<h3 align=\"right\">فهرست برش قطعات هر تيرچه</h3>"_s + htmlTable(cutListHeader(), cutListRows(cutList_));
     } else {
-        html += u"<h3 align=\"right\">فهرست سفارش شاخه ها</h3>"_s + htmlTable(orderHeader(), orderRows(order_)) +
-                u"<h3 align=\"right\">نقشه برش</h3>" + htmlTable(planHeader(), planRows(order_));
+        html += u"<h3 align=\"right\">فهرست سفارش شاخه ها</h3>"_s +
+                htmlTable(ordertext::orderHeadings(), orderRows(order_)) + u"<h3 align=\"right\">نقشه برش</h3>" +
+                htmlTable(planHeader(), planRows(order_));
     }
     return html + u"</body></html>";
 }

@@ -55,7 +55,3 @@ private:
     QTableWidget* plan_ = nullptr;
     std::array<QLineEdit*, kStockSettingCount> stock_{};
 };
-
-// The Persian name of a cut list's member and of what a profile is bought as.
-QString memberTitle(Member member);
-QString stockKindTitle(StockKind kind);

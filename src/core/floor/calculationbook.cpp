@@ -10,8 +10,8 @@
 #include "model/silentprompter.h"
 #include "workshop/cutlist.h"
 #include "workshop/orderlist.h"
+#include "workshop/ordertext.h"
 #include "workshop/workshopfloor.h"
-#include "workshop/workshoplength.h"
 
 #include <algorithm>
 
@@ -94,75 +94,22 @@ BookTable scheduleTable(const FloorSchedule& schedule) {
     return table;
 }
 
-QString lengthText(double value, int decimals) { return QString::number(value == 0 ? 0 : value, 'f', decimals); }
-QString centimetres(qint64 tenths) { return lengthText(workshoplength::centimetres(tenths), 1); }
-QString metres(qint64 tenths) { return lengthText(workshoplength::centimetres(tenths) / 100, 2); }
-
-QString stockTitle(StockKind kind) {
-    switch (kind) {
-    case StockKind::Angle:
-        return u"نبشي"_s;
-    case StockKind::Plate:
-        return u"تسمه"_s;
-    case StockKind::Bar:
-        return u"ميلگرد"_s;
-    }
-    return {};
-}
-
-QString memberTitle(Member member) {
-    switch (member) {
-    case Member::Angle:
-        return u"نبشي بالا"_s;
-    case Member::Plate:
-        return u"ورق پايين"_s;
-    case Member::TopBar:
-        return u"ميلگرد بالا"_s;
-    case Member::BottomBar:
-        return u"ميلگرد پايين"_s;
-    case Member::Web:
-        return u"ميلگرد قطري"_s;
-    }
-    return {};
-}
+using ordertext::centimetres;
 
 // The steel to buy for the floor, profile by profile, with the columns of the window's ORDER LIST.
 BookTable orderTable(const OrderList& order) {
     BookTable table;
     table.title = u"فهرست سفارش شاخه ها"_s;
-    table.headings = {u"عضو"_s,
-                      u"مقطع"_s,
-                      u"جنس"_s,
-                      u"تعداد قطعه"_s,
-                      u"طول کل (متر)"_s,
-                      u"وزن (کيلوگرم)"_s,
-                      u"طول شاخه (متر)"_s,
-                      u"تعداد شاخه"_s,
-                      u"حد پايين"_s,
-                      u"کمترين تعداد"_s,
-                      u"پرت (درصد)"_s,
-                      u"باقيمانده قابل استفاده (متر)"_s};
+    table.headings = ordertext::orderHeadings();
     table.rightToLeft = {true, false, false, false, false, false, false, false, false, true, false, false};
     double weight = 0;
     int stockLengths = 0;
     for (const ProfileOrder& p : order.profiles) {
-        const bool cut = p.stock > 0;
-        table.rows << QStringList{stockTitle(p.kind),
-                                  p.profile,
-                                  p.grade,
-                                  QString::number(p.count),
-                                  metres(p.totalLength),
-                                  lengthText(p.weight, 2),
-                                  cut ? metres(p.stock) : u"از کلاف يا ورق"_s,
-                                  cut ? QString::number(p.plan.size()) : QString(),
-                                  cut ? QString::number(p.lowerBound) : QString(),
-                                  cut ? (p.proven ? u"اثبات شده"_s : u"بهترين يافته شده"_s) : QString(),
-                                  cut ? lengthText(p.waste, 2) : QString(),
-                                  cut ? metres(p.reusable) : QString()};
+        table.rows << ordertext::orderRow(p);
         weight += p.weight;
         stockLengths += int(p.plan.size());
     }
-    table.notes << u"وزن کل قطعه ها: "_s + lengthText(weight, 2) + u" کيلوگرم";
+    table.notes << u"وزن کل قطعه ها: "_s + ordertext::fixed(weight, 2) + u" کيلوگرم";
     table.notes << u"تعداد کل شاخه ها: "_s + QString::number(stockLengths);
     return table;
 }
@@ -190,15 +137,8 @@ BookTable cuttingPlanTable(const OrderList& order) {
             table.rows << QStringList{profile, lengths, pieces.join(u" + "_s), centimetres(p.plan[i].offcut)};
             i = last + 1;
         }
-        for (const OrderSplice& s : p.splices) {
-            QStringList parts, at;
-            for (qint64 part : s.plan.parts)
-                parts << centimetres(part);
-            for (qint64 x : s.plan.at)
-                at << centimetres(x);
-            table.rows << QStringList{profile, u"وصله "_s + s.mark + u" (" + memberTitle(s.member) + u")",
-                                      parts.join(u" + "_s), u"محل وصله: "_s + at.join(u"، "_s)};
-        }
+        for (const OrderSplice& s : p.splices)
+            table.rows << ordertext::spliceRow(profile, s);
     }
     return table;
 }
