@@ -56,6 +56,14 @@ std::optional<FloorDocument> readFloor(const QString& path) {
     return floor;
 }
 
+// The mark's place in the floor; -1, said on standard error, when the floor has no such mark.
+qsizetype markIndex(const FloorDocument& floor, const QString& name) {
+    const qsizetype index = floor.indexOf(name);
+    if (index < 0)
+        standardstreams::writeErr("planox-cli: the floor has no mark " + withVisibleControls(name).toUtf8() + '\n');
+    return index;
+}
+
 int saveFloor(const QString& path, const FloorDocument& floor) {
     QString message;
     if (!saveFloorFile(path, floor, &message))
@@ -132,12 +140,9 @@ int removeMark(const QStringList& arguments, const QHash<QString, QString>&, con
     std::optional<FloorDocument> floor = readFloor(floorPath);
     if (!floor)
         return kExitUsage;
-    const qsizetype index = floor->indexOf(arguments[1]);
-    if (index < 0) {
-        standardstreams::writeErr("planox-cli: the floor has no mark " + withVisibleControls(arguments[1]).toUtf8() +
-                                  '\n');
+    const qsizetype index = markIndex(*floor, arguments[1]);
+    if (index < 0)
         return kExitUsage;
-    }
     floor->marks.removeAt(index);
     return saveFloor(floorPath, *floor);
 }
@@ -152,12 +157,9 @@ int extractMark(const QStringList& arguments, const QHash<QString, QString>& val
     const std::optional<FloorDocument> floor = readFloor(floorPath);
     if (!floor)
         return kExitUsage;
-    const qsizetype index = floor->indexOf(arguments[1]);
-    if (index < 0) {
-        standardstreams::writeErr("planox-cli: the floor has no mark " + withVisibleControls(arguments[1]).toUtf8() +
-                                  '\n');
+    const qsizetype index = markIndex(*floor, arguments[1]);
+    if (index < 0)
         return kExitUsage;
-    }
     QString message;
     if (!saveProjectFile(output, floor->marks[index].form, &message))
         return fail(message);
