@@ -202,17 +202,20 @@ bool SpanTableDialog::start(const SpanTableOptions& given) {
         status_->setText(isolatedForDisplay(what + u": " + why));
         return false;
     };
-    const std::optional<QList<double>> spans = tableaxes::spansOf(spans_->text(), &problem);
+    const std::optional<QList<double>> spans =
+        tableaxes::spansOf(spans_->text(), &problem, tableaxes::Wording::Persian);
     if (!spans)
         return refuse(spansLabel(), problem);
-    const std::optional<QList<double>> live = tableaxes::valuesOf(liveLoads_->text(), Field::LiveLoad, &problem);
+    const std::optional<QList<double>> live =
+        tableaxes::valuesOf(liveLoads_->text(), Field::LiveLoad, &problem, tableaxes::Wording::Persian);
     if (!live)
         return refuse(liveLoadsLabel(), problem);
-    const std::optional<QList<double>> heights = tableaxes::valuesOf(heights_->text(), Field::JoistHeight, &problem);
+    const std::optional<QList<double>> heights =
+        tableaxes::valuesOf(heights_->text(), Field::JoistHeight, &problem, tableaxes::Wording::Persian);
     if (!heights)
         return refuse(heightsLabel(), problem);
     if (!price_->text().trimmed().isEmpty()) {
-        request.pricePerKg = tableaxes::priceOf(price_->text(), &problem);
+        request.pricePerKg = tableaxes::priceOf(price_->text(), &problem, tableaxes::Wording::Persian);
         if (!request.pricePerKg)
             return refuse(priceLabel(), problem);
     }

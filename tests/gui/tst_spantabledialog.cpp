@@ -88,6 +88,7 @@ private slots:
     void cancelStops();
     void doubleClickedCellGoesIntoMainWindow();
     void priceIsRemembered();
+    void badFieldIsShown_data();
     void badFieldIsShown();
     void exports();
     void opensWithinTheScreen_data();
@@ -303,19 +304,46 @@ void TestSpanTableDialog::priceIsRemembered() {
     QCOMPARE(fieldNamed(next, u"Price")->text(), u"0.92"_s);
 }
 
+void TestSpanTableDialog::badFieldIsShown_data() {
+    // The field is named by its caption and the reason is worded in Persian, with the command
+    // line's FROM:TO:STEP, numbers and units in their Latin letters.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    const QString spans = u"دهانه ها بر حسب متر (FROM:TO:STEP): "_s;
+    const QString live = u"بارهاي زنده بر حسب kg/m²: "_s;
+    QTest::newRow("TO below FROM") << u"Spans"_s << u"5:3:0.5"_s
+                                   << spans + u"مقدار TO برابر 3 از مقدار FROM برابر 5 کوچکتر است";
+    QTest::newRow("STEP not positive") << u"Spans"_s << u"3:5:0"_s
+                                       << spans + u"مقدار STEP بايد يک عدد مثبت بر حسب متر باشد";
+    QTest::newRow("too many spans") << u"Spans"_s << u"1:11:0.01"_s
+                                    << spans + u"اين بازه 1001 دهانه ميدهد؛ حداکثر 1000";
+    QTest::newRow("live load not positive")
+        << u"LiveLoads"_s << u"200,-1"_s << live + u"-1 پس از گرد شدن تا 0.1 يک عدد مثبت بر حسب kg/m² نيست";
+    QTest::newRow("live load not a number")
+        << u"LiveLoads"_s << u"200,x"_s
+        << live + u"\"x\" يک عدد نيست: عددهايي بر حسب kg/m² لازم است که با ويرگول از هم جدا شوند (مثلا 200,300,400)";
+    QTest::newRow("price not positive") << u"Price"_s << u"-3"_s
+                                        << u"قيمت هر کيلوگرم فولاد: بايد عددي مثبت و حداکثر 1e+12 باشد، نه \"-3\""_s;
+    QTest::newRow("too many searches") << u"LiveLoads"_s << u"100,200,300,400,500,600,700,800,900,1000"_s
+                                       << u"اندازه جدول: اين جدول 5010 جستجوي مقطع ميخواهد؛ حداکثر 5000"_s;
+}
+
 void TestSpanTableDialog::badFieldIsShown() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, status);
     RecordingPrompter prompter;
     Form1 window(prompter);
     SpanTableDialog dialog(
         window.document().form(), QString(), [](const FormState&) { QFAIL("nothing to apply"); }, prompter);
-    fieldNamed(dialog, u"Spans")->setText(u"5:3:0.5"_s);
+    fieldNamed(dialog, u"Spans")->setText(u"3:8:0.01"_s);
+    fieldNamed(dialog, u"LiveLoads")->setText(u"200,300"_s);
+    fieldNamed(dialog, u"Heights")->setText(u"20"_s);
+    control<QLineEdit>(dialog, field)->setText(text);
     QVERIFY(!dialog.start(smallCatalogue()));
     QVERIFY(!dialog.computing());
-    QVERIFY(statusOf(dialog).startsWith(u"دهانه ها بر حسب متر (FROM:TO:STEP): "_s));
-    fieldNamed(dialog, u"Spans")->setText(u"3:5:0.5"_s);
-    fieldNamed(dialog, u"LiveLoads")->setText(u"200,-1"_s);
-    QVERIFY(!dialog.start(smallCatalogue()));
-    QVERIFY(statusOf(dialog).startsWith(u"بارهاي زنده بر حسب kg/m²: "_s));
+    QCOMPARE(statusOf(dialog), status);
 }
 
 void TestSpanTableDialog::exports() {
