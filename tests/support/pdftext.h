@@ -95,30 +95,6 @@ struct PdfPageBoxes {
     QList<QRectF> words;
 };
 
-// Every page's word boxes as pdftotext -bbox gives them; none without pdftotext.
-inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
-    QList<PdfPageBoxes> pages;
-    if (tool.isEmpty())
-        return pages;
-    QProcess process;
-    process.start(tool, {u"-bbox"_s, pdf, u"-"_s});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return pages;
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression tag(
-        u"<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">|"
-        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"_s);
-    for (const QRegularExpressionMatch& m : tag.globalMatch(html)) {
-        if (!m.captured(1).isEmpty())
-            pages.append({QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()), {}});
-        else if (!pages.isEmpty())
-            pages.last().words.append(QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
-                                             QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())));
-    }
-    return pages;
-}
-
 // One word of a page as pdftotext -bbox gives it: its box in points from the page's top left
 // corner, and its text (Persian in presentation forms; wordsOf gives the plain letters).
 struct PdfWord {
@@ -158,6 +134,19 @@ inline QList<PdfPageWords> pdfWords(const QString& pdf) {
         pages.last().words.append({QRectF(QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()),
                                           QPointF(m.captured(5).toDouble(), m.captured(6).toDouble())),
                                    text});
+    }
+    return pages;
+}
+
+// Every page's word boxes as pdftotext -bbox gives them; none without pdftotext.
+inline QList<PdfPageBoxes> pdfWordBoxes(const QString& pdf) {
+    QList<PdfPageBoxes> pages;
+    for (const PdfPageWords& page : pdfWords(pdf)) {
+        PdfPageBoxes boxes{page.size, {}};
+        boxes.words.reserve(page.words.size());
+        for (const PdfWord& word : page.words)
+            boxes.words.append(word.box);
+        pages.append(boxes);
     }
     return pages;
 }
