@@ -171,10 +171,6 @@ void Form1::buildControls() {
         combo->setEditable(false);
         combo->addItems(listEntries(static_cast<List>(i)));
         combo->setFixedWidth(112);
-        // The width is fixed: its height alone is wanted, without measuring every entry (205 in
-        // all the lists) for a width that is not used.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(1);
         combo->installEventFilter(this);
         connect(combo, &QComboBox::currentIndexChanged, this, [this, i](int index) {
             // The angle follows its list at once, whether the mouse, the keyboard or the program
@@ -203,13 +199,18 @@ void Form1::buildControls() {
         inputs->addWidget(lists_[i], row, 1, Qt::AlignLeading);
     }
 
-    const QFont buttonFont = persianFont(9.5, true, true);
-    auto makeButton = [this, central, &buttonFont](const QString& name, const QString& caption, auto command) {
+    // The captions are Latin words: their face is one with Latin letters. Its lines are lower than
+    // the Persian face's, so the buttons take the height of the lists they stand beside.
+    const QFont buttonFont = latinCaptionFont(9.5, true, true);
+    const int buttonHeight = lists_[0]->sizeHint().height();
+    auto makeButton = [this, central, &buttonFont, buttonHeight](const QString& name, const QString& caption,
+                                                                 auto command) {
         auto* button = new QPushButton(caption, central);
         button->setObjectName(name);
         button->setFont(buttonFont);
         button->setAutoDefault(true);
         button->setMinimumWidth(92);
+        button->setMinimumHeight(buttonHeight);
         button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, command);
         return button;

@@ -14,7 +14,15 @@
 // unseen, and does not take the focus (leaving a field reads it).
 class MemberList : public QComboBox {
 public:
-    explicit MemberList(QWidget* parent = nullptr) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+    explicit MemberList(QWidget* parent = nullptr) : QComboBox(parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setMinimumContentsLength(1);
+    }
+
+    // The width is fixed by the window: only the height is wanted, without measuring every entry
+    // (205 in all the lists) for a width that is not used. Its least size, with room for one
+    // character, answers that without building the open list, as another size policy would.
+    QSize sizeHint() const override { return minimumSizeHint(); }
 
     void showPopup() override {
         if (!rightAligned_) {

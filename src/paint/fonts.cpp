@@ -31,6 +31,18 @@ const QStringList& installedPersianFamilies() {
     return installed;
 }
 
+// The installed faces of the list that have Latin letters.
+const QStringList& installedLatinFamilies() {
+    static const QStringList latin = [] {
+        QStringList found;
+        for (const QString& family : installedPersianFamilies())
+            if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin))
+                found << family;
+        return found;
+    }();
+    return latin;
+}
+
 } // namespace
 
 QFont persianFont(qreal pointSize, bool bold, bool italic) {
@@ -39,5 +51,14 @@ QFont persianFont(qreal pointSize, bool bold, bool italic) {
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     font.setItalic(italic);
+    return font;
+}
+
+QFont latinCaptionFont(qreal pointSize, bool bold, bool italic) {
+    QFont font = persianFont(pointSize, bold, italic);
+    if (installedLatinFamilies().isEmpty())
+        return font;
+    font.setFamilies(installedLatinFamilies());
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's first paint is made of: captions laid out once and drawn at the side they read
-// from, the menu bar's overflow arrow drawn without reading an image, and no image format loaded
-// for the window to show.
+// from, the menu bar's overflow arrow drawn without reading an image, no image format loaded for
+// the window to show, member lists that build their open list only when opened, and buttons whose
+// Latin captions come from a face that has their letters.
 #include "caption.h"
 #include "drawniconstyle.h"
+#include "fonts.h"
 #include "mainwindowdriver.h"
 
 #include "model/fields.h"
 #include "support/qtwarnings.h"
 
+#include <QAbstractItemView>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -43,6 +48,8 @@ private slots:
     void captionsReadFromTheirSide();
     void overflowArrowIsDrawn_data();
     void overflowArrowIsDrawn();
+    void memberListsOpenOnlyWhenAsked();
+    void buttonCaptionsHaveTheirLetters();
 };
 
 void TestFirstPaint::initTestCase() { QApplication::setStyle(new DrawnIconStyle); }
@@ -114,6 +121,51 @@ void TestFirstPaint::noImageFormatIsLoaded() {
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY2(!mapped.contains("imageformats/"), mapped.constData());
+}
+
+void TestFirstPaint::memberListsOpenOnlyWhenAsked() {
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    d.window.grab();
+    for (int i = 0; i < kListCount; ++i) {
+        QComboBox* list = d.list(static_cast<List>(i));
+        QVERIFY2(list->findChildren<QAbstractItemView*>().isEmpty(), qPrintable(list->objectName()));
+        // As tall as a list that measures its entries, in the width the window gives it.
+        QComboBox measured;
+        measured.setFont(list->font());
+        for (int row = 0; row < list->count(); ++row)
+            measured.addItem(list->itemText(row));
+        QCOMPARE(list->sizeHint().height(), measured.sizeHint().height());
+        QCOMPARE(list->width(), 112);
+    }
+    QComboBox* angle = d.list(List::Angle);
+    angle->showPopup();
+    QVERIFY(QTest::qWaitForWindowExposed(angle->view()->window()));
+    QCOMPARE(angle->view()->model()->rowCount(), angle->count());
+    angle->hidePopup();
+}
+
+void TestFirstPaint::buttonCaptionsHaveTheirLetters() {
+    const auto hasLatin = [](const QString& family) {
+        return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+    };
+    const QStringList installed = QFontDatabase::families();
+    const bool anyLatinFace = std::any_of(persianFontFamilies().begin(), persianFontFamilies().end(),
+                                          [&](const QString& f) { return installed.contains(f) && hasLatin(f); });
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    for (const char* name : {"Command1", "Command3", "Command2", "Command4"}) {
+        const QPushButton* button = d.button(name);
+        QVERIFY(button->font().bold());
+        QVERIFY(button->font().italic());
+        // Its face has Latin letters itself: not a Persian face that hands every letter on.
+        if (anyLatinFace)
+            QVERIFY2(hasLatin(QFontInfo(button->font()).family()), qPrintable(QFontInfo(button->font()).family()));
+        const QFontMetrics metrics(button->font());
+        for (const QChar letter : button->text())
+            QVERIFY2(metrics.inFont(letter), qPrintable(button->text()));
+        QVERIFY(button->width() >= metrics.horizontalAdvance(button->text()));
+    }
 }
 
 PLANOX_GUI_TEST_MAIN(TestFirstPaint)
