@@ -3,7 +3,8 @@
 
 #include "pdfmodule.h"
 
-#include <QDir>
+#include "files/modulefiles.h"
+
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -17,22 +18,15 @@ PlanoxRunWithPainter runWithPainterFunction = nullptr;
 PlanoxPaintPdfReport paintFunction = nullptr;
 PlanoxPaintCalculationBook paintBookFunction = nullptr;
 
-// Where the module may be: beside the program (the build tree), or in the program's library
-// folder once it is installed.
-QStringList moduleCandidates() {
-    const QString programFolder = QFileInfo(QFileInfo(u"/proc/self/exe"_s).symLinkTarget()).absolutePath();
-    const QString name = QStringLiteral(PLANOX_PDF_MODULE);
-    return {QDir(programFolder).filePath(name),
-            QDir::cleanPath(programFolder + u'/' + QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM) + u'/' + name)};
-}
-
 } // namespace
 
 bool load(QString* error) {
     if (paintFunction)
         return true;
     QString reasons;
-    for (const QString& candidate : moduleCandidates()) {
+    const QStringList candidates =
+        moduleCandidates(QStringLiteral(PLANOX_PDF_MODULE), QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM));
+    for (const QString& candidate : candidates) {
         if (!QFileInfo::exists(candidate))
             continue;
         QLibrary module(candidate);

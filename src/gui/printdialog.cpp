@@ -4,8 +4,8 @@
 #include "dialoghost.h"
 #include "fonts.h"
 #include "outputwindow.h"
+#include "printing.h"
 #include "reportpages.h"
-#include "reportprinter.h"
 
 #include "design/design.h"
 #include "document/projectdocument.h"
@@ -16,8 +16,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -36,16 +34,11 @@ QString askForTextFile(QWidget* parent) {
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
-bool askForPrinter(QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 Form3::Form3(ProjectDocument& document, DialogHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), chooseTextFile(askForTextFile),
-      choosePrinter(askForPrinter), document_(document), host_(host) {
+      document_(document), host_(host) {
     setObjectName(u"Form3"_s);
     setWindowTitle(u"PRINT TABLES"_s);
     setModal(false);
@@ -305,16 +298,25 @@ void Form3::accept() {
 }
 
 bool Form3::printToPrinter(const ReportLines& lines) {
-    QPrinter printer(QPrinter::HighResolution);
-    reportprinter::preparePrinter(printer);
-    if (!choosePrinter(printer, parentWidget()))
-        return false;
-    // The dialog may change the paper; the printout is always on Letter.
-    reportprinter::preparePrinter(printer);
-    if (reportpages::paintLines(printer, lines))
+    PrintJob job;
+    job.parent = parentWidget();
+    job.alwaysLetter = true; // the printout is always on Letter, whatever paper the dialog chose
+    job.choosePrinter = choosePrinter;
+    job.paint = [&lines](QPagedPaintDevice& printer) { return reportpages::paintLines(printer, lines); };
+    const PrintResult result = printing::print(job);
+    switch (result.outcome) {
+    case PrintResult::Outcome::Printed:
         return true;
-    // A cancelled printer dialog needs no word; a job that failed must not pass unnoticed.
-    const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    host_.prompter().showMessage(u"چاپ روي «"_s + target + u"» انجام نشد", kAppTitle);
+    case PrintResult::Outcome::Cancelled:
+        // A cancelled printer dialog needs no word.
+        return false;
+    case PrintResult::Outcome::Failed:
+        // A job that failed must not pass unnoticed.
+        host_.prompter().showMessage(u"چاپ روي «"_s + result.detail + u"» انجام نشد", kAppTitle);
+        return false;
+    case PrintResult::Outcome::NoModule:
+        host_.prompter().showMessage(printing::noModuleMessage(result.detail), kAppTitle);
+        return false;
+    }
     return false;
 }

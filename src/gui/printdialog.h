@@ -46,8 +46,9 @@ public:
     void openDialog();
 
     // How BROWSE asks for a file and how the printer is chosen, the platform's dialogs unless
-    // replaced. The printer chooser sets orientation and copies (or any other output of the
-    // printer, a PDF file among them) and returns false when the user cancels.
+    // replaced (an empty printer chooser is the system's printer dialog). The printer chooser sets
+    // orientation and copies (or any other output of the printer, a PDF file among them) and
+    // returns false when the user cancels.
     std::function<QString(QWidget*)> chooseTextFile;
     std::function<bool(QPrinter&, QWidget*)> choosePrinter;
 

@@ -3,7 +3,7 @@
 
 #include "fonts.h"
 #include "messagetext.h"
-#include "reportprinter.h"
+#include "printing.h"
 
 #include "files/filemessage.h"
 #include "model/application.h"
@@ -20,8 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -292,7 +290,7 @@ QString WorkshopDialog::html() const {
     return html + u"</body></html>";
 }
 
-void WorkshopDialog::printTo(QPrinter& printer) const {
+void WorkshopDialog::printTo(QPagedPaintDevice& printer) const {
     QTextDocument document;
     document.setDefaultFont(persianFont(8));
     QTextOption option = document.defaultTextOption();
@@ -312,10 +310,14 @@ void WorkshopDialog::askAndExport() {
 }
 
 void WorkshopDialog::askAndPrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    reportprinter::preparePrinter(printer);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
+    PrintJob job;
+    job.parent = this;
+    job.landscape = true;
+    job.paint = [this](QPagedPaintDevice& printer) {
         printTo(printer);
+        return true;
+    };
+    const PrintResult result = printing::print(job);
+    if (result.outcome == PrintResult::Outcome::NoModule)
+        prompter_.showMessage(printing::noModuleMessage(result.detail), kAppTitle);
 }

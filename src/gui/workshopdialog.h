@@ -11,7 +11,7 @@
 
 class Prompter;
 class QLineEdit;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 
@@ -29,8 +29,8 @@ public:
 
     // The list's CSV, as the command line writes it; false after a message naming the file.
     bool exportCsv(const QString& path);
-    // The list as a printed page on `printer` (a PDF printer in tests).
-    void printTo(QPrinter& printer) const;
+    // The list as printed pages on `printer` (a PDF printer in tests).
+    void printTo(QPagedPaintDevice& printer) const;
     // Recomputes the order for the settings the fields hold; false, after the message naming the
     // setting, when one of them is refused.
     bool recompute();

@@ -43,7 +43,7 @@ class TestFirstPaint : public QObject {
 private slots:
     void initTestCase();
     // First: a later test reads a standard icon of the style's own, which loads image formats.
-    void noImageFormatIsLoaded();
+    void noImageFormatOrPrinterIsLoaded();
     void captionsReadFromTheirSide_data();
     void captionsReadFromTheirSide();
     void overflowArrowIsDrawn_data();
@@ -111,8 +111,9 @@ void TestFirstPaint::overflowArrowIsDrawn() {
     QVERIFY(!QApplication::style()->standardIcon(QStyle::SP_DialogOkButton).isNull());
 }
 
-void TestFirstPaint::noImageFormatIsLoaded() {
-    // The window, its menu bar among it, shown and painted: no image plugin is in the process.
+void TestFirstPaint::noImageFormatOrPrinterIsLoaded() {
+    // The window, its menu bar among it, shown and painted: no image plugin is in the process, nor
+    // Qt Print Support, which only a printout loads.
     MainWindowDriver d;
     QVERIFY(d.ready());
     QVERIFY(d.window.menuBar()->isVisible());
@@ -121,6 +122,7 @@ void TestFirstPaint::noImageFormatIsLoaded() {
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
     QVERIFY2(!mapped.contains("imageformats/"), mapped.constData());
+    QVERIFY2(!mapped.contains("libQt6PrintSupport"), mapped.constData());
 }
 
 void TestFirstPaint::memberListsOpenOnlyWhenAsked() {

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a folder of its own (DESTDIR) as a package would, checks that every file
-# lands in its XDG place, and that the installed command line finds its PDF module there.
+# lands in its XDG place, its modules among them, and that the installed command line finds its
+# PDF module there.
 # Called with BUILD (the build folder), DESTDIR (the folder to install into) and PROJECT (a project).
 file(REMOVE_RECURSE ${DESTDIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${DESTDIR} ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -9,10 +10,12 @@ if(NOT installed EQUAL 0)
     message(FATAL_ERROR "cmake --install failed")
 endif()
 
-file(GLOB_RECURSE modules ${DESTDIR}/usr/lib/*/planox_pdf.so ${DESTDIR}/usr/lib/planox/planox_pdf.so)
-if(NOT modules)
-    message(FATAL_ERROR "the PDF module is not installed under /usr/lib")
-endif()
+foreach(module planox_pdf.so planox_print.so)
+    file(GLOB_RECURSE found ${DESTDIR}/usr/lib/*/planox/${module} ${DESTDIR}/usr/lib/planox/${module})
+    if(NOT found)
+        message(FATAL_ERROR "${module} is not installed under /usr/lib")
+    endif()
+endforeach()
 foreach(file usr/bin/planox usr/bin/planox-cli usr/share/applications/org.planox.planox.desktop
              usr/share/metainfo/org.planox.planox.metainfo.xml
              usr/share/icons/hicolor/scalable/apps/planox.svg
