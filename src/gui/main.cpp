@@ -2,6 +2,7 @@
 #include "drawniconstyle.h"
 #include "fonts.h"
 #include "mainwindow.h"
+#include "paintthreads.h"
 #include "qtprompter.h"
 #include "qttranslation.h"
 #include "quitafterfirstpaint.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
         standardstreams::writeErr(ignored.toUtf8());
 
     QApplication app(argc, argv);
+    limitPaintingThreads();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationVersion(programVersion());
     QApplication::setStyle(new DrawnIconStyle);

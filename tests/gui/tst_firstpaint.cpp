@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window's first paint is made of: captions laid out once and drawn at the side they read
 // from, the menu bar's overflow arrow drawn without reading an image, no image format loaded for
-// the window to show, member lists that build their open list only when opened, and buttons whose
-// Latin captions come from a face that has their letters.
+// the window to show, member lists that build their open list only when opened, buttons whose
+// Latin captions come from a face that has their letters, and painting on one helper thread.
 #include "caption.h"
 #include "drawniconstyle.h"
 #include "fonts.h"
 #include "mainwindowdriver.h"
+#include "paintthreads.h"
 
 #include "model/fields.h"
 #include "support/qtwarnings.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -50,9 +52,14 @@ private slots:
     void overflowArrowIsDrawn();
     void memberListsOpenOnlyWhenAsked();
     void buttonCaptionsHaveTheirLetters();
+    void paintingUsesOneHelperThread();
 };
 
-void TestFirstPaint::initTestCase() { QApplication::setStyle(new DrawnIconStyle); }
+void TestFirstPaint::initTestCase() {
+    // As the program does, before anything is painted.
+    limitPaintingThreads();
+    QApplication::setStyle(new DrawnIconStyle);
+}
 
 void TestFirstPaint::captionsReadFromTheirSide_data() {
     QTest::addColumn<Field>("field");
@@ -168,6 +175,23 @@ void TestFirstPaint::buttonCaptionsHaveTheirLetters() {
             QVERIFY2(metrics.inFont(letter), qPrintable(button->text()));
         QVERIFY(button->width() >= metrics.horizontalAdvance(button->text()));
     }
+}
+
+void TestFirstPaint::paintingUsesOneHelperThread() {
+    // The window painted whole, its drawing's concrete and its scroll bar among it (the offscreen
+    // screen is smaller than the window): Qt cut those fills for its thread pool, which has
+    // started one thread for them, not one a core.
+    MainWindowDriver d;
+    QVERIFY(d.ready());
+    d.window.grab();
+    int pooled = 0;
+    const QDir tasks(u"/proc/self/task"_s);
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + u"/comm"_s));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)"))
+            ++pooled;
+    }
+    QVERIFY2(pooled <= 1, qPrintable(QString::number(pooled)));
 }
 
 PLANOX_GUI_TEST_MAIN(TestFirstPaint)
