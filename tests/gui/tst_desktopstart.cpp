@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the desktop program reads its arguments: its own options, Qt's, the project; and the real
 // planox answering --help, --version and a wrong option with no display and no platform plugin
-// to be had.
+// to be had, whatever libraries lie in the folder it is started from.
 #include "startoptions.h"
 
 #include "support/clirun.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -41,6 +44,8 @@ private slots:
     void projectsAfterTheFirstAreIgnored_data();
     void projectsAfterTheFirstAreIgnored();
     void secondProjectSaidOnStandardError();
+    void librariesOfTheWorkingFolderAreLeftAlone_data();
+    void librariesOfTheWorkingFolderAreLeftAlone();
 };
 
 void TestDesktopStart::readArguments_data() {
@@ -185,6 +190,34 @@ void TestDesktopStart::secondProjectSaidOnStandardError() {
     // The offscreen platform's own warnings aside.
     const QStringList own = result.messages().filter(QRegularExpression(u"^planox"_s));
     QCOMPARE(own, QStringList{u"planox: only one project opens at a time; second.plx is ignored"_s});
+}
+
+void TestDesktopStart::librariesOfTheWorkingFolderAreLeftAlone_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("planox") << QStringLiteral(PLANOX_DESKTOP);
+    QTest::newRow("planox-cli") << QStringLiteral(PLANOX_CLI);
+}
+
+void TestDesktopStart::librariesOfTheWorkingFolderAreLeftAlone() {
+    // A folder that holds files named as the libraries the programs need: the programs take the
+    // system's and answer, as they do anywhere else.
+    QFETCH(QString, program);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char* name : {"libQt6Core.so.6", "libstdc++.so.6", "libc.so.6", "libdxflib.so.3"}) {
+        QFile planted(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write("not a library\n");
+    }
+    CliRun run;
+    run.program = program;
+    run.arguments = {u"--version"_s};
+    run.workingDirectory = folder.path();
+    run.environment = {{u"QT_QPA_PLATFORM"_s, u"no-such-platform"_s}, {u"DISPLAY"_s, QString()}};
+    const CliResult result = runCli(run);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.out.startsWith(QByteArray(QFileInfo(program).fileName().toUtf8() + ' ')));
 }
 
 QTEST_GUILESS_MAIN(TestDesktopStart)
