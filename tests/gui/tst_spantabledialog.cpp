@@ -30,7 +30,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,12 +103,14 @@ private:
 };
 
 void TestSpanTableDialog::initTestCase() {
-    // The settings of the user running the tests are never touched.
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
-    // Each run starts with no price remembered, from the test's own settings file.
+    // The settings are the run's own, in its private folder: never the user's, and never those of
+    // another run going on beside it (Qt's test mode would share one folder between all runs).
+    // Each run starts with no price remembered.
     QSettings settings(kAppTitle, kAppTitle);
-    QVERIFY2(settings.fileName().contains(u"/.qttest/"_s), qPrintable(settings.fileName()));
+    const QString privateFolder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+    QVERIFY2(!privateFolder.isEmpty() && settings.fileName().startsWith(privateFolder + u'/'),
+             qPrintable(settings.fileName()));
     settings.clear();
 }
 
