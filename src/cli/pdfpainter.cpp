@@ -5,9 +5,6 @@
 
 #include "files/modulefiles.h"
 
-#include <QFileInfo>
-#include <QLibrary>
-
 using namespace Qt::StringLiterals;
 
 namespace pdfpainter {
@@ -23,27 +20,15 @@ PlanoxPaintCalculationBook paintBookFunction = nullptr;
 bool load(QString* error) {
     if (paintFunction)
         return true;
-    QString reasons;
-    const QStringList candidates =
-        moduleCandidates(QStringLiteral(PLANOX_PDF_MODULE), QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM));
-    for (const QString& candidate : candidates) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        QLibrary module(candidate);
-        module.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        runWithPainterFunction = reinterpret_cast<PlanoxRunWithPainter>(module.resolve(kRunWithPainterSymbol));
-        paintFunction = reinterpret_cast<PlanoxPaintPdfReport>(module.resolve(kPaintPdfReportSymbol));
-        paintBookFunction = reinterpret_cast<PlanoxPaintCalculationBook>(module.resolve(kPaintCalculationBookSymbol));
-        if (runWithPainterFunction && paintFunction && paintBookFunction)
-            return true;
-        reasons += module.errorString();
-        runWithPainterFunction = nullptr;
-        paintFunction = nullptr;
-        paintBookFunction = nullptr;
-    }
-    *error =
-        reasons.isEmpty() ? u"the PDF module "_s + QStringLiteral(PLANOX_PDF_MODULE) + u" is not installed" : reasons;
-    return false;
+    const QList<QFunctionPointer> found = loadModuleSymbols(
+        QStringLiteral(PLANOX_PDF_MODULE), QStringLiteral(PLANOX_PDF_MODULE_FROM_PROGRAM), u"the PDF module"_s,
+        {kRunWithPainterSymbol, kPaintPdfReportSymbol, kPaintCalculationBookSymbol}, error);
+    if (found.isEmpty())
+        return false;
+    runWithPainterFunction = reinterpret_cast<PlanoxRunWithPainter>(found[0]);
+    paintFunction = reinterpret_cast<PlanoxPaintPdfReport>(found[1]);
+    paintBookFunction = reinterpret_cast<PlanoxPaintCalculationBook>(found[2]);
+    return true;
 }
 
 int runWithPainter(int argc, char* argv[], int (*body)(void*), void* context) {

@@ -3,9 +3,6 @@
 
 #include "files/modulefiles.h"
 
-#include <QFileInfo>
-#include <QLibrary>
-
 using namespace Qt::StringLiterals;
 
 namespace printing {
@@ -20,18 +17,11 @@ struct LoadedModule {
 
 LoadedModule loadModule() {
     LoadedModule loaded;
-    const QString name = QStringLiteral(PLANOX_PRINT_MODULE);
-    for (const QString& candidate : moduleCandidates(name, QStringLiteral(PLANOX_PRINT_MODULE_FROM_PROGRAM))) {
-        if (!QFileInfo::exists(candidate))
-            continue;
-        QLibrary module(candidate);
-        loaded.print = reinterpret_cast<PlanoxPrint>(module.resolve(kPrintSymbol));
-        if (loaded.print)
-            return loaded;
-        loaded.problem += module.errorString();
-    }
-    if (loaded.problem.isEmpty())
-        loaded.problem = u"the print module "_s + name + u" is not installed"_s;
+    const QList<QFunctionPointer> found =
+        loadModuleSymbols(QStringLiteral(PLANOX_PRINT_MODULE), QStringLiteral(PLANOX_PRINT_MODULE_FROM_PROGRAM),
+                          u"the print module"_s, {kPrintSymbol}, &loaded.problem);
+    if (!found.isEmpty())
+        loaded.print = reinterpret_cast<PlanoxPrint>(found[0]);
     return loaded;
 }
 
