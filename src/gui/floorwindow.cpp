@@ -27,7 +27,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
 #include <QToolBar>
@@ -577,31 +576,22 @@ void FloorWindow::sizingFinished() {
 void FloorWindow::exportSchedule() {
     if (floor_.marks.isEmpty())
         return;
-    const QString suggested =
-        filePath_.isEmpty() ? u"schedule.csv"_s
-                            : QFileInfo(filePath_).path() + u'/' + QFileInfo(filePath_).completeBaseName() + u".csv";
-    QString path = chooser_.askSavePath(suggested, u"جدول (*.csv)"_s, this);
+    const QString path = askExportPath(u"schedule"_s, u"csv"_s, u"جدول (*.csv)"_s);
     if (path.isEmpty())
         return;
-    path = withSuffix(path, u"csv"_s);
     // The export is of the floor as it is now, whether or not its marks were designed since.
     const FloorSchedule schedule = schedule_ ? *schedule_ : computeSchedule(floor_, floor_.settings.price());
-    QSaveFile file(path);
-    const QByteArray bytes = scheduleexport::csv(schedule);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        prompter_.showMessage(u"فايل «"_s + path + u"» نوشته نشد: " + file.errorString(), kAppTitle);
+    QString message;
+    if (!spantableexport::write(path, scheduleexport::csv(schedule), &message))
+        prompter_.showMessage(message, kAppTitle);
 }
 
 void FloorWindow::exportBook() {
     if (floor_.marks.isEmpty())
         return;
-    const QString suggested =
-        filePath_.isEmpty() ? u"book.pdf"_s
-                            : QFileInfo(filePath_).path() + u'/' + QFileInfo(filePath_).completeBaseName() + u".pdf";
-    QString path = chooser_.askSavePath(suggested, u"دفترچه محاسبات (*.pdf)"_s, this);
+    const QString path = askExportPath(u"book"_s, u"pdf"_s, u"دفترچه محاسبات (*.pdf)"_s);
     if (path.isEmpty())
         return;
-    path = withSuffix(path, u"pdf"_s);
     // Every footer names the floor: by its own name, else by its file's.
     const QString heading = floor_.settings.value(u"name").value_or(shownName());
     const BookOutcome outcome =
@@ -619,13 +609,10 @@ void FloorWindow::exportBook() {
 void FloorWindow::exportDxf() {
     if (floor_.marks.isEmpty())
         return;
-    const QString base = filePath_.isEmpty() ? u"floor"_s : QFileInfo(filePath_).completeBaseName();
-    const QString suggested =
-        filePath_.isEmpty() ? u"floor.dxf"_s : QFileInfo(filePath_).path() + u'/' + base + u".dxf";
-    QString path = chooser_.askSavePath(suggested, u"نقشه DXF (*.dxf)"_s, this);
+    const QString path = askExportPath(u"floor"_s, u"dxf"_s, u"نقشه DXF (*.dxf)"_s);
     if (path.isEmpty())
         return;
-    path = withSuffix(path, u"dxf"_s);
+    const QString base = filePath_.isEmpty() ? u"floor"_s : QFileInfo(filePath_).completeBaseName();
     QString message;
     const std::optional<WorkshopFloor> workshop = workshopFloorOf(floor_, &message);
     if (!workshop) {
@@ -647,6 +634,13 @@ void FloorWindow::exportDxf() {
             names << mark.mark;
     if (!names.isEmpty())
         prompter_.showMessage(u"نقشه نوشته شد. اين تيرها قابل قبول نيستند: "_s + names.join(u"، "_s), kAppTitle);
+}
+
+QString FloorWindow::askExportPath(const QString& unnamed, const QString& suffix, const QString& filter) {
+    const QString name =
+        filePath_.isEmpty() ? unnamed : QFileInfo(filePath_).path() + u'/' + QFileInfo(filePath_).completeBaseName();
+    const QString path = chooser_.askSavePath(name + u'.' + suffix, filter, this);
+    return path.isEmpty() ? path : withSuffix(path, suffix);
 }
 
 WorkshopDialog* FloorWindow::openWorkshopList(WorkshopDialog::List list) {

@@ -129,6 +129,9 @@ private:
     QString freeName(const QString& wanted) const;
     // Whether `name` may name a mark beside the others (`except` is the mark being renamed).
     bool acceptName(const QString& name, int except);
+    // Asks where an export goes: beside the floor's file under its name, or `unnamed` for a floor
+    // not saved yet, with `suffix` added when the engineer gives none; empty when cancelled.
+    QString askExportPath(const QString& unnamed, const QString& suffix, const QString& filter);
     // Whether the mark may be renamed or removed: not while the main window edits it.
     bool markIsFree(int index);
     bool writeTo(const QString& path);

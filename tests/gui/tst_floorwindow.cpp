@@ -7,6 +7,7 @@
 #include "floorchooser.h"
 #include "floorwindow.h"
 
+#include "files/filemessage.h"
 #include "floor/floorfile.h"
 #include "floor/floorschedule.h"
 #include "floor/floorsizing.h"
@@ -228,6 +229,14 @@ void TestFloorWindow::wholeSession() {
     chooser_.paths.push_back(session_->path(u"schedule"_s));
     floor->exportSchedule();
     QCOMPARE(fileBytes(session_->path(u"schedule.csv"_s)), scheduleexport::csv(expected));
+    // Where it cannot be written, the file message every export gives.
+    const QString unwritable = session_->path(u"no/such/folder/schedule.csv"_s);
+    chooser_.paths.push_back(unwritable);
+    floor->exportSchedule();
+    QCOMPARE(prompter.messages.size(), 1);
+    QVERIFY2(prompter.messages.first().text.startsWith(filemessage::notWritten(unwritable, QString())),
+             qPrintable(prompter.messages.first().text));
+    prompter.clear();
 
     // The calculation book, which names the mark that fails.
     chooser_.paths.push_back(session_->path(u"book"_s));
