@@ -58,8 +58,10 @@ QString statusOf(const SpanTableDialog& dialog) {
         .remove(QChar(kPopDirectionalIsolate));
 }
 
-// Opens the dialog over `window` for a small table of the given axes and waits for it.
-SpanTableDialog* smallTable(Form1& window, const QString& spans, const QString& live, const QString& heights) {
+// Opens the dialog over `window` for a small table of the given axes, the walking check asked for
+// when `vibration` is set, and waits for it.
+SpanTableDialog* smallTable(Form1& window, const QString& spans, const QString& live, const QString& heights,
+                            bool vibration = false) {
     SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
     QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
     // The prefilled table is stopped and the small one asked for instead.
@@ -67,6 +69,8 @@ SpanTableDialog* smallTable(Form1& window, const QString& spans, const QString& 
     fieldNamed(*dialog, u"Spans")->setText(spans);
     fieldNamed(*dialog, u"LiveLoads")->setText(live);
     fieldNamed(*dialog, u"Heights")->setText(heights);
+    if (vibration)
+        control<QCheckBox>(*dialog, u"Vibration"_s)->setChecked(true);
     ended.clear();
     dialog->start(smallCatalogue());
     if (!ended.wait(60000))
@@ -181,16 +185,8 @@ void TestSpanTableDialog::vibrationDemandedFromTheDialog() {
     RecordingPrompter prompter;
     Form1 window(prompter);
     window.show();
-    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
-    QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
-    fieldNamed(*dialog, u"Spans")->setText(u"3.5:5.5:2"_s);
-    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,450"_s);
-    fieldNamed(*dialog, u"Heights")->setText(u"20,25"_s);
-    control<QCheckBox>(*dialog, u"Vibration"_s)->setChecked(true);
-    ended.clear();
-    dialog->start(smallCatalogue());
-    QVERIFY(ended.wait(60000));
+    SpanTableDialog* dialog = smallTable(window, u"3.5:5.5:2"_s, u"200,450"_s, u"20,25"_s, true);
+    QVERIFY(dialog);
     SpanTableRequest request{window.document().form(), {3.5, 5.5}, {200, 450}, {20, 25}, std::nullopt};
     request.vibration = true;
     const SpanTable expected = computeSpanTable(request, smallCatalogue());
@@ -210,16 +206,8 @@ void TestSpanTableDialog::vibrationNotMadeSaidAsSuch() {
     form.vibration.damping = 1e-320;
     window.document().setInputs(form);
     window.show();
-    SpanTableDialog* dialog = openSpanTableDialog(window, smallCatalogue());
-    QSignalSpy ended(dialog, &SpanTableDialog::tableEnded);
-    QTest::mouseClick(control<QPushButton>(*dialog, u"CANCEL"_s), Qt::LeftButton);
-    fieldNamed(*dialog, u"Spans")->setText(u"3:4:0.5"_s);
-    fieldNamed(*dialog, u"LiveLoads")->setText(u"200,300"_s);
-    fieldNamed(*dialog, u"Heights")->setText(u"20,22.5"_s);
-    control<QCheckBox>(*dialog, u"Vibration"_s)->setChecked(true);
-    ended.clear();
-    dialog->start(smallCatalogue());
-    QVERIFY(ended.wait(60000));
+    SpanTableDialog* dialog = smallTable(window, u"3:4:0.5"_s, u"200,300"_s, u"20,22.5"_s, true);
+    QVERIFY(dialog);
     QVERIFY(dialog->table());
     QVERIFY(!dialog->table()->anySection());
     QCOMPARE(dialog->table()->vibrationNotMade, std::optional(VibrationValue::Acceleration));
